@@ -1,0 +1,120 @@
+// Raster drawing surface: the canvas every diagram object and the graph paint on.
+//
+// A 32-bit pixel buffer (QImage::Format_RGB32 layout, 0xFFRRGGBB per pixel, rows packed
+// with no padding) with a pen, a brush and a font colour, following the classic desktop
+// raster conventions: rectangle outlines along left/top and one pixel inside right/bottom,
+// fills one column and row smaller without an outline, line end points left out, a
+// not-xor raster mode that undoes itself when a figure is drawn twice. Every pixel write
+// is clipped to the clip rectangle, whatever the coordinates.
+#pragma once
+
+#include "platform/Color.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace causim {
+
+enum class PenStyle { Solid, Dotted, Clear };
+enum class PenMode { Copy, NotXor };
+enum class BrushStyle { Solid, Clear };
+
+// Left/top inclusive, right/bottom exclusive, as the surface's clip rectangle is given.
+struct Rect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  friend bool operator==(const Rect &, const Rect &) = default;
+};
+
+class Surface {
+public:
+  // A white surface of the given size (negative sizes count as 0).
+  Surface(int width, int height);
+
+  // Reallocates the buffer (white) and resets the clip rectangle to the whole surface.
+  // Pens, brush and font colour are kept.
+  void Resize(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The pixel buffer, Width() * Height() values; a QImage can wrap it without copying.
+  std::uint32_t *Bits() { return pixels_.data(); }
+  const std::uint32_t *Bits() const { return pixels_.data(); }
+  int BytesPerLine() const { return width_ * 4; }
+
+  // Colour of one pixel (0x00BBGGRR); outside the surface answers white.
+  TColor Pixel(int x, int y) const;
+
+  // Pen.
+  void SetPenColor(TColor c) { penColor_ = c; }
+  TColor PenColor() const { return penColor_; }
+  void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+  int PenWidth() const { return penWidth_; }
+  void SetPenStyle(PenStyle s) { penStyle_ = s; }
+  PenStyle GetPenStyle() const { return penStyle_; }
+  void SetPenMode(PenMode m) { penMode_ = m; }
+  PenMode GetPenMode() const { return penMode_; }
+
+  // Brush. Setting a colour on a clear brush makes it solid.
+  void SetBrushColor(TColor c) {
+    brushColor_ = c;
+    brushStyle_ = BrushStyle::Solid;
+  }
+  TColor BrushColor() const { return brushColor_; }
+  void SetBrushStyle(BrushStyle s) { brushStyle_ = s; }
+  BrushStyle GetBrushStyle() const { return brushStyle_; }
+
+  // Font colour (glyphs of TextOut).
+  void SetFontColor(TColor c) { fontColor_ = c; }
+  TColor FontColor() const { return fontColor_; }
+
+  // Clip rectangle: defaults to the whole surface; always kept inside it.
+  Rect ClipRect() const { return clip_; }
+  void SetClipRect(Rect r);
+
+  // Figures. Corners may come in either order.
+  void Rectangle(int left, int top, int right, int bottom);
+  void Ellipse(int left, int top, int right, int bottom);
+  // Plain fill with the brush colour over [left, right-1] x [top, bottom-1], copy mode,
+  // whatever the pen and brush style (clearing an area).
+  void FillRect(int left, int top, int right, int bottom);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  int PenX() const { return penX_; }
+  int PenY() const { return penY_; }
+  void SetPixel(int x, int y, TColor c);
+
+  // Text in Liberation Sans, 11 pixels: top-left corner at (x, y). Under a solid brush the
+  // cell (text width x TextHeight()) is filled with the brush colour first. Text ignores the
+  // pen mode.
+  void TextOut(int x, int y, std::string_view utf8);
+  int TextWidth(std::string_view utf8) const;
+  int TextHeight() const;
+
+private:
+  void Plot(int x, int y, TColor c);    // one pixel under the pen mode, clipped
+  void PlotBrush(int x, int y);        // one brush pixel under the pen mode
+  void Span(int x0, int x1, int y, TColor c); // horizontal run, inclusive, clipped
+  void PenDot(int x, int y);           // one point of the pen at its width
+  void ThinLine(int x0, int y0, int x1, int y1, bool includeEnd);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  Rect clip_;
+
+  TColor penColor_ = kBlack;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  PenMode penMode_ = PenMode::Copy;
+  TColor brushColor_ = kWhite;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  TColor fontColor_ = kBlack;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+} // namespace causim
