@@ -1,0 +1,25 @@
+// A QImage view of a drawing surface's pixels (no copy), and saving it as a PNG file.
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QImage>
+#include <string>
+
+namespace causim {
+
+// The image shares the surface's buffer: valid while the surface is neither resized nor
+// destroyed.
+inline QImage WrapSurface(Surface &surface) {
+  return QImage(reinterpret_cast<uchar *>(surface.Bits()), surface.Width(), surface.Height(),
+                surface.BytesPerLine(), QImage::Format_RGB32);
+}
+inline QImage WrapSurface(const Surface &surface) {
+  return QImage(reinterpret_cast<const uchar *>(surface.Bits()), surface.Width(),
+                surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
+}
+
+// Writes the surface as a PNG file; on failure returns false with the reason.
+bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error);
+
+} // namespace causim

@@ -1,0 +1,22 @@
+// The outcome of reading a model file's lines.
+#pragma once
+
+#include <string>
+
+namespace causim {
+
+struct TReadResult {
+  enum class Status {
+    Ok,      // the model was replaced by the file's
+    Refused, // wrong header: the message was shown and the model left as it was
+    Failed,  // a line did not hold what was expected; the records before it were kept
+  };
+  Status Outcome = Status::Ok;
+  int Line = 0;         // 1-based line number of the failure
+  std::string Expected; // what that line should have held
+  std::string Message() const; // "linha N: esperado ..." for the error box and stderr
+
+  bool Ok() const { return Outcome == Status::Ok; }
+};
+
+} // namespace causim

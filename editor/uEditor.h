@@ -1,0 +1,121 @@
+// TEditor: the model. Owns the variables and relationships, paints them, keeps the
+// selection and editing state, runs the animation and the graph, and turns the model into
+// the lines of a model file and back. One instance lives as long as the main window.
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/ModelRead.h"
+#include "model/uRel.h"
+#include "model/uVar.h"
+#include "platform/Surface.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace causim {
+
+class TAnimationKernel;
+
+enum class TMode {
+  Selecting = 0,
+  PlacingContinuous = 1,
+  PlacingOnOff = 2,
+  PickingSource = 3,
+  PickingTarget = 4,
+  Pressed = 5,
+  Dragging = 6,
+  AfterDialog = 7,
+};
+
+enum class TRunState { Animating = 0, Editing = 1, Held = 2 };
+
+constexpr int kRungeKutta = 0;
+constexpr int kEuler = 1;
+
+class TEditor {
+public:
+  explicit TEditor(TEditorHost &host);
+  ~TEditor();
+  TEditor(const TEditor &) = delete;
+  TEditor &operator=(const TEditor &) = delete;
+
+  // Container.
+  void AttachCanvas(Surface *surface);
+  void Repaint();
+  void ClearCanvas();
+  void DrawAll();
+  void ClearSelection();
+  void SelectAt();
+  void CreateVariable();
+  void CreateRelationship();
+  void DeleteRelationship(TRelacionamento *r);
+  void Clear();
+
+  // Animation.
+  void SetIntegrationMethod(int method);
+  void StartAnimation();
+  void SaveValuesBeforeAnimation();
+  void Step();
+  void StopAnimation();
+  void RestoreValuesBeforeAnimation();
+  void ZeroValues();
+
+  // Graph.
+  void ResetGraph();
+  void DrawGraphAxis();
+  void PlotGraph();
+
+  // Model file.
+  void WriteModel(std::vector<std::string> &lines);
+  TReadResult ReadModel(const std::vector<std::string> &lines);
+
+  // Fields, in declaration order.
+  Surface *Canvas = nullptr;
+  TMode Mode = TMode::Selecting;
+  TRunState RunState = TRunState::Editing;
+  int IntegrationMethod = kRungeKutta;
+  std::vector<std::unique_ptr<TRelacionamento>> Relationships;
+  std::vector<std::unique_ptr<TVariavel>> Variables;
+  TObjGrafico *SelectedObject = nullptr;
+  TVariavel *LinkSource = nullptr;
+  TVariavel *LinkTarget = nullptr;
+  int LinkKind = 0;
+  int DownX = 0;
+  int DownY = 0;
+  int GraphZeroY = 0;
+  int GraphColumn = 0;
+  double GraphScale = 0;
+  Surface *GraphImage = nullptr;
+  bool AnyPlotted = true;
+  bool Modified = false;
+
+  TEditorHost &Host;
+
+  // Step integrates through the compiled kernel; false runs the per-object phases in list
+  // order instead, the reference the kernel matches bit for bit.
+  bool UseAnimationKernel = true;
+
+  // Decimal separator of the reals WriteModel writes: the user's regional setting.
+  char DecimalSeparator;
+
+  // Position of a variable in Variables, or -1.
+  int IndexOfVariable(const TVariavel *v) const;
+
+private:
+  // Step phases.
+  void RememberPreviousValues();
+  void EvaluateRelationships();
+  void IntegrateEuler();
+  void IntegrateRungeKuttaStage(int stage);
+  void ApplyNextValues();
+  void EraseLevelMarksAndUpdateLevels();
+  void DrawLevelMarks();
+
+  // Moves an element of one of the lists to its end.
+  template <class T> static void MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item);
+
+  std::unique_ptr<TAnimationKernel> kernel_;
+};
+
+} // namespace causim

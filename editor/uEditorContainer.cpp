@@ -1,0 +1,156 @@
+// TEditor as a container: attaching the surface, repainting, selection, placing variables,
+// joining them and deleting relationships, clearing the model.
+#include "editor/uEditor.h"
+
+#include "editor/AnimationKernel.h"
+#include "platform/NumberFormat.h"
+
+#include <algorithm>
+
+namespace causim {
+
+namespace {
+constexpr const char *kDuplicateRelationship = "Este relacionamento já exite";
+constexpr const char *kNewVariableName = "Nome";
+} // namespace
+
+TEditor::TEditor(TEditorHost &host) : Host(host), DecimalSeparator(SystemDecimalSeparator()) {}
+
+TEditor::~TEditor() = default;
+
+template <class T> void TEditor::MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item) {
+  auto it = std::find_if(list.begin(), list.end(), [item](auto &p) { return p.get() == item; });
+  if (it == list.end()) return;
+  std::rotate(it, it + 1, list.end());
+}
+
+int TEditor::IndexOfVariable(const TVariavel *v) const {
+  for (size_t i = 0; i < Variables.size(); ++i)
+    if (Variables[i].get() == v) return static_cast<int>(i);
+  return -1;
+}
+
+void TEditor::AttachCanvas(Surface *surface) {
+  Canvas = surface;
+  for (auto &r : Relationships) r->SetCanvas(surface);
+  for (auto &v : Variables) v->SetCanvas(surface);
+  DrawAll();
+}
+
+void TEditor::Repaint() {
+  ClearCanvas();
+  DrawAll();
+  if (SelectedObject) SelectedObject->DrawSelectionMark();
+}
+
+void TEditor::ClearCanvas() {
+  if (!Canvas) return;
+  Canvas->SetPenColor(kWhite);
+  Canvas->SetPenMode(PenMode::Copy);
+  Canvas->SetBrushColor(kWhite);
+  Canvas->SetBrushStyle(BrushStyle::Solid);
+  Rect clip = Canvas->ClipRect();
+  Canvas->FillRect(clip.Left, clip.Top, clip.Right, clip.Bottom);
+}
+
+void TEditor::DrawAll() {
+  if (!Canvas) return;
+  for (auto &r : Relationships) r->Draw();
+  for (auto &v : Variables) v->Draw();
+}
+
+void TEditor::ClearSelection() {
+  if (SelectedObject) SelectedObject->Deselect();
+  SelectedObject = nullptr;
+}
+
+void TEditor::SelectAt() {
+  ClearSelection();
+  for (auto it = Variables.rbegin(); it != Variables.rend(); ++it) {
+    TVariavel *v = it->get();
+    if (v->HitTest(DownX, DownY)) {
+      SelectedObject = v;
+      v->Select();
+      MoveToEnd(Variables, v);
+      v->Draw();
+      return;
+    }
+  }
+  for (auto it = Relationships.rbegin(); it != Relationships.rend(); ++it) {
+    TRelacionamento *r = it->get();
+    if (r->HitTest(DownX, DownY)) {
+      SelectedObject = r;
+      r->Select();
+      MoveToEnd(Relationships, r);
+      r->Draw();
+      return;
+    }
+  }
+  SelectedObject = nullptr;
+}
+
+void TEditor::CreateVariable() {
+  Modified = true;
+  ClearSelection();
+  std::unique_ptr<TVariavel> v;
+  if (Mode == TMode::PlacingOnOff)
+    v = std::make_unique<TVarLigaDesliga>();
+  else
+    v = std::make_unique<TVarContinua>();
+  v->SetCanvas(Canvas);
+  v->SetPosition(DownX, DownY);
+  v->SetName(kNewVariableName);
+  v->Draw();
+  Variables.push_back(std::move(v));
+  SelectedObject = nullptr;
+}
+
+void TEditor::CreateRelationship() {
+  ClearSelection();
+  bool exists = std::any_of(Relationships.begin(), Relationships.end(), [this](auto &r) {
+    return r->Source == LinkSource && r->Target == LinkTarget;
+  });
+  SelectedObject = nullptr;
+  if (exists) {
+    Host.ShowInformation(kDuplicateRelationship);
+    return;
+  }
+  Modified = true;
+  auto r = std::make_unique<TRelacionamento>();
+  r->SetCanvas(Canvas);
+  r->Join(LinkSource, LinkTarget);
+  r->Kind = LinkKind;
+  LinkTarget->SetIncomingKind(LinkKind);
+  LinkSource->AddRelationship(r.get());
+  LinkTarget->AddRelationship(r.get());
+  for (auto &other : Relationships)
+    if (other->X == r->X && other->Y == r->Y) r->SetPosition(r->X + 5, r->Y + 5);
+  ClearCanvas();
+  Relationships.push_back(std::move(r));
+  DrawAll();
+}
+
+void TEditor::DeleteRelationship(TRelacionamento *r) {
+  if (r->Source) {
+    auto &list = r->Source->Relationships;
+    list.erase(std::remove(list.begin(), list.end(), r), list.end());
+  }
+  r->Source = nullptr;
+  if (r->Target) r->Target->RemoveRelationship(r);
+  if (SelectedObject == r) SelectedObject = nullptr;
+  auto it = std::find_if(Relationships.begin(), Relationships.end(),
+                         [r](auto &p) { return p.get() == r; });
+  if (it != Relationships.end()) Relationships.erase(it);
+}
+
+void TEditor::Clear() {
+  Modified = false;
+  ClearCanvas();
+  while (!Relationships.empty()) Relationships.pop_back();
+  while (!Variables.empty()) Variables.pop_back();
+  SelectedObject = nullptr;
+  kernel_.reset();
+  DrawAll();
+}
+
+} // namespace causim

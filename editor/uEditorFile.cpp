@@ -1,0 +1,251 @@
+// TEditor's model file: WriteModel turns the model and the window's environment values
+// into the file's lines; ReadModel rebuilds the model from them, line by line.
+#include "editor/uEditor.h"
+
+#include "editor/ModelKeywords.h"
+#include "platform/NumberFormat.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace causim {
+
+namespace kw = keywords;
+
+namespace {
+
+// The kind keyword of a variable, testing the most derived class first.
+const char *KindKeyword(const TVariavel *v) {
+  if (Is<TVarLigaDesligaQualquerValor>(v)) return kw::kOnOffAnyValue;
+  if (Is<TVarLigaDesliga>(v)) return kw::kOnOff;
+  if (Is<TVarContinuaQualquerValor>(v)) return kw::kContinuousAnyValue;
+  return kw::kContinuous;
+}
+
+std::unique_ptr<TVariavel> NewVariableOfKind(const std::string &keyword) {
+  if (keyword == kw::kContinuous) return std::make_unique<TVarContinua>();
+  if (keyword == kw::kContinuousAnyValue) return std::make_unique<TVarContinuaQualquerValor>();
+  if (keyword == kw::kOnOff) return std::make_unique<TVarLigaDesliga>();
+  if (keyword == kw::kOnOffAnyValue) return std::make_unique<TVarLigaDesligaQualquerValor>();
+  return nullptr;
+}
+
+// 1-based keyword index in a table of three, or 0.
+int KeywordIndex(const std::string &line, const char *const (&table)[3]) {
+  for (int i = 0; i < 3; ++i)
+    if (line == table[i]) return i + 1;
+  return 0;
+}
+
+// A line that does not hold what its place in the file asks for.
+struct TLineError {
+  int Line;
+  std::string Expected;
+};
+
+// Walks the lines as the format prescribes: NextLine past the end gives empty lines.
+class TLineReader {
+public:
+  explicit TLineReader(const std::vector<std::string> &lines) : lines_(lines) {}
+
+  void NextLine() {
+    CurrentLine = LineIndex < lines_.size() ? lines_[LineIndex] : std::string();
+    ++LineIndex;
+  }
+  int LineNumber() const { return static_cast<int>(LineIndex); }
+
+  int Int(const char *what) {
+    NextLine();
+    std::optional<int> v = ParseInt(CurrentLine);
+    if (!v) Fail(what);
+    return *v;
+  }
+  Extended Real(const char *what) {
+    NextLine();
+    std::optional<long double> v = ParseReal(CurrentLine);
+    if (!v) Fail(what);
+    return *v;
+  }
+  double Double(const char *what) {
+    NextLine();
+    std::optional<double> v = ParseDouble(CurrentLine);
+    if (!v) Fail(what);
+    return *v;
+  }
+  bool Flag(const char *whenSet) {
+    NextLine();
+    return CurrentLine == whenSet;
+  }
+  [[noreturn]] void Fail(std::string expected) const {
+    throw TLineError{LineNumber(), std::move(expected)};
+  }
+
+  size_t LineIndex = 0;
+  std::string CurrentLine;
+
+private:
+  const std::vector<std::string> &lines_;
+};
+
+} // namespace
+
+void TEditor::WriteModel(std::vector<std::string> &lines) {
+  Modified = false;
+  const char sep = DecimalSeparator;
+  auto real = [sep](Extended v) { return FormatReal(v, sep); };
+  lines.clear();
+  lines.emplace_back(kw::kHeader);
+  lines.emplace_back();
+  for (auto &holder : Variables) {
+    const TVariavel *v = holder.get();
+    lines.emplace_back(kw::kVariableMarker);
+    lines.emplace_back(KindKeyword(v));
+    lines.push_back(v->Name);
+    lines.push_back(FormatInt(v->X));
+    lines.push_back(FormatInt(v->Y));
+    lines.push_back(real(v->Level));
+    lines.push_back(FormatInt(static_cast<std::int32_t>(v->Color)));
+    lines.emplace_back(v->PlotInGraph ? kw::kPlot : kw::kNoPlot);
+    lines.push_back(FormatInt(v->IncomingKind));
+    lines.emplace_back(v->Awake ? kw::kVariableAwake : kw::kAsleep);
+    lines.emplace_back(v->SelfChangeDecreases ? kw::kSelfChangeDecreases
+                                              : kw::kSelfChangeIncreases);
+    lines.push_back(real(v->SelfChangeRate));
+    if (v->CombinationMode >= 1 && v->CombinationMode <= 3)
+      lines.emplace_back(kw::kCombination[v->CombinationMode - 1]);
+    if (auto *onOff = As<const TVarLigaDesliga>(v)) {
+      lines.push_back(real(onOff->Threshold));
+      lines.emplace_back(onOff->SwitchOnBelow ? kw::kSwitchBelow : kw::kSwitchAbove);
+      if (onOff->EffectWhenOn >= 1 && onOff->EffectWhenOn <= 3)
+        lines.emplace_back(kw::kEffectWhenOn[onOff->EffectWhenOn - 1]);
+    }
+    lines.emplace_back();
+  }
+  for (auto &holder : Relationships) {
+    const TRelacionamento *r = holder.get();
+    lines.emplace_back(kw::kRelationshipMarker);
+    lines.push_back(FormatInt(r->X));
+    lines.push_back(FormatInt(r->Y));
+    lines.push_back(FormatInt(IndexOfVariable(r->Source)));
+    lines.push_back(FormatInt(IndexOfVariable(r->Target)));
+    lines.push_back(FormatInt(r->Kind));
+    lines.emplace_back(r->SameDirection ? kw::kSameDirection : kw::kOppositeDirection);
+    lines.emplace_back(r->Awake ? kw::kRelationshipAwake : kw::kAsleep);
+    lines.push_back(real(r->Strength));
+    lines.emplace_back();
+  }
+  lines.emplace_back(kw::kEnvironmentMarker);
+  lines.push_back(FormatInt(Host.MethodNumber()));
+  lines.push_back(FormatInt(Host.Clock()));
+  lines.push_back(Host.TimeUnitText());
+  lines.push_back(FormatInt(Host.TimerInterval()));
+  lines.emplace_back();
+  lines.emplace_back(kw::kEnd);
+}
+
+namespace {
+
+void ReadVariable(TLineReader &in, TEditor &editor) {
+  in.NextLine();
+  std::unique_ptr<TVariavel> v = NewVariableOfKind(in.CurrentLine);
+  if (!v) in.Fail("o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)");
+  v->SetCanvas(editor.Canvas);
+  in.NextLine();
+  v->SetName(in.CurrentLine);
+  v->X = in.Int("um número inteiro (x da variável)");
+  v->Y = in.Int("um número inteiro (y da variável)");
+  v->Level = in.Real("um número real (nível da variável)");
+  v->Color = static_cast<TColor>(in.Int("um número inteiro (cor da variável)"));
+  v->PlotInGraph = in.Flag(kw::kPlot);
+  v->IncomingKind = in.Int("um número inteiro (tipo dos relacionamentos que chegam)");
+  v->Awake = in.Flag(kw::kVariableAwake);
+  v->SelfChangeDecreases = in.Flag(kw::kSelfChangeDecreases);
+  v->SelfChangeRate = in.Double("um número real (auto-mudança)");
+  in.NextLine();
+  if (int mode = KeywordIndex(in.CurrentLine, kw::kCombination)) v->CombinationMode = mode;
+  if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
+    onOff->Threshold = in.Real("um número real (limiar)");
+    onOff->SwitchOnBelow = in.Flag(kw::kSwitchBelow);
+    in.NextLine();
+    if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn)) onOff->EffectWhenOn = effect;
+  }
+  v->KeepInsideDrawingArea();
+  editor.Variables.push_back(std::move(v));
+  in.NextLine();
+  in.NextLine();
+}
+
+void ReadRelationship(TLineReader &in, TEditor &editor) {
+  auto r = std::make_unique<TRelacionamento>();
+  r->SetCanvas(editor.Canvas);
+  r->X = in.Int("um número inteiro (x do relacionamento)");
+  r->Y = in.Int("um número inteiro (y do relacionamento)");
+  const int count = static_cast<int>(editor.Variables.size());
+  const std::string range = count == 0 ? std::string("uma variável, mas não há variáveis")
+                                       : "a posição de uma variável, de 0 a " +
+                                             std::to_string(count - 1);
+  int source = in.Int("um número inteiro (origem do relacionamento)");
+  if (source < 0 || source >= count) in.Fail(range);
+  int target = in.Int("um número inteiro (destino do relacionamento)");
+  if (target < 0 || target >= count) in.Fail(range);
+  r->Source = editor.Variables[source].get();
+  r->Target = editor.Variables[target].get();
+  r->Source->AddRelationship(r.get());
+  r->Target->AddRelationship(r.get());
+  r->UpdateAttachPoints();
+  try {
+    r->Kind = in.Int("um número inteiro (tipo do relacionamento)");
+    r->SameDirection = in.Flag(kw::kSameDirection);
+    r->Awake = in.Flag(kw::kRelationshipAwake);
+    r->Strength = in.Double("um número real (intensidade do relacionamento)");
+  } catch (const TLineError &) {
+    // Registered with its variables but not yet owned by the model: unregister it.
+    for (TVariavel *v : {r->Source, r->Target})
+      std::erase(v->Relationships, r.get());
+    throw;
+  }
+  r->KeepInsideDrawingArea();
+  editor.Relationships.push_back(std::move(r));
+  in.NextLine();
+  in.NextLine();
+}
+
+void ReadEnvironment(TLineReader &in, TEditor &editor) {
+  int method = in.Int("um número inteiro (método de integração)");
+  editor.Host.SetMethodNumber(method);
+  if (method == 1) editor.SetIntegrationMethod(kEuler);
+  if (method == 2) editor.SetIntegrationMethod(kRungeKutta);
+  int clock = in.Int("um número inteiro (relógio)");
+  editor.Host.SetClock(clock, in.CurrentLine);
+  in.NextLine();
+  editor.Host.SetTimeUnitText(in.CurrentLine);
+  int interval = in.Int("um número inteiro não negativo (intervalo do relógio, ms)");
+  if (interval < 0) in.Fail("um número inteiro não negativo (intervalo do relógio, ms)");
+  editor.Host.SetTimerInterval(interval);
+}
+
+} // namespace
+
+TReadResult TEditor::ReadModel(const std::vector<std::string> &lines) {
+  Modified = false;
+  TLineReader in(lines);
+  in.NextLine();
+  if (in.CurrentLine != kw::kHeader) {
+    Host.ShowInformation("Este arquivo não pode ser aberto nesta versão do Causim");
+    return {TReadResult::Status::Refused, 1, std::string("\"") + kw::kHeader + "\""};
+  }
+  Clear();
+  in.NextLine();
+  in.NextLine();
+  try {
+    while (in.CurrentLine == kw::kVariableMarker) ReadVariable(in, *this);
+    while (in.CurrentLine == kw::kRelationshipMarker) ReadRelationship(in, *this);
+    if (in.CurrentLine == kw::kEnvironmentMarker) ReadEnvironment(in, *this);
+  } catch (const TLineError &e) {
+    return {TReadResult::Status::Failed, e.Line, e.Expected};
+  }
+  DrawAll();
+  return {};
+}
+
+} // namespace causim

@@ -1,0 +1,191 @@
+// The headless mode end to end: CSV, pictures, saved model and the exit statuses.
+#include "cli/HeadlessRun.h"
+
+#include "editor/ModelFileIO.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace causim {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+  HeadlessRunTest() {
+    dir = fs::temp_directory_path() / ("causim-headless-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  ~HeadlessRunTest() override { fs::remove_all(dir); }
+
+  std::string Path(const std::string &name) const { return (dir / name).string(); }
+
+  std::string WriteModel(const std::string &name, const std::vector<std::string> &lines) {
+    std::string error;
+    EXPECT_TRUE(SaveModelLines(Path(name), lines, error)) << error;
+    return Path(name);
+  }
+
+  int Run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return RunHeadless(args, out, err);
+  }
+
+  // Splits the CSV output into rows of fields (no quoted fields expected here).
+  std::vector<std::vector<std::string>> CsvRows() const {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(out.str());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::vector<std::string> fields;
+      std::istringstream fs(line);
+      std::string f;
+      while (std::getline(fs, f, ',')) fields.push_back(f);
+      rows.push_back(fields);
+    }
+    return rows;
+  }
+
+  // Source "Fonte" at level 0.5 (Value ln 3), joined by a normal rate relationship to
+  // "Alvo" at level 0, plotted in red.
+  std::vector<std::string> RateModel(const std::string &method = "2") {
+    const std::string var = "VARIAVEL------------------------------------------";
+    return {"CAUSIM - VERSAO 1.0", "", var, "VARIAVEL CONTINUA", "Fonte", "100", "100", "0,5",
+            "0", "NAO TRACAR GRAFICO", "2", "ACORDADA", "AUTOMUDANCA: DIMINUI", "0",
+            "COMBINACAO DE RELACIONAMENTOS: SOMA", "", var, "VARIAVEL CONTINUA", "Alvo", "300",
+            "100", "0", "255", "TRACAR GRAFICO", "1", "ACORDADA", "AUTOMUDANCA: DIMINUI", "0",
+            "COMBINACAO DE RELACIONAMENTOS: SOMA", "",
+            "RELACIONAMENTO------------------------------------", "200", "100", "0", "1", "1",
+            "DIRECAO: MESMA", "ACORDADO", "1", "",
+            "AMBIENTE------------------------------------------", method, "0", "segundos", "100",
+            "", "FIM"};
+  }
+
+  fs::path dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(HeadlessRunTest, RateTargetGrowsByTheSourceValueEveryTickUnderBothMethods) {
+  std::string model = WriteModel("taxa.csm", RateModel());
+  const long double ln3 = std::log(3.0L);
+  for (const char *method : {"euler", "rk4"}) {
+    SCOPED_TRACE(method);
+    ASSERT_EQ(Run({"--simulate", model, "--ticks", "20", "--method", method, "--csv", "-"}), 0)
+        << err.str();
+    auto rows = CsvRows();
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"tick", "Fonte.value", "Fonte.level",
+                                                 "Alvo.value", "Alvo.level"}));
+    for (int tick = 0; tick <= 20; ++tick) {
+      const auto &row = rows[tick + 1];
+      ASSERT_EQ(row.size(), 5u);
+      EXPECT_EQ(row[0], std::to_string(tick));
+      EXPECT_NEAR(std::stold(row[1]), ln3, 1e-15);
+      // dy/dt = ln 3 for 0.1 time units per tick; both methods are exact for a constant rate.
+      long double expected = ln3 * tick / 10;
+      EXPECT_NEAR(std::stold(row[3]), expected, 1e-14);
+      if (tick > 0) EXPECT_NEAR(std::stold(row[4]), std::tanh(expected / 2), 1e-15);
+    }
+  }
+}
+
+TEST_F(HeadlessRunTest, WritesBothPicturesAndTheModelWithItsNewLevels) {
+  std::string model = WriteModel("taxa.csm", RateModel("1"));
+  ASSERT_EQ(Run({"--simulate", model, "--ticks", "10", "--png", Path("g.png"), "--model-png",
+                 Path("m.png"), "--save", Path("depois.csm"), "--graph-size", "300x80",
+                 "--area-size", "640x480"}),
+            0)
+      << err.str();
+  QImage graph(QString::fromStdString(Path("g.png")));
+  QImage area(QString::fromStdString(Path("m.png")));
+  ASSERT_EQ(graph.size(), QSize(300, 80));
+  ASSERT_EQ(area.size(), QSize(640, 480));
+  // After ten ticks the cursor stands at column 10 and the red trace ends there.
+  EXPECT_EQ(graph.pixel(10, 0), qRgb(0, 0, 0));
+  int zero = 40, end = zero - static_cast<int>(std::lround(std::log(3.0) * (40 / 5.8)));
+  EXPECT_EQ(graph.pixel(10, end), qRgb(255, 0, 0));
+  EXPECT_EQ(graph.pixel(200, zero), qRgb(192, 192, 192));
+  // The model area shows the two boxes: the left frame column of Fonte is black.
+  EXPECT_EQ(area.pixel(85, 100), qRgb(0, 0, 0));
+
+  std::vector<std::string> saved;
+  std::string error;
+  ASSERT_TRUE(LoadModelLines(Path("depois.csm"), saved, error)) << error;
+  ASSERT_EQ(saved.size(), RateModel().size());
+  long double value = std::log(3.0L); // Alvo after ten ticks: one time unit of ln 3
+  double level = static_cast<double>((std::exp(value) - 1) / (std::exp(value) + 1));
+  std::string text = saved[21];
+  std::replace(text.begin(), text.end(), ',', '.');
+  EXPECT_NEAR(std::stod(text), level, 1e-14);
+  EXPECT_EQ(saved[42], "10") << "the clock counts the ticks";
+  EXPECT_EQ(saved[41], "1") << "Euler, as the file said";
+}
+
+TEST_F(HeadlessRunTest, BadFilesExitTwoNamingTheFileAndLine) {
+  auto lines = RateModel();
+  lines[19] = "trezentos";
+  std::string bad = WriteModel("ruim.csm", lines);
+  EXPECT_EQ(Run({"--simulate", bad, "--csv", "-"}), 2);
+  EXPECT_NE(err.str().find(bad), std::string::npos);
+  EXPECT_NE(err.str().find("linha 20"), std::string::npos);
+  EXPECT_TRUE(out.str().empty());
+
+  lines = RateModel();
+  lines[0] = "CAUSIM - VERSAO 2.0";
+  std::string other = WriteModel("outra.csm", lines);
+  EXPECT_EQ(Run({"--simulate", other}), 2);
+  EXPECT_NE(err.str().find("linha 1"), std::string::npos);
+  EXPECT_NE(err.str().find("não pode ser aberto"), std::string::npos);
+
+  EXPECT_EQ(Run({"--simulate", Path("nao-existe.csm")}), 2);
+  EXPECT_NE(err.str().find("nao-existe.csm"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, UsageErrorsExitTwo) {
+  std::string model = WriteModel("taxa.csm", RateModel());
+  const std::vector<std::vector<std::string>> bad = {
+      {"--simulate"},
+      {"--ticks", "5"},
+      {"--simulate", model, "--ticks", "-1"},
+      {"--simulate", model, "--ticks", "dez"},
+      {"--simulate", model, "--method", "rk2"},
+      {"--simulate", model, "--graph-size", "800"},
+      {"--simulate", model, "--area-size", "0x10"},
+      {"--simulate", model, "--frobnicate"},
+  };
+  for (const auto &args : bad) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_NE(err.str().find("uso: causim --simulate"), std::string::npos);
+  }
+}
+
+TEST_F(HeadlessRunTest, NamesWithCommasAndQuotesAreQuotedInTheHeader) {
+  auto lines = RateModel();
+  lines[4] = "Chuva, \"forte\"";
+  std::string model = WriteModel("nomes.csm", lines);
+  ASSERT_EQ(Run({"--simulate", model, "--ticks", "0", "--csv", "-"}), 0) << err.str();
+  std::string header = out.str().substr(0, out.str().find("\r\n"));
+  EXPECT_EQ(header, "tick,\"Chuva, \"\"forte\"\".value\",\"Chuva, \"\"forte\"\".level\","
+                    "Alvo.value,Alvo.level");
+}
+
+TEST_F(HeadlessRunTest, ExampleModelsRun) {
+  for (auto &entry : fs::directory_iterator(CAUSIM_EXAMPLES_DIR)) {
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(Run({"--simulate", entry.path().string(), "--ticks", "50", "--csv", "-"}), 0)
+        << err.str();
+    EXPECT_EQ(CsvRows().size(), 52u);
+  }
+}
+
+} // namespace
+} // namespace causim

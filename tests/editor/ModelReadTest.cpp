@@ -1,0 +1,236 @@
+// Reading models: what a file rebuilds, the header check, both decimal separators, and
+// the failures with their line numbers.
+#include "ModelFileFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace causim {
+namespace {
+
+using testing::ModelFileFixture;
+using Lines = std::vector<std::string>;
+
+class ModelReadTest : public ::testing::Test, public ModelFileFixture {
+protected:
+  TReadResult Read(const Lines &lines) { return editor.ReadModel(lines); }
+
+  // The worked example with one line (1-based) replaced.
+  static Lines ExampleWith(int line, const std::string &text) {
+    Lines l = WorkedExampleLines();
+    l[line - 1] = text;
+    return l;
+  }
+  static Lines ExampleUpTo(int lastLine) {
+    Lines l = WorkedExampleLines();
+    l.resize(lastLine);
+    return l;
+  }
+};
+
+TEST_F(ModelReadTest, WorkedExampleRebuildsTheModelAndTheEnvironment) {
+  host.Method = 2;
+  editor.Modified = true;
+  ASSERT_TRUE(Read(WorkedExampleLines()).Ok());
+  EXPECT_FALSE(editor.Modified);
+  ASSERT_EQ(editor.Variables.size(), 2u);
+  ASSERT_EQ(editor.Relationships.size(), 1u);
+  TVariavel *chuva = editor.Variables[0].get();
+  TVariavel *rio = editor.Variables[1].get();
+  EXPECT_EQ(chuva->Name, "Chuva");
+  EXPECT_EQ(chuva->X, 120);
+  EXPECT_EQ(chuva->Level, 0.5L);
+  EXPECT_EQ(chuva->IncomingKind, 2);
+  EXPECT_EQ(rio->Color, 255u);
+  EXPECT_TRUE(rio->PlotInGraph);
+  EXPECT_FALSE(rio->SelfChangeDecreases);
+  EXPECT_EQ(rio->SelfChangeRate, 0.05);
+  EXPECT_EQ(rio->IncomingKind, 1);
+  TRelacionamento *r = editor.Relationships[0].get();
+  EXPECT_EQ(r->Source, chuva);
+  EXPECT_EQ(r->Target, rio);
+  EXPECT_EQ(r->X, 210);
+  EXPECT_EQ(r->Kind, 1);
+  EXPECT_EQ(r->SourceAttachX, 135);
+  EXPECT_EQ(r->TargetAttachX, 285);
+  EXPECT_EQ(chuva->Relationships, (std::vector<TRelacionamento *>{r}));
+  EXPECT_EQ(rio->Relationships, (std::vector<TRelacionamento *>{r}));
+  EXPECT_EQ(host.Method, 1);
+  EXPECT_EQ(editor.IntegrationMethod, kEuler);
+  EXPECT_EQ(host.TimeUnit, "segundos");
+  EXPECT_EQ(host.Interval, 100);
+  EXPECT_EQ(host.ClockCaption, "0");
+  EXPECT_EQ(editor.SelectedObject, nullptr);
+}
+
+TEST_F(ModelReadTest, EitherDecimalSeparatorReads) {
+  for (const char *sep : {",", "."}) {
+    SCOPED_TRACE(sep);
+    Lines l = WorkedExampleLines();
+    l[7] = std::string("0") + sep + "5";
+    l[27] = std::string("0") + sep + "05";
+    ASSERT_TRUE(Read(l).Ok());
+    EXPECT_EQ(editor.Variables[0]->Level, 0.5L);
+    EXPECT_EQ(editor.Variables[1]->SelfChangeRate, 0.05);
+  }
+}
+
+TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
+  BuildWorkedExample();
+  for (const char *header : {"CAUSIM - VERSAO 1.0 ", "causim - versao 1.0", "", "FIM"}) {
+    SCOPED_TRACE(header);
+    editor.Modified = true;
+    host.Messages.clear();
+    TReadResult result = Read(ExampleWith(1, header));
+    EXPECT_EQ(result.Outcome, TReadResult::Status::Refused);
+    EXPECT_EQ(result.Line, 1);
+    ASSERT_EQ(host.Messages, Lines{"Este arquivo não pode ser aberto nesta versão do Causim"});
+    EXPECT_EQ(editor.Variables.size(), 2u);
+    EXPECT_EQ(editor.Relationships.size(), 1u);
+    EXPECT_FALSE(editor.Modified) << "reading clears the flag even when it stops at the header";
+  }
+  EXPECT_TRUE(Read({}).Outcome == TReadResult::Status::Refused);
+}
+
+TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
+  struct Case {
+    int line;
+    std::string text;
+    size_t variablesKept;
+    const char *expected; // part of what the message says was expected
+    size_t relationshipsKept = 0;
+  } cases[] = {
+      {6, "abc", 0, "inteiro"},            // Chuva's x
+      {8, "", 0, "real"},                  // Chuva's level, empty
+      {8, "0,5,0", 0, "real"},             // two separators
+      {8, "1E999", 0, "real"},             // overflows a double
+      {14, "0.05x", 0, "real"},            // self-change with garbage
+      {18, "VARIAVEL CONTINUA X", 1, "tipo"}, // unknown kind keyword
+      {21, "2147483648", 1, "inteiro"},    // Rio's y out of range
+      {28, "inf", 1, "real"},
+      {28, "nan", 1, "real"},
+      {34, "-1", 2, "0 a 1"},              // source position
+      {35, "2", 2, "0 a 1"},               // target position == number of variables
+      {36, "um", 2, "inteiro"},            // kind, after the relationship was registered
+      {39, "1E400", 2, "real"},            // strength, the last line of the record
+      {42, "", 2, "inteiro", 1},           // method
+      {45, "-5", 2, "não negativo", 1},    // timer interval
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    TReadResult result = Read(ExampleWith(c.line, c.text));
+    EXPECT_EQ(result.Outcome, TReadResult::Status::Failed);
+    EXPECT_EQ(result.Line, c.line);
+    EXPECT_NE(result.Expected.find(c.expected), std::string::npos) << result.Expected;
+    EXPECT_NE(result.Message().find("linha " + std::to_string(c.line)), std::string::npos);
+    EXPECT_EQ(editor.Variables.size(), c.variablesKept);
+    EXPECT_EQ(editor.Relationships.size(), c.relationshipsKept);
+    for (auto &v : editor.Variables)
+      EXPECT_EQ(v->Relationships.size(), c.relationshipsKept)
+          << "a half-read relationship must be unregistered";
+  }
+}
+
+TEST_F(ModelReadTest, ShortFilesAndMisplacedMarkers) {
+  // Ends after a complete record: no error, the environment stays as it was.
+  host.Interval = 33;
+  EXPECT_TRUE(Read(ExampleUpTo(30)).Ok());
+  EXPECT_EQ(editor.Variables.size(), 2u);
+  EXPECT_EQ(host.Interval, 33);
+  EXPECT_EQ(host.Method, 2);
+  // Without the environment and "FIM".
+  EXPECT_TRUE(Read(ExampleUpTo(40)).Ok());
+  EXPECT_EQ(editor.Relationships.size(), 1u);
+  // Cut inside a record: keywords fall back, numbers fail at the missing line.
+  TReadResult cut = Read(ExampleUpTo(25));
+  EXPECT_EQ(cut.Outcome, TReadResult::Status::Failed);
+  EXPECT_EQ(cut.Line, 28);
+  EXPECT_EQ(editor.Variables.size(), 1u);
+  // A variable record after a relationship record ends the reading there, silently.
+  Lines l = WorkedExampleLines();
+  Lines var(l.begin() + 2, l.begin() + 16);
+  l.insert(l.begin() + 40, var.begin(), var.end());
+  EXPECT_TRUE(Read(l).Ok());
+  EXPECT_EQ(editor.Variables.size(), 2u);
+  EXPECT_EQ(host.Interval, 33);
+}
+
+TEST_F(ModelReadTest, KeywordLinesSelectTheirValueOnlyWhenExact) {
+  Lines l = WorkedExampleLines();
+  l[23] = "Tracar Grafico";                      // mixed case: not plotted
+  l[28] = "COMBINACAO DE RELACIONAMENTOS: NADA"; // unknown: sum
+  l[25] = "ACORDADO";                            // the relationship's word: asleep
+  l[36] = "DIRECAO: mesma";
+  ASSERT_TRUE(Read(l).Ok());
+  TVariavel *rio = editor.Variables[1].get();
+  EXPECT_FALSE(rio->PlotInGraph);
+  EXPECT_EQ(rio->CombinationMode, 1);
+  EXPECT_FALSE(rio->Awake);
+  EXPECT_FALSE(editor.Relationships[0]->SameDirection);
+  l[28] = "COMBINACAO DE RELACIONAMENTOS: MULTIPLICACAO";
+  ASSERT_TRUE(Read(l).Ok());
+  EXPECT_EQ(editor.Variables[1]->CombinationMode, 2);
+}
+
+TEST_F(ModelReadTest, OnOffRecordReadsItsThreeExtraLines) {
+  Lines l = {"CAUSIM - VERSAO 1.0",
+             "",
+             "VARIAVEL------------------------------------------",
+             "VARIAVEL LIGA-DESLIGA",
+             "Chave",
+             "200",
+             "150",
+             "1,5", // stored as it is, without clamping
+             "16711680",
+             "NAO TRACAR GRAFICO",
+             "2",
+             "DORMINDO",
+             "AUTOMUDANCA: AUMENTA",
+             "0,2",
+             "COMBINACAO DE RELACIONAMENTOS: MEDIA ARITIMETICA",
+             "0,75",
+             "LIGAR ABAIXO",
+             "QUANDO LIGADA: FRACO",
+             "",
+             "FIM"};
+  ASSERT_TRUE(Read(l).Ok());
+  ASSERT_EQ(editor.Variables.size(), 1u);
+  auto *v = As<TVarLigaDesliga>(editor.Variables[0].get());
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(Is<TVarLigaDesligaQualquerValor>(v));
+  EXPECT_EQ(v->Level, 1.5L);
+  EXPECT_EQ(v->Threshold, 0.75L);
+  EXPECT_TRUE(v->SwitchOnBelow);
+  EXPECT_EQ(v->EffectWhenOn, 2);
+  EXPECT_EQ(v->CombinationMode, 3);
+  EXPECT_FALSE(v->Awake);
+  EXPECT_EQ(v->Color, 16711680u);
+}
+
+TEST_F(ModelReadTest, MethodNumberSetsTheMethodOnlyForOneAndTwo) {
+  editor.SetIntegrationMethod(kEuler);
+  ASSERT_TRUE(Read(ExampleWith(42, "2")).Ok());
+  EXPECT_EQ(editor.IntegrationMethod, kRungeKutta);
+  EXPECT_EQ(host.Method, 2);
+  ASSERT_TRUE(Read(ExampleWith(42, "7")).Ok());
+  EXPECT_EQ(editor.IntegrationMethod, kRungeKutta) << "left as it was";
+  EXPECT_EQ(host.Method, 7);
+  ASSERT_TRUE(Read(ExampleWith(45, "0")).Ok());
+  EXPECT_EQ(host.Interval, 0);
+  ASSERT_TRUE(Read(ExampleWith(43, "-12")).Ok());
+  EXPECT_EQ(host.ClockTicks, -12);
+  EXPECT_EQ(host.ClockCaption, "-12");
+}
+
+TEST_F(ModelReadTest, ObjectsOutsideTheAreaAreKeptInside) {
+  Lines l = ExampleWith(6, "-2147483648");
+  l[6] = "2147483647";
+  l[31] = "99999";
+  ASSERT_TRUE(Read(l).Ok());
+  TVariavel *chuva = editor.Variables[0].get();
+  EXPECT_GE(chuva->X - chuva->HalfWidth, 0);
+  EXPECT_LE(chuva->Y + chuva->HalfHeight, area.Height() - 1);
+  EXPECT_LE(editor.Relationships[0]->X + 10, area.Width());
+}
+
+} // namespace
+} // namespace causim
