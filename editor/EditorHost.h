@@ -3,6 +3,8 @@
 // implements it; headless runs and tests use plain implementations.
 #pragma once
 
+#include "editor/DialogPorts.h"
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ public:
   virtual void ShowInformation(const std::string &text) = 0;
   // Show the selection tool button as down, without running its click.
   virtual void ShowSelectionToolDown() = 0;
+
+  // The property dialogs opened by a double click; none where there are no windows.
+  virtual TVariableDialogPort *VariableDialog() { return nullptr; }
+  virtual TRelationshipDialogPort *RelationshipDialog() { return nullptr; }
 };
 
 // A host that keeps the environment values in fields and records what it was asked to

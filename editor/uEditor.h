@@ -3,6 +3,7 @@
 // the lines of a model file and back. One instance lives as long as the main window.
 #pragma once
 
+#include "editor/DialogPorts.h"
 #include "editor/EditorHost.h"
 #include "editor/ModelRead.h"
 #include "model/uRel.h"
@@ -66,6 +67,18 @@ public:
   void DrawGraphAxis();
   void PlotGraph();
 
+  // Editing tools.
+  void SetToolSelection();
+  void SetToolContinuousVariable();
+  void SetToolOnOffVariable();
+  void SetToolRateRelationship();
+  void SetToolProportionRelationship();
+  void MouseDown(int x, int y);
+  void MouseMove(int x, int y);
+  void MouseUp();
+  void EditSelected();
+  void DeleteSelected();
+
   // Model file.
   void WriteModel(std::vector<std::string> &lines);
   TReadResult ReadModel(const std::vector<std::string> &lines);
@@ -103,6 +116,14 @@ public:
   int IndexOfVariable(const TVariavel *v) const;
 
 private:
+  // Editing tools.
+  void ReturnToSelectionTool();
+  void CancelRelationship();
+  void PrepareDrag();
+  void ApplyRelationshipDialog(TRelationshipDialogPort &dialog);
+  void ApplyVariableDialog(TVariableDialogPort &dialog);
+  void SetToolRelationship(int kind);
+
   // Step phases.
   void RememberPreviousValues();
   void EvaluateRelationships();

@@ -1,0 +1,32 @@
+// What the editing tools ask of the two property dialogs: the window's dialogs implement
+// these; tests use plain fakes.
+#pragma once
+
+namespace causim {
+
+class TVariavel;
+class TRelacionamento;
+
+class TVariableDialogPort {
+public:
+  virtual ~TVariableDialogPort() = default;
+  // The dialog's `Variable` field.
+  virtual void SetVariable(TVariavel *v) = 0;
+  // Shows the dialog modally (its show handler loads the controls); true for OK.
+  virtual bool ShowModal() = 0;
+  virtual void ComputeChosenClassCode() = 0;
+  virtual int ShownClassCode() const = 0;
+  virtual int ChosenClassCode() const = 0;
+  virtual void StoreIntoVariable() = 0;
+};
+
+class TRelationshipDialogPort {
+public:
+  virtual ~TRelationshipDialogPort() = default;
+  // The dialog's `Relationship` field.
+  virtual void SetRelationship(TRelacionamento *r) = 0;
+  virtual bool ShowModal() = 0;
+  virtual void StoreIntoRelationship() = 0;
+};
+
+} // namespace causim
