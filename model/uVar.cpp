@@ -1,1 +1,311 @@
-// (placeholder)
+// TVariavel and the continuous classes: scales, drawing, placement, hit testing, dragging
+// and relationship bookkeeping.
+#include "model/uVar.h"
+
+#include "model/uRel.h"
+#include "platform/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace causim {
+
+namespace {
+
+constexpr Extended kNearOne = 1e-16L;
+constexpr Extended kValueAtEnds = 6;
+
+// x within [lo, hi], in 64 bits so that coordinates near the ends of the int range from a
+// file cannot overflow.
+bool Between(long long lo, long long x, long long hi) {
+  return lo <= x && x <= hi;
+}
+
+} // namespace
+
+Extended ValueFromLevel(Extended level) {
+  if (1 - level < kNearOne)
+    return kValueAtEnds;
+  if (1 + level < kNearOne)
+    return -kValueAtEnds;
+  return std::log((1 + level) / (1 - level));
+}
+
+TVariavel::TVariavel() {
+  HalfWidth = 15;
+  HalfHeight = 25;
+}
+
+TVarContinuaQualquerValor::TVarContinuaQualquerValor() {
+  HalfHeight *= 2;
+}
+
+// --- Numeric state -------------------------------------------------------------------
+
+void TVariavel::SetValue(Extended value) {
+  Value = value < 0 ? 0 : value;
+}
+void TVarContinuaQualquerValor::SetValue(Extended value) {
+  Value = value;
+}
+
+void TVariavel::SetLevel(double level) {
+  Level = std::clamp(level, 0.0, 1.0);
+}
+void TVarContinuaQualquerValor::SetLevel(double level) {
+  Level = std::clamp(level, -1.0, 1.0);
+}
+
+Extended TVariavel::OutputValue() const {
+  return Value;
+}
+
+void TVariavel::UpdateValueFromLevel() {
+  Value = ValueFromLevel(Level);
+  NextValue = Value;
+}
+
+// --- Level scales --------------------------------------------------------------------
+
+// Rows of the scale are two pixels inside the box: bottom-based for the positive classes
+// (level 0 on the bottom row), centre-based for the any-value classes.
+Extended TVariavel::PositiveLevelFromY(int y) const {
+  const long long top = static_cast<long long>(Y) - HalfHeight + 2;
+  const long long bottom = static_cast<long long>(Y) + HalfHeight - 2;
+  const long long row = std::clamp<long long>(y, top, bottom);
+  return static_cast<Extended>(bottom - row) / (2 * static_cast<Extended>(HalfHeight - 2));
+}
+
+int TVariavel::PositiveYFromLevel(Extended level) const {
+  const Extended bottom = static_cast<Extended>(Y) + HalfHeight - 2;
+  return RoundHalfEven(bottom - level * 2 * static_cast<Extended>(HalfHeight - 2));
+}
+
+Extended TVariavel::CentredLevelFromY(int y) const {
+  const long long top = static_cast<long long>(Y) - HalfHeight + 2;
+  const long long bottom = static_cast<long long>(Y) + HalfHeight - 2;
+  const long long row = std::clamp<long long>(y, top, bottom);
+  return static_cast<Extended>(Y - row) / static_cast<Extended>(HalfHeight - 2);
+}
+
+int TVariavel::CentredYFromLevel(Extended level) const {
+  return RoundHalfEven(static_cast<Extended>(Y) - level * static_cast<Extended>(HalfHeight - 2));
+}
+
+Extended TVariavel::LevelFromY(int y) const {
+  return PositiveLevelFromY(y);
+}
+int TVariavel::YFromLevel(Extended level) const {
+  return PositiveYFromLevel(level);
+}
+Extended TVarContinuaQualquerValor::LevelFromY(int y) const {
+  return CentredLevelFromY(y);
+}
+int TVarContinuaQualquerValor::YFromLevel(Extended level) const {
+  return CentredYFromLevel(level);
+}
+
+// --- Name and placement --------------------------------------------------------------
+
+void TVariavel::SetName(const std::string &text) {
+  Name = text;
+  HalfNameWidth = Canvas ? HalfTowardZero(Canvas->TextWidth(text)) : 0;
+}
+
+void TVariavel::KeepInsideDrawingArea() {
+  // 64-bit arithmetic: X and Y may come from a file anywhere in the int range. Where the
+  // area is too small, the later checks win.
+  const Rect clip = Canvas->ClipRect();
+  long long x = X;
+  long long y = Y;
+  if (y - HalfHeight - NameHeight < clip.Top)
+    y = static_cast<long long>(clip.Top) + HalfHeight + NameHeight;
+  if (y + HalfHeight > clip.Bottom - 1LL)
+    y = static_cast<long long>(clip.Bottom) - HalfHeight - 1;
+  if (x - HalfWidth < clip.Left)
+    x = static_cast<long long>(clip.Left) + HalfWidth;
+  if (x + HalfWidth > clip.Right)
+    x = static_cast<long long>(clip.Right) - HalfWidth;
+  if (x - HalfNameWidth < clip.Left)
+    x = static_cast<long long>(clip.Left) + HalfNameWidth;
+  if (x + HalfNameWidth > clip.Right)
+    x = static_cast<long long>(clip.Right) - HalfNameWidth;
+  X = static_cast<int>(x);
+  Y = static_cast<int>(y);
+}
+
+// --- Drawing -------------------------------------------------------------------------
+
+void TVariavel::DrawFrame() {
+  Canvas->Rectangle(X - HalfWidth, Y - HalfHeight, X + HalfWidth, Y + HalfHeight + 1);
+}
+
+void TVarContinuaQualquerValor::DrawFrame() {
+  TVariavel::DrawFrame();
+  DrawZeroTicks(X - HalfWidth + 1);
+}
+
+void TVariavel::DrawZeroTicks(int leftColumn) {
+  Canvas->Rectangle(leftColumn, Y, leftColumn + 2, Y + 1);
+  Canvas->Rectangle(X + HalfWidth - 1, Y, X + HalfWidth - 3, Y + 1);
+}
+
+void TVariavel::DrawName() {
+  Canvas->TextOut(X - HalfNameWidth, Y - HalfHeight - NameHeight, Name);
+}
+
+void TVariavel::DrawLevelMarkFrom(int left) {
+  const int m = YFromLevel(Level);
+  const int right = X + HalfWidth;
+  Canvas->Rectangle(left + 5, m - 1, right - 5, m + 2);
+  Canvas->MoveTo(left + 6, m);
+  Canvas->LineTo(right - 6, m);
+}
+
+void TVariavel::DrawLevelMark() {
+  DrawLevelMarkFrom(X - HalfWidth);
+}
+
+void TVariavel::DrawFixedParts() {
+  if (Awake)
+    UseNormalPen();
+  else
+    UseDimmedPen();
+  DrawFrame();
+  DrawName();
+}
+
+void TVariavel::Draw() {
+  if (Awake)
+    UseNormalPen();
+  else
+    UseDimmedPen();
+  DrawBody();
+}
+
+void TVariavel::DrawBody() {
+  DrawFrame();
+  DrawName();
+  if (Awake)
+    Canvas->SetPenColor(Color);
+  DrawLevelMark();
+}
+
+// The white solid brush fills the box and the name's cell, so the level mark goes too.
+void TVariavel::Erase() {
+  UseErasePen();
+  DrawFrame();
+  DrawName();
+}
+
+void TVariavel::DrawDragOutline() {
+  Canvas->Rectangle(X - HalfNameWidth, Y - HalfHeight - NameHeight, X + HalfNameWidth,
+                    Y - HalfHeight - 2);
+  Canvas->Rectangle(X - HalfWidth, Y - HalfHeight, X + HalfWidth, Y + HalfHeight + 1);
+}
+
+// --- Hit testing ---------------------------------------------------------------------
+
+bool TVariavel::ContainsPoint(int x, int y) const {
+  const long long cx = X;
+  const long long cy = Y;
+  const bool inBox =
+      Between(cx - HalfWidth, x, cx + HalfWidth) && Between(cy - HalfHeight, y, cy + HalfHeight);
+  const bool inName = Between(cx - HalfNameWidth, x, cx + HalfNameWidth) &&
+                      Between(cy - HalfHeight - NameHeight, y, cy - HalfHeight);
+  return inBox || inName;
+}
+
+bool TVariavel::OnLevelMarkFrom(int left, int x, int y) const {
+  const long long m = YFromLevel(Level);
+  return Between(left + 5LL, x, static_cast<long long>(X) + HalfWidth - 5) &&
+         Between(m - 3, y, m + 3);
+}
+
+bool TVariavel::OnLevelMark(int x, int y) const {
+  return OnLevelMarkFrom(X - HalfWidth, x, y);
+}
+
+bool TVariavel::HitTest(int x, int y) {
+  if (!ContainsPoint(x, y)) {
+    DragMode = 0;
+    return false;
+  }
+  DragMode = 1;
+  if (OnLevelMark(x, y))
+    DragMode = 2;
+  return true;
+}
+
+// --- Dragging: mode 1 moves the variable, mode 2 its level mark ----------------------
+
+void TVariavel::BeginDrag(int x, int y) {
+  DragOffsetX = x - X;
+  DragOffsetY = y - Y;
+  if (DragMode == 1) {
+    UseDragPen();
+    DrawDragOutline();
+    for (TRelacionamento *r : Relationships)
+      r->DrawDragOutline();
+  } else if (DragMode == 2) {
+    UseErasePen();
+    DrawLevelMark();
+    UseDragPen();
+    DrawLevelMark();
+  }
+}
+
+void TVariavel::DragTo(int x, int y) {
+  if (DragMode == 1) {
+    DrawDragOutline();
+    SetPosition(x - DragOffsetX, y - DragOffsetY);
+    // The relationships' symbols stay put; only their line ends follow.
+    for (TRelacionamento *r : Relationships) {
+      r->DrawDragOutline();
+      r->UpdateAttachPoints();
+      r->DrawDragOutline();
+    }
+    DrawDragOutline();
+  } else if (DragMode == 2) {
+    DrawLevelMark();
+    Level = LevelFromY(y); // LevelFromY keeps it within the scale
+    DrawLevelMark();
+  }
+}
+
+void TVariavel::EndDrag() {
+  if (DragMode == 1) {
+    DrawDragOutline();
+    for (TRelacionamento *r : Relationships)
+      r->DrawDragOutline();
+  } else if (DragMode == 2) {
+    DrawLevelMark();
+  }
+}
+
+// --- Relationships -------------------------------------------------------------------
+
+void TVariavel::SetIncomingKind(int kind) {
+  IncomingKind = kind;
+  for (TRelacionamento *r : Relationships)
+    if (r->Target == this)
+      r->Kind = kind;
+}
+
+void TVariavel::AddRelationship(TRelacionamento *r) {
+  Relationships.push_back(r);
+}
+
+bool TVariavel::RemoveRelationship(TRelacionamento *r) {
+  const auto it = std::find(Relationships.begin(), Relationships.end(), r);
+  if (it != Relationships.end())
+    Relationships.erase(it);
+  const bool incomingLeft =
+      std::any_of(Relationships.begin(), Relationships.end(),
+                  [this](const TRelacionamento *o) { return o->Target == this; });
+  if (!incomingLeft)
+    IncomingKind = 2;
+  return incomingLeft;
+}
+
+} // namespace causim

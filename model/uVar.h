@@ -50,6 +50,15 @@ public:
   bool RemoveRelationship(TRelacionamento *r);
   bool ContainsPoint(int x, int y) const;
 
+  // One variable's share of an animation tick (the arithmetic lives in uVarAnimation.cpp).
+  void RememberPreviousValue() { PreviousValue = Value; }
+  void EulerSubstep();
+  void RungeKuttaStage(int stage);
+  void ApplyNextValue() { SetValue(NextValue); }
+  void UpdateLevelFromValue();
+  void SaveValueBeforeAnimation() { ValueBeforeAnimation = Value; }
+  void RestoreValueBeforeAnimation();
+
   // Fields, in declaration order (after those of TObjGrafico).
   std::string Name; // UTF-8
   int HalfNameWidth = 0;
@@ -80,6 +89,10 @@ protected:
   // Two one-row zero ticks on the centre row, at the given inner-left column and
   // against the right side.
   void DrawZeroTicks(int leftColumn);
+  // The level mark and its hit band in the part of the box from column `left` to the
+  // right side: the whole box for continuous variables, right of the divider for on-off.
+  void DrawLevelMarkFrom(int left);
+  bool OnLevelMarkFrom(int left, int x, int y) const;
 };
 
 class TVarContinua : public TVariavel {

@@ -1,1 +1,409 @@
-// (placeholder)
+// Raster drawing surface: clipped pixel writes, closed figures, lines and text.
+#include "platform/Surface.h"
+
+#include "platform/FontEngine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace causim {
+
+using i64 = long long;
+using i128 = __int128;
+
+// A closed figure symmetric about both axes of its box, described one row at a time.
+// Offsets from the box centre are doubled so that boxes of even size (centre on a half
+// pixel) stay in integers: a doubled offset has the parity of A = W - 1 across and of
+// B = H - 1 down. On the row with doubled offset v the 1-pixel outline covers, on each side,
+// the offsets Inner(|v|) to Outer(|v|); both shrink as |v| grows, so the outline of
+// neighbouring rows touches and a band of rows can be summed up from its two end rows.
+class RingShape {
+public:
+  RingShape(i64 left, i64 top, i64 width, i64 height)
+      : L(left), T(top), W(width), H(height), A(width - 1), B(height - 1) {}
+  virtual ~RingShape() = default;
+
+  virtual i64 Inner(i64 vAbs) const = 0;
+  virtual i64 Outer(i64 vAbs) const = 0;
+  // Position of an outline pixel along the dotted pen's walk, which starts at the top and
+  // runs counter-clockwise.
+  virtual i64 WalkIndex(i64 x, i64 y) const = 0;
+
+  i64 RowOffset(i64 y) const { return 2 * (y - T) - B; }
+  i64 ColumnOffset(i64 x) const { return 2 * (x - L) - A; }
+  i64 LeftColumn(i64 offset) const { return L + (A - offset) / 2; }
+  i64 RightColumn(i64 offset) const { return L + (A + offset) / 2; }
+
+  const i64 L, T, W, H, A, B;
+};
+
+namespace {
+
+// Rows of a pen of this width around a 1-pixel position p: [p - below, p + above].
+struct PenBand {
+  explicit PenBand(i64 width) : below(width / 2), above(width - 1 - width / 2) {}
+  i64 below;
+  i64 above;
+};
+
+// Floor of n / d for d > 0.
+i64 FloorDiv(i128 n, i128 d) {
+  i128 q = n / d;
+  if (n % d != 0 && n < 0)
+    --q;
+  return static_cast<i64>(q);
+}
+
+// n / d to the nearest integer, a tie going to the smaller one (d > 0).
+i64 RoundTieDown(i128 n, i64 d) {
+  return FloorDiv(2 * n + d - 1, 2 * static_cast<i128>(d));
+}
+
+class BoxShape final : public RingShape {
+public:
+  using RingShape::RingShape;
+
+  // Top and bottom rows are full; between them only the two side columns.
+  i64 Inner(i64 vAbs) const override { return vAbs == B ? A % 2 : A; }
+  i64 Outer(i64) const override { return A; }
+
+  // From (R-1, T) left along the top, down the left side, right along the bottom, up the
+  // right side.
+  i64 WalkIndex(i64 x, i64 y) const override {
+    const i64 right = L + A, bottom = T + B;
+    if (y == T)
+      return right - x;
+    if (x == L)
+      return A + (y - T);
+    if (y == bottom)
+      return A + B + (x - L);
+    return 2 * A + B + (bottom - y);
+  }
+};
+
+// Ellipse of semi-axes A/2 and B/2 through the outermost pixel centres of its box. Each row
+// takes the nearest column e of the exact curve; where the curve runs flat, the row's run
+// extends outward to meet the next row inward, which keeps the outline 8-connected.
+class OvalShape final : public RingShape {
+public:
+  OvalShape(i64 left, i64 top, i64 width, i64 height) : RingShape(left, top, width, height) {
+    lastUpperRow_ = B / 2;
+    FindSteepRow();
+    const i64 centre = Offset(lastUpperRow_);
+    const i64 upperArc = ArcIndex(lastUpperRow_, Inner(centre)) + 1;
+    leftHalf_ = 2 * upperArc - (B % 2 == 0 ? 1 : 0);
+    loop_ = 2 * leftHalf_ - (A % 2 == 0 ? 2 : 0);
+  }
+
+  i64 Inner(i64 vAbs) const override {
+    const long double exact = Exact(vAbs);
+    i64 e = A % 2 == 0 ? 2 * std::llround(exact / 2) : 2 * std::llround(std::floor(exact / 2)) + 1;
+    return std::clamp<i64>(e, A % 2, A);
+  }
+  i64 Outer(i64 vAbs) const override {
+    return std::max(Inner(vAbs), Inner(std::abs(vAbs - 2)) - 2);
+  }
+
+  // The upper-left quarter is numbered from the top; the other three follow by symmetry.
+  i64 WalkIndex(i64 x, i64 y) const override {
+    const i64 u = ColumnOffset(x), v = RowOffset(y);
+    const i64 k = ArcIndex((B - std::abs(v)) / 2, std::abs(u));
+    const i64 onLeft = v <= 0 ? k : leftHalf_ - 1 - k;
+    if (u <= 0)
+      return onLeft;
+    return A % 2 == 0 ? loop_ - onLeft : loop_ - 1 - onLeft;
+  }
+
+private:
+  long double Exact(i64 vAbs) const {
+    const long double rows =
+        static_cast<long double>(B - vAbs) * static_cast<long double>(B + vAbs);
+    return static_cast<long double>(A) * std::sqrt(rows) / static_cast<long double>(B);
+  }
+  i64 Offset(i64 row) const { return B - 2 * row; } // |v| of upper row `row` (0 = top)
+  i64 Step(i64 row) const { return Inner(Offset(row + 1)) - Inner(Offset(row)); }
+
+  // Above steepRow_ every row meets the next one diagonally, so the walk moves one column
+  // per pixel; below it every row holds one pixel, so the walk moves one row per pixel.
+  // The exact curve is concave, so one boundary separates the two; it is found by bisection
+  // on the exact slope and then checked against the rounded columns.
+  void FindSteepRow() {
+    i64 lo = 0, hi = lastUpperRow_;
+    while (lo < hi) {
+      const i64 mid = lo + (hi - lo) / 2;
+      if (Exact(Offset(mid + 1)) - Exact(Offset(mid)) < 2)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    steepRow_ = lo;
+    while (steepRow_ > 0 && Step(steepRow_ - 1) == 0)
+      --steepRow_;
+    while (steepRow_ + 1 < lastUpperRow_ && Step(steepRow_ + 1) > 2)
+      ++steepRow_;
+    steepStart_ = (Outer(Offset(steepRow_)) - A % 2) / 2;
+  }
+  i64 ArcIndex(i64 row, i64 uAbs) const {
+    return row <= steepRow_ ? (uAbs - A % 2) / 2 : steepStart_ + (row - steepRow_);
+  }
+
+  i64 lastUpperRow_ = 0;
+  i64 steepRow_ = 0;
+  i64 steepStart_ = 0;
+  i64 leftHalf_ = 0;
+  i64 loop_ = 0;
+};
+
+std::unique_ptr<RingShape> MakeRing(bool oval, i64 left, i64 top, i64 width, i64 height) {
+  // An ellipse two pixels thin or less has no inside: its outline fills the box.
+  if (oval && width > 2 && height > 2)
+    return std::make_unique<OvalShape>(left, top, width, height);
+  return std::make_unique<BoxShape>(left, top, width, height);
+}
+
+// A line as seen along its major axis (the one with the larger extent).
+struct LinePath {
+  LinePath(i64 x0, i64 y0, i64 x1, i64 y1) {
+    xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
+    major0 = xMajor ? x0 : y0;
+    minor0 = xMajor ? y0 : x0;
+    const i64 dMajor = xMajor ? x1 - x0 : y1 - y0;
+    dMinor = xMajor ? y1 - y0 : x1 - x0;
+    step = dMajor < 0 ? -1 : 1;
+    length = std::llabs(dMajor);
+  }
+  i64 MajorAt(i64 k) const { return major0 + step * k; }
+  // Exact minor coordinate at major coordinate m, rounded to nearest, ties to the smaller
+  // coordinate so that both directions give the same pixels.
+  i64 MinorAt(i64 m) const {
+    if (length == 0)
+      return minor0;
+    return minor0 + RoundTieDown(static_cast<i128>(dMinor) * ((m - major0) * step), length);
+  }
+
+  bool xMajor;
+  i64 major0, minor0, dMinor, step, length;
+};
+
+} // namespace
+
+Surface::Surface(int width, int height) {
+  Resize(width, height);
+}
+
+void Surface::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                 PixelFromColor(kWhite));
+  clip_ = {0, 0, width_, height_};
+}
+
+TColor Surface::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return kWhite;
+  return ColorFromPixel(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+}
+
+void Surface::SetClipRect(Rect r) {
+  clip_.Left = std::clamp(r.Left, 0, width_);
+  clip_.Top = std::clamp(r.Top, 0, height_);
+  clip_.Right = std::clamp(r.Right, clip_.Left, width_);
+  clip_.Bottom = std::clamp(r.Bottom, clip_.Top, height_);
+}
+
+void Surface::WriteSpan(i64 x0, i64 x1, i64 y, TColor c, PenMode mode) {
+  if (y < clip_.Top || y >= clip_.Bottom)
+    return;
+  x0 = std::max<i64>(x0, clip_.Left);
+  x1 = std::min<i64>(x1, clip_.Right - 1);
+  if (x0 > x1)
+    return;
+  std::uint32_t *row = pixels_.data() + y * width_;
+  const std::uint32_t p = PixelFromColor(c);
+  if (mode == PenMode::Copy) {
+    std::fill(row + x0, row + x1 + 1, p);
+    return;
+  }
+  // Not-xor: the complement of pen xor destination; applied twice it restores the pixel.
+  for (i64 x = x0; x <= x1; ++x)
+    row[x] = ~(row[x] ^ p);
+}
+
+void Surface::WriteColumnSpan(i64 x, i64 y0, i64 y1, TColor c, PenMode mode) {
+  if (x < clip_.Left || x >= clip_.Right)
+    return;
+  y0 = std::max<i64>(y0, clip_.Top);
+  y1 = std::min<i64>(y1, clip_.Bottom - 1);
+  for (i64 y = y0; y <= y1; ++y)
+    WriteSpan(x, x, y, c, mode);
+}
+
+void Surface::WritePixel(i64 x, i64 y, TColor c, PenMode mode) {
+  WriteSpan(x, x, y, c, mode);
+}
+
+void Surface::DottedPixel(i64 x, i64 y, i64 index) {
+  if (index % 6 < 3)
+    WritePixel(x, y, penColor_, penMode_);
+  else if (brushStyle_ == BrushStyle::Solid)
+    WritePixel(x, y, brushColor_, penMode_);
+}
+
+void Surface::DrawRing(const RingShape &ring, Outline outline) {
+  const bool brush = brushStyle_ == BrushStyle::Solid;
+  if (outline == Outline::Brush && !brush)
+    return;
+  const bool byPen = outline == Outline::Pen;
+  const bool dotted = byPen && penStyle_ == PenStyle::Dotted && penWidth_ == 1;
+  const PenBand band(byPen ? penWidth_ : 1);
+  const TColor outlineColor = byPen ? penColor_ : brushColor_;
+  const i64 top = ring.T, bottom = ring.T + ring.B;
+
+  auto paint = [&](i64 lo, i64 hi, i64 y) {
+    if (!dotted)
+      return WriteSpan(lo, hi, y, outlineColor, penMode_);
+    lo = std::max<i64>(lo, clip_.Left);
+    hi = std::min<i64>(hi, clip_.Right - 1);
+    for (i64 x = lo; x <= hi; ++x)
+      DottedPixel(x, y, ring.WalkIndex(x, y));
+  };
+
+  const i64 yFirst = std::max<i64>(top - band.below, clip_.Top);
+  const i64 yLast = std::min<i64>(bottom + band.above, clip_.Bottom - 1);
+  for (i64 y = yFirst; y <= yLast; ++y) {
+    // The outline rows whose pen band reaches row y; their runs on each side join up, so
+    // the union is one run from the widest to the narrowest of them.
+    const i64 r0 = std::max(y - band.above, top), r1 = std::min(y + band.below, bottom);
+    const i64 v0 = ring.RowOffset(r0), v1 = ring.RowOffset(r1);
+    const i64 nearAbs = v0 <= 0 && v1 >= 0 ? ring.B % 2 : std::min(std::llabs(v0), std::llabs(v1));
+    const i64 farAbs = std::max(std::llabs(v0), std::llabs(v1));
+    const i64 outer = ring.Outer(nearAbs), inner = ring.Inner(farAbs);
+    const i64 leftLo = ring.LeftColumn(outer) - band.below;
+    const i64 leftHi = ring.LeftColumn(inner) + band.above;
+    const i64 rightLo = ring.RightColumn(inner) - band.below;
+    const i64 rightHi = ring.RightColumn(outer) + band.above;
+    if (leftHi + 1 >= rightLo) {
+      paint(leftLo, rightHi, y);
+      continue;
+    }
+    paint(leftLo, leftHi, y);
+    paint(rightLo, rightHi, y);
+    if (brush && y >= top && y <= bottom) {
+      const i64 own = ring.Inner(std::llabs(ring.RowOffset(y)));
+      WriteSpan(std::max(leftHi, ring.LeftColumn(own)) + 1,
+                std::min(rightLo, ring.RightColumn(own)) - 1, y, brushColor_, penMode_);
+    }
+  }
+}
+
+void Surface::DrawFigure(Figure figure, int left, int top, int right, int bottom) {
+  i64 l = std::min(left, right), r = std::max(left, right);
+  i64 t = std::min(top, bottom), b = std::max(top, bottom);
+  const bool outline = penStyle_ != PenStyle::Clear;
+  const i64 width = r - l - (outline ? 0 : 1), height = b - t - (outline ? 0 : 1);
+  if (width <= 0 || height <= 0)
+    return;
+  const auto ring = MakeRing(figure == Figure::Oval, l, t, width, height);
+  DrawRing(*ring, outline ? Outline::Pen : Outline::Brush);
+}
+
+void Surface::Rectangle(int left, int top, int right, int bottom) {
+  DrawFigure(Figure::Box, left, top, right, bottom);
+}
+
+void Surface::Ellipse(int left, int top, int right, int bottom) {
+  DrawFigure(Figure::Oval, left, top, right, bottom);
+}
+
+void Surface::FillRect(int left, int top, int right, int bottom) {
+  const i64 l = std::min(left, right), r = std::max(left, right);
+  const i64 t = std::min(top, bottom), b = std::max(top, bottom);
+  const i64 yFirst = std::max<i64>(t, clip_.Top), yLast = std::min<i64>(b, clip_.Bottom) - 1;
+  for (i64 y = yFirst; y <= yLast; ++y)
+    WriteSpan(l, r - 1, y, brushColor_, PenMode::Copy);
+}
+
+void Surface::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void Surface::LineTo(int x, int y) {
+  const i64 x0 = penX_, y0 = penY_;
+  MoveTo(x, y);
+  if (penStyle_ == PenStyle::Clear)
+    return;
+  if (penWidth_ == 1)
+    ThinLine(x0, y0, x, y);
+  else
+    WideLine(x0, y0, x, y);
+}
+
+void Surface::ThinLine(i64 x0, i64 y0, i64 x1, i64 y1) {
+  const LinePath path(x0, y0, x1, y1);
+  const i64 clipLo = path.xMajor ? clip_.Left : clip_.Top;
+  const i64 clipHi = (path.xMajor ? clip_.Right : clip_.Bottom) - 1;
+  // Steps k = 0 .. length-1 (the end point is left out) that fall inside the clip.
+  const i64 kFirst = std::max<i64>(0, path.step > 0 ? clipLo - path.major0 : path.major0 - clipHi);
+  const i64 kLast =
+      std::min(path.length - 1, path.step > 0 ? clipHi - path.major0 : path.major0 - clipLo);
+  for (i64 k = kFirst; k <= kLast; ++k) {
+    const i64 major = path.MajorAt(k), minor = path.MinorAt(major);
+    const i64 x = path.xMajor ? major : minor, y = path.xMajor ? minor : major;
+    if (penStyle_ == PenStyle::Dotted)
+      DottedPixel(x, y, k); // each line restarts the dots
+    else
+      WritePixel(x, y, penColor_, penMode_);
+  }
+}
+
+void Surface::WideLine(i64 x0, i64 y0, i64 x1, i64 y1) {
+  // A square of the pen's width on every point of the 1-pixel path, end point included.
+  // Along each line across the major axis the squares meet in one run, written once.
+  const LinePath path(x0, y0, x1, y1);
+  const PenBand band(penWidth_);
+  const i64 end = path.MajorAt(path.length);
+  const i64 majorLo = std::min(path.major0, end), majorHi = std::max(path.major0, end);
+  const i64 clipLo = path.xMajor ? clip_.Left : clip_.Top;
+  const i64 clipHi = (path.xMajor ? clip_.Right : clip_.Bottom) - 1;
+  const i64 first = std::max(majorLo - band.below, clipLo);
+  const i64 last = std::min(majorHi + band.above, clipHi);
+  for (i64 c = first; c <= last; ++c) {
+    const i64 a = path.MinorAt(std::max(c - band.above, majorLo));
+    const i64 b = path.MinorAt(std::min(c + band.below, majorHi));
+    const i64 lo = std::min(a, b) - band.below, hi = std::max(a, b) + band.above;
+    if (path.xMajor)
+      WriteColumnSpan(c, lo, hi, penColor_, penMode_);
+    else
+      WriteSpan(lo, hi, c, penColor_, penMode_);
+  }
+}
+
+void Surface::SetPixel(int x, int y, TColor c) {
+  WritePixel(x, y, c, PenMode::Copy);
+}
+
+void Surface::TextOut(int x, int y, std::string_view utf8) {
+  FontEngine &font = FontEngine::Shared();
+  if (brushStyle_ == BrushStyle::Solid) {
+    const i64 right = static_cast<i64>(x) + font.TextWidth(utf8) - 1;
+    for (i64 row = y; row < static_cast<i64>(y) + font.CellHeight(); ++row)
+      WriteSpan(x, right, row, brushColor_, PenMode::Copy);
+  }
+  font.Render(utf8, x, static_cast<i64>(y) + font.Ascent(),
+              [this](i64 px, i64 py) { WritePixel(px, py, fontColor_, PenMode::Copy); });
+}
+
+int Surface::TextWidth(std::string_view utf8) const {
+  return static_cast<int>(std::min<i64>(FontEngine::Shared().TextWidth(utf8), INT_MAX));
+}
+
+int Surface::TextHeight() const {
+  return FontEngine::Shared().CellHeight();
+}
+
+} // namespace causim

@@ -29,6 +29,8 @@ struct Rect {
   friend bool operator==(const Rect &, const Rect &) = default;
 };
 
+class RingShape; // a closed figure described row by row (Surface.cpp)
+
 class Surface {
 public:
   // A white surface of the given size (negative sizes count as 0).
@@ -95,11 +97,25 @@ public:
   int TextHeight() const;
 
 private:
-  void Plot(int x, int y, TColor c);    // one pixel under the pen mode, clipped
-  void PlotBrush(int x, int y);        // one brush pixel under the pen mode
-  void Span(int x0, int x1, int y, TColor c); // horizontal run, inclusive, clipped
-  void PenDot(int x, int y);           // one point of the pen at its width
-  void ThinLine(int x0, int y0, int x1, int y1, bool includeEnd);
+  enum class Outline { Pen, Brush };
+  enum class Figure { Box, Oval };
+
+  // Every pixel write goes through these: mode Copy or NotXor, clipped to clip_.
+  void WriteSpan(long long x0, long long x1, long long y, TColor c, PenMode mode);
+  void WriteColumnSpan(long long x, long long y0, long long y1, TColor c, PenMode mode);
+  void WritePixel(long long x, long long y, TColor c, PenMode mode);
+
+  // A closed figure: outline with the pen (or the brush, for figures without an outline),
+  // interior with the brush when it is solid. Each pixel is written once.
+  void DrawRing(const RingShape &ring, Outline outline);
+  // Rectangle and Ellipse: corners sorted, and without an outline the figure of the box
+  // one column and one row smaller, drawn entirely with the brush.
+  void DrawFigure(Figure figure, int left, int top, int right, int bottom);
+  void ThinLine(long long x0, long long y0, long long x1, long long y1);
+  void WideLine(long long x0, long long y0, long long x1, long long y1);
+  // Dotted pattern of a 1-pixel pen: on pixels in the pen colour, gaps in the brush colour
+  // when the brush is solid.
+  void DottedPixel(long long x, long long y, long long index);
 
   int width_ = 0;
   int height_ = 0;

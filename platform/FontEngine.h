@@ -1,0 +1,57 @@
+// The one text face of the drawing surface: Liberation Sans at 11 pixels, black and white.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace causim {
+
+class FontEngine {
+public:
+  // The process-wide engine, created on first use. Throws std::runtime_error when the font
+  // file cannot be found or read (a later call tries again).
+  static FontEngine &Shared();
+
+  explicit FontEngine(const std::string &fontFile);
+  ~FontEngine();
+  FontEngine(const FontEngine &) = delete;
+  FontEngine &operator=(const FontEngine &) = delete;
+
+  int Ascent() const { return ascent_; }
+  int CellHeight() const { return ascent_ + descent_; }
+
+  // Sum of the hinted advances of the characters of a UTF-8 string.
+  long long TextWidth(std::string_view utf8);
+
+  // Calls plot(x, y) once for every set glyph pixel of the string laid out from pen
+  // position x on the baseline row y (the first row below the glyphs' bodies).
+  void Render(std::string_view utf8, long long x, long long baseline,
+              const std::function<void(long long, long long)> &plot);
+
+private:
+  struct Glyph {
+    int advance = 0;
+    int left = 0; // bitmap offset from the pen position
+    int top = 0;  // rows of the bitmap above the baseline
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> bits; // one byte per pixel, row by row
+  };
+  struct Face;
+
+  const Glyph &GlyphFor(char32_t codePoint); // caller holds mutex_
+
+  std::unique_ptr<Face> face_;
+  int ascent_ = 0;
+  int descent_ = 0;
+  std::mutex mutex_;
+  std::unordered_map<char32_t, Glyph> cache_;
+};
+
+} // namespace causim
