@@ -1,0 +1,71 @@
+// The relationship dialog's controls as plain state: captions in the variables' short
+// names, loading from a relationship and writing the choices back.
+#include "editor/RelationshipDialogModel.h"
+
+#include "model/uRel.h"
+#include "model/uVar.h"
+
+#include <array>
+
+namespace causim {
+
+namespace {
+
+constexpr size_t kLongestWholeName = 9;
+constexpr size_t kKeptOfLongName = 6;
+
+// The three strengths, in the order of the buttons bFraco, bNormal, bForte.
+constexpr std::array<double, 3> kStrengths = {0.5, 1.0, 2.0};
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::string Quoted(const std::string &name) {
+  return "\"" + name + "\"";
+}
+
+} // namespace
+
+std::string ShortName(const std::string &utf8) {
+  size_t characters = 0;
+  size_t cut = utf8.size(); // byte offset where the kept characters end
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (IsContinuationByte(utf8[i]))
+      continue;
+    if (characters == kKeptOfLongName)
+      cut = i;
+    ++characters;
+  }
+  if (characters <= kLongestWholeName)
+    return utf8;
+  return utf8.substr(0, cut) + "...";
+}
+
+void TRelationshipDialogModel::FormShow() {
+  const TRelacionamento &r = *Relationship;
+  const std::string s = Quoted(ShortName(r.Source->Name));
+  const std::string t = Quoted(ShortName(r.Target->Name));
+  Tipo1Caption = s + " determina quanto";
+  Tipo1Label = t + " vai mudar.";
+  Tipo2Caption = s + " determina o valor de";
+  Tipo2Label = t + ".";
+  Rate = r.Kind == 1;
+  Same = r.SameDirection;
+  Awake = r.Awake;
+  // Exact comparisons: any other strength leaves the group as the previous use left it.
+  for (size_t i = 0; i < kStrengths.size(); ++i)
+    if (r.Strength == kStrengths[i])
+      StrengthIndex = static_cast<int>(i);
+}
+
+void TRelationshipDialogModel::StoreIntoRelationship() {
+  TRelacionamento &r = *Relationship;
+  r.Kind = Rate ? 1 : 2;
+  r.SameDirection = Same;
+  r.Awake = Awake;
+  if (StrengthIndex >= 0 && StrengthIndex < static_cast<int>(kStrengths.size()))
+    r.Strength = kStrengths[StrengthIndex];
+}
+
+} // namespace causim

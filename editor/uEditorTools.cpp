@@ -1,0 +1,298 @@
+// TEditor's editing tools: the tool setters, press, move and release on the model area,
+// the property dialogs and what their OK writes back, and deleting the selection.
+#include "editor/uEditor.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace causim {
+
+namespace {
+
+// A press that moves the pointer this far on each axis is still a click.
+constexpr int kClickSlack = 3;
+
+// A variable of the class a class code names (11, 12, 21, 22), or none.
+std::unique_ptr<TVariavel> NewVariableOfClass(int code) {
+  switch (code) {
+  case 11:
+    return std::make_unique<TVarContinua>();
+  case 12:
+    return std::make_unique<TVarContinuaQualquerValor>();
+  case 21:
+    return std::make_unique<TVarLigaDesliga>();
+  case 22:
+    return std::make_unique<TVarLigaDesligaQualquerValor>();
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+// --- Tools ---------------------------------------------------------------------------
+
+void TEditor::SetToolSelection() {
+  Mode = TMode::Selecting;
+}
+
+void TEditor::SetToolContinuousVariable() {
+  ClearSelection();
+  Mode = TMode::PlacingContinuous;
+}
+
+void TEditor::SetToolOnOffVariable() {
+  ClearSelection();
+  Mode = TMode::PlacingOnOff;
+}
+
+void TEditor::SetToolRateRelationship() {
+  SetToolRelationship(1);
+}
+
+void TEditor::SetToolProportionRelationship() {
+  SetToolRelationship(2);
+}
+
+void TEditor::SetToolRelationship(int kind) {
+  Mode = TMode::PickingSource;
+  LinkKind = kind;
+  // The mark goes without a repaint; nothing reads the object's Selected flag.
+  if (SelectedObject)
+    SelectedObject->DrawSelectionMark();
+  SelectedObject = nullptr;
+}
+
+void TEditor::ReturnToSelectionTool() {
+  Host.ShowSelectionToolDown();
+  Mode = TMode::Selecting;
+  ClearSelection();
+}
+
+void TEditor::CancelRelationship() {
+  ClearSelection();
+  SelectedObject = nullptr;
+  ReturnToSelectionTool();
+}
+
+// --- Press, move, release ------------------------------------------------------------
+
+void TEditor::MouseDown(int x, int y) {
+  DownX = x;
+  DownY = y;
+  if (RunState == TRunState::Animating) {
+    // Takes the selection away and redraws in the animation's look; the ticks wait for
+    // the release.
+    StartAnimation();
+    RunState = TRunState::Held;
+  }
+  switch (Mode) {
+  case TMode::Selecting:
+    SelectAt();
+    if (SelectedObject)
+      Mode = TMode::Pressed;
+    break;
+  case TMode::PlacingContinuous:
+  case TMode::PlacingOnOff:
+    CreateVariable();
+    ReturnToSelectionTool();
+    break;
+  case TMode::PickingSource: {
+    SelectAt();
+    auto *hit = As<TVariavel>(SelectedObject);
+    if (!hit) {
+      CancelRelationship();
+      break;
+    }
+    LinkSource = hit;
+    Mode = TMode::PickingTarget;
+    break;
+  }
+  case TMode::PickingTarget: {
+    SelectAt();
+    auto *hit = As<TVariavel>(SelectedObject);
+    // No source left means it was deleted while the target was being picked.
+    if (!hit || hit == LinkSource || !LinkSource) {
+      CancelRelationship();
+      break;
+    }
+    LinkTarget = hit;
+    CreateRelationship();
+    ReturnToSelectionTool();
+    break;
+  }
+  case TMode::Pressed:
+  case TMode::Dragging:
+    break;
+  case TMode::AfterDialog:
+    Mode = TMode::Selecting;
+    if (RunState == TRunState::Held)
+      StartAnimation();
+    break;
+  }
+}
+
+void TEditor::MouseMove(int x, int y) {
+  if (Mode == TMode::Pressed) {
+    // The Delete key may have taken the pressed object away.
+    if (!SelectedObject)
+      return;
+    if (std::abs(x - DownX) <= kClickSlack && std::abs(y - DownY) <= kClickSlack)
+      return;
+    Modified = true;
+    Mode = TMode::Dragging;
+    SelectedObject->DrawSelectionMark();
+    PrepareDrag();
+    SelectedObject->BeginDrag(DownX, DownY);
+  } else if (Mode == TMode::Dragging) {
+    SelectedObject->DragTo(x, y);
+  }
+}
+
+void TEditor::PrepareDrag() {
+  if (auto *v = As<TVariavel>(SelectedObject)) {
+    // A level or threshold drag only redraws its own mark.
+    if (v->DragMode != 1)
+      return;
+    ClearCanvas();
+    for (auto &other : Variables)
+      if (other.get() != v)
+        other->Draw();
+    for (auto &r : Relationships)
+      if (r->Source != v && r->Target != v)
+        r->Draw();
+  } else if (auto *r = As<TRelacionamento>(SelectedObject)) {
+    ClearCanvas();
+    for (auto &other : Relationships)
+      if (other.get() != r)
+        other->Draw();
+    for (auto &v : Variables)
+      v->Draw();
+  }
+}
+
+void TEditor::MouseUp() {
+  if (Mode == TMode::Pressed) {
+    Mode = TMode::Selecting;
+  } else if (Mode == TMode::Dragging) {
+    Mode = TMode::Selecting;
+    SelectedObject->EndDrag();
+    DrawAll();
+    SelectedObject->DrawSelectionMark();
+  }
+  // Values are taken afresh from the levels, including one dragged during the press.
+  if (RunState == TRunState::Held)
+    StartAnimation();
+}
+
+// --- Property dialogs ----------------------------------------------------------------
+
+void TEditor::EditSelected() {
+  if (Mode != TMode::Selecting || !SelectedObject || RunState == TRunState::Animating)
+    return;
+  if (auto *r = As<TRelacionamento>(SelectedObject)) {
+    TRelationshipDialogPort *dialog = Host.RelationshipDialog();
+    if (!dialog)
+      return;
+    Mode = TMode::AfterDialog;
+    dialog->SetRelationship(r);
+    if (!dialog->ShowModal())
+      return;
+    ClearCanvas();
+    ApplyRelationshipDialog(*dialog);
+  } else if (auto *v = As<TVariavel>(SelectedObject)) {
+    TVariableDialogPort *dialog = Host.VariableDialog();
+    if (!dialog)
+      return;
+    Mode = TMode::AfterDialog;
+    dialog->SetVariable(v);
+    if (!dialog->ShowModal())
+      return;
+    ClearCanvas();
+    ApplyVariableDialog(*dialog);
+  } else {
+    return;
+  }
+  DrawAll();
+  SelectedObject->DrawSelectionMark();
+}
+
+void TEditor::ApplyRelationshipDialog(TRelationshipDialogPort &dialog) {
+  dialog.StoreIntoRelationship();
+  auto *r = As<TRelacionamento>(SelectedObject);
+  // All relationships into one variable share its kind.
+  r->Target->SetIncomingKind(r->Kind);
+}
+
+void TEditor::ApplyVariableDialog(TVariableDialogPort &dialog) {
+  auto *old = As<TVariavel>(SelectedObject);
+  dialog.ComputeChosenClassCode();
+  std::unique_ptr<TVariavel> owned;
+  if (dialog.ChosenClassCode() != dialog.ShownClassCode())
+    owned = NewVariableOfClass(dialog.ChosenClassCode());
+  if (!owned) {
+    dialog.StoreIntoVariable();
+    old->KeepInsideDrawingArea(); // the name may have changed width
+    return;
+  }
+
+  // A class cannot change in place: a new object takes the old one's place.
+  TVariavel *fresh = owned.get();
+  fresh->X = old->X;
+  fresh->Y = old->Y;
+  fresh->SetCanvas(Canvas);
+  fresh->SetLevel(static_cast<double>(old->Level)); // clamped to the new class's range
+  fresh->IncomingKind = old->IncomingKind;
+  dialog.SetVariable(fresh);
+  dialog.StoreIntoVariable();
+  fresh->KeepInsideDrawingArea();
+  auto *oldOnOff = As<TVarLigaDesliga>(old);
+  auto *freshOnOff = As<TVarLigaDesliga>(fresh);
+  if (oldOnOff && freshOnOff)
+    freshOnOff->SetThreshold(static_cast<double>(oldOnOff->Threshold));
+
+  // Taken from the back and put in at the front, so the new list keeps the old order.
+  while (!old->Relationships.empty()) {
+    TRelacionamento *r = old->Relationships.back();
+    if (r->Source == old)
+      r->Source = fresh;
+    if (r->Target == old)
+      r->Target = fresh;
+    old->Relationships.pop_back();
+    fresh->Relationships.insert(fresh->Relationships.begin(), r);
+    r->UpdateAttachPoints(); // the box size may differ
+  }
+
+  if (LinkSource == old)
+    LinkSource = fresh;
+  if (LinkTarget == old)
+    LinkTarget = fresh;
+  Variables.erase(Variables.begin() + IndexOfVariable(old));
+  Variables.push_back(std::move(owned));
+  SelectedObject = fresh;
+}
+
+// --- Delete key ----------------------------------------------------------------------
+
+void TEditor::DeleteSelected() {
+  if (!SelectedObject || RunState != TRunState::Editing)
+    return;
+  if (Mode == TMode::Dragging)
+    MouseUp();
+  ClearCanvas();
+  if (auto *r = As<TRelacionamento>(SelectedObject)) {
+    DeleteRelationship(r);
+  } else if (auto *v = As<TVariavel>(SelectedObject)) {
+    while (!v->Relationships.empty())
+      DeleteRelationship(v->Relationships.back());
+    if (LinkSource == v)
+      LinkSource = nullptr;
+    if (LinkTarget == v)
+      LinkTarget = nullptr;
+    Variables.erase(Variables.begin() + IndexOfVariable(v));
+  }
+  SelectedObject = nullptr;
+  DrawAll();
+}
+
+} // namespace causim

@@ -1,0 +1,237 @@
+// The variable dialog's load and store rules, without its window.
+#include "editor/VariableDialogModel.h"
+
+#include "model/uVar.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace causim {
+namespace {
+
+class VariableDialogModelTest : public ::testing::Test {
+protected:
+  // Shows the dialog for v, as the caller does before the user sees it.
+  void Show(TVariavel &v) {
+    dialog.Variable = &v;
+    dialog.FormShow();
+  }
+
+  TVariableDialogModel dialog;
+};
+
+TEST(VariableDialogColours, FourteenButtonsInTheirPlaces) {
+  struct Row {
+    const char *Name;
+    unsigned R, G, B;
+  } rows[] = {
+      {"bPreto", 0, 0, 0},
+      {"bVermelhoEscuro", 128, 0, 0},
+      {"bAmareloEscuro", 128, 128, 0},
+      {"bVerdeEscuro", 0, 128, 0},
+      {"bCianoEscuro", 0, 128, 128},
+      {"bAzulEscuro", 0, 0, 128},
+      {"bMagentaEscuro", 128, 0, 128},
+      {"bCinza", 128, 128, 128},
+      {"bVermelhoClaro", 255, 0, 0},
+      {"bAmareloClaro", 255, 255, 0},
+      {"bVerdeClaro", 0, 255, 0},
+      {"bCianoClaro", 0, 255, 255},
+      {"bAzulClaro", 0, 0, 255},
+      {"bMagentaClaro", 255, 0, 255},
+  };
+  ASSERT_EQ(std::size(rows), kColorButtons.size());
+  for (size_t i = 0; i < kColorButtons.size(); ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    EXPECT_STREQ(kColorButtons[i].Name, rows[i].Name);
+    EXPECT_EQ(kColorButtons[i].Value, RGB(rows[i].R, rows[i].G, rows[i].B));
+  }
+  EXPECT_EQ(kColorButtons[5].Value, 8388608u) << "navy as the model file stores it";
+}
+
+TEST_F(VariableDialogModelTest, ClassButtonsAndShownCodeFollowTheClass) {
+  struct Row {
+    const char *Name;
+    std::unique_ptr<TVariavel> Variable;
+    int Code;
+    bool OnOff, AnyValue;
+  } rows[] = {
+      {"TVarContinua", std::make_unique<TVarContinua>(), 11, false, false},
+      {"TVarContinuaQualquerValor", std::make_unique<TVarContinuaQualquerValor>(), 12, false, true},
+      {"TVarLigaDesliga", std::make_unique<TVarLigaDesliga>(), 21, true, false},
+      {"TVarLigaDesligaQualquerValor", std::make_unique<TVarLigaDesligaQualquerValor>(), 22, true,
+       true},
+  };
+  for (Row &row : rows) {
+    SCOPED_TRACE(row.Name);
+    Show(*row.Variable);
+    EXPECT_EQ(dialog.ShownClassCode, row.Code);
+    EXPECT_EQ(ClassCodeOf(row.Variable.get()), row.Code);
+    EXPECT_EQ(dialog.OnOff, row.OnOff);
+    EXPECT_EQ(dialog.OnOffGroupsVisible(), row.OnOff);
+    EXPECT_EQ(dialog.AnyValue, row.AnyValue);
+    dialog.ComputeChosenClassCode();
+    EXPECT_EQ(dialog.ChosenClassCode, row.Code) << "nothing changed";
+  }
+}
+
+TEST_F(VariableDialogModelTest, ChoosingAnotherClassGivesItsCode) {
+  TVarContinua continuous;
+  Show(continuous);
+  dialog.OnOff = true;
+  dialog.AnyValue = true;
+  EXPECT_TRUE(dialog.OnOffGroupsVisible());
+  dialog.ComputeChosenClassCode();
+  EXPECT_EQ(dialog.ChosenClassCode, 22);
+  EXPECT_EQ(dialog.ShownClassCode, 11);
+
+  TVarLigaDesligaQualquerValor onOff;
+  Show(onOff);
+  dialog.OnOff = false;
+  EXPECT_FALSE(dialog.OnOffGroupsVisible());
+  dialog.ComputeChosenClassCode();
+  EXPECT_EQ(dialog.ChosenClassCode, 12);
+}
+
+TEST_F(VariableDialogModelTest, SelfChangeBarStoresHundredthsOnlyWhenMoved) {
+  struct Row {
+    double Rate;
+    int Shown;
+    int MovedTo; // -1: left where it was shown
+    double Stored;
+  } rows[] = {
+      {0.07, 7, 12, 0.12},    {0.07, 7, -1, 0.07},    {0.0, 0, 20, 0.2},
+      {0.2, 20, 0, 0.0},      {0.125, 12, -1, 0.125}, // halves go to the even neighbour
+      {0.165, 17, -1, 0.165}, // the double lies just above 0.165: not a half
+      {0.125, 12, 13, 0.13},  {0.5, 20, -1, 0.5},     {0.5, 20, 3, 0.03},
+      {-0.04, 0, -1, -0.04},  {0.123, 12, 12, 0.123}, // moved away and back counts as not moved
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(std::to_string(row.Rate) + " -> " + std::to_string(row.MovedTo));
+    TVarContinua v;
+    v.SelfChangeRate = row.Rate;
+    Show(v);
+    EXPECT_EQ(dialog.SelfChangePosition, row.Shown);
+    if (row.MovedTo >= 0)
+      dialog.SelfChangePosition = row.MovedTo;
+    dialog.StoreIntoVariable();
+    EXPECT_EQ(v.SelfChangeRate, row.Stored);
+  }
+}
+
+TEST_F(VariableDialogModelTest, CombinationOutsideTheThreeChecksNoneAndIsKept) {
+  struct Row {
+    int Mode;
+    int Shown;
+  } rows[] = {{1, 1}, {2, 2}, {3, 3}, {0, 0}, {4, 0}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.Mode);
+    TVarContinua v;
+    v.CombinationMode = row.Mode;
+    Show(v);
+    EXPECT_EQ(dialog.Combination, row.Shown);
+    dialog.StoreIntoVariable();
+    EXPECT_EQ(v.CombinationMode, row.Mode);
+  }
+  TVarContinua v;
+  v.CombinationMode = 4;
+  Show(v);
+  dialog.Combination = 3;
+  dialog.StoreIntoVariable();
+  EXPECT_EQ(v.CombinationMode, 3);
+}
+
+TEST_F(VariableDialogModelTest, LoadsAndStoresTheCommonChoices) {
+  TVarContinua v;
+  v.Name = "Chuva";
+  v.Awake = false;
+  v.SelfChangeDecreases = false;
+  v.PlotInGraph = true;
+  Show(v);
+  EXPECT_EQ(dialog.Name, "Chuva");
+  EXPECT_FALSE(dialog.Awake);
+  EXPECT_FALSE(dialog.SelfChangeDecreases);
+  EXPECT_TRUE(dialog.Plot);
+
+  dialog.Awake = true;
+  dialog.SelfChangeDecreases = true;
+  dialog.Plot = false;
+  dialog.StoreIntoVariable();
+  EXPECT_TRUE(v.Awake);
+  EXPECT_TRUE(v.SelfChangeDecreases);
+  EXPECT_FALSE(v.PlotInGraph);
+}
+
+TEST_F(VariableDialogModelTest, LongAndEmptyNamesAreStoredWhole) {
+  for (const std::string &name :
+       {std::string(300, 'x'), std::string(), std::string("Precipitação média anual")}) {
+    SCOPED_TRACE(name);
+    TVarContinua v;
+    Show(v);
+    dialog.Name = name;
+    dialog.StoreIntoVariable();
+    EXPECT_EQ(v.Name, name);
+  }
+}
+
+TEST_F(VariableDialogModelTest, OnOffSettingsLoadOnlyFromOnOffVariables) {
+  EXPECT_FALSE(dialog.SwitchBelow) << "first use: \"Para valores acima\"";
+  EXPECT_EQ(dialog.EffectWhenOn, 2) << "first use: \"Fraco\"";
+
+  TVarLigaDesliga onOff;
+  onOff.SwitchOnBelow = true;
+  onOff.EffectWhenOn = 3;
+  Show(onOff);
+  EXPECT_TRUE(dialog.SwitchBelow);
+  EXPECT_EQ(dialog.EffectWhenOn, 3);
+
+  TVarContinua continuous;
+  Show(continuous);
+  EXPECT_TRUE(dialog.SwitchBelow) << "kept from the previous use";
+  EXPECT_EQ(dialog.EffectWhenOn, 3);
+
+  TVarLigaDesligaQualquerValor fromFile;
+  fromFile.EffectWhenOn = 7;
+  Show(fromFile);
+  EXPECT_FALSE(dialog.SwitchBelow);
+  EXPECT_EQ(dialog.EffectWhenOn, 3) << "no button for 7: the group stays as it was";
+
+  dialog.SwitchBelow = true;
+  dialog.EffectWhenOn = 1;
+  dialog.StoreIntoVariable();
+  EXPECT_TRUE(fromFile.SwitchOnBelow);
+  EXPECT_EQ(fromFile.EffectWhenOn, 1);
+}
+
+TEST_F(VariableDialogModelTest, EachColourLoadsItsButtonAndStoresItsValue) {
+  for (size_t i = 0; i < kColorButtons.size(); ++i) {
+    SCOPED_TRACE(kColorButtons[i].Name);
+    TVarContinua v;
+    v.Color = kColorButtons[i].Value;
+    Show(v);
+    EXPECT_EQ(dialog.ColorIndex, static_cast<int>(i));
+    dialog.ColorIndex = 13;
+    dialog.StoreIntoVariable();
+    EXPECT_EQ(v.Color, 16711935u);
+  }
+}
+
+TEST_F(VariableDialogModelTest, ColourOutsideTheFourteenLeavesTheButtons) {
+  TVarContinua lime;
+  lime.Color = RGB(0, 255, 0);
+  Show(lime);
+  ASSERT_EQ(dialog.ColorIndex, 10);
+
+  TVarContinua odd;
+  odd.Color = RGB(1, 2, 3);
+  Show(odd);
+  EXPECT_EQ(dialog.ColorIndex, 10);
+  dialog.StoreIntoVariable();
+  EXPECT_EQ(odd.Color, 65280u) << "the button that is down";
+}
+
+} // namespace
+} // namespace causim
