@@ -1,0 +1,40 @@
+// AssociationRoot: where the desktop keeps file associations, reached the way the shell's
+// registry is: keys opened from a root, each given a default string value. Exactly one back
+// end is built: WindowsRegistry.cpp on Windows, XdgAssociation.cpp on freedesktop systems.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace extreg {
+
+class AssociationRoot {
+public:
+  AssociationRoot();
+  ~AssociationRoot();
+  AssociationRoot(const AssociationRoot &) = delete;
+  AssociationRoot &operator=(const AssociationRoot &) = delete;
+
+  // Opens the key (closing the previous one), creating what is missing above it; false when
+  // it cannot be created.
+  bool OpenKey(const QString &key);
+  // Sets the open key's default value; on failure, the error text naming what failed.
+  std::optional<QString> WriteDefault(const QString &text);
+  void CloseKey();
+
+  // The value of the open command and of the default icon for a program, in this back
+  // end's own syntax.
+  static QString OpenCommand(const QString &programPath);
+  static QString IconValue(const QString &programPath);
+
+  // Lets the desktop see what was written, where it has to be told.
+  void AnnounceChanges();
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+} // namespace extreg

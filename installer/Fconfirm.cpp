@@ -1,0 +1,90 @@
+// The confirmation window: "&Sim" registers the model type and closes; "Cancelar", Escape
+// and the close box close without writing.
+#include "Fconfirm.h"
+
+#include "FileTypeRegistration.h"
+#include "ModelFileType.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <utility>
+
+namespace extreg {
+
+TfConfirma *fConfirma = nullptr;
+
+namespace {
+
+void ShowApplicationError(QWidget *parent, const QString &text) {
+  QMessageBox::critical(parent, QApplication::applicationName(), text);
+}
+
+QPushButton *MakeButton(QWidget *parent, const QString &text, QStyle::StandardPixmap picture,
+                        const QRect &geometry) {
+  auto *button = new QPushButton(parent->style()->standardIcon(picture), text, parent);
+  button->setGeometry(geometry);
+  return button;
+}
+
+} // namespace
+
+TfConfirma::TfConfirma(QString programPath, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ShowError(ShowApplicationError), ProgramPath(std::move(programPath)) {
+  setWindowTitle(QStringLiteral("Confirme:"));
+  setFixedSize(317, 77);
+
+  QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  face.setPixelSize(11);
+  setFont(face);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::ButtonText, Qt::black);
+  setPalette(colours);
+  setAutoFillBackground(true);
+
+  Label1 = new QLabel(QStringLiteral("Confirme a instalação do Causim"), this);
+  Label1->setGeometry(0, 0, 317, 37);
+  Label1->setAlignment(Qt::AlignCenter);
+  QFont bold = face;
+  bold.setBold(true);
+  Label1->setFont(bold);
+
+  btnSim =
+      MakeButton(this, QStringLiteral("&Sim"), QStyle::SP_DialogYesButton, QRect(37, 40, 77, 27));
+  btnSim->setDefault(true);
+  btnCancelar = MakeButton(this, QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton,
+                           QRect(205, 40, 77, 27));
+  setTabOrder(btnSim, btnCancelar);
+
+  connect(btnSim, &QPushButton::clicked, this, &TfConfirma::SimClick);
+  // QDialog answers Escape and the close box with reject() as well.
+  connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  // Left unplaced, a window without a parent is centred on the screen when first shown.
+}
+
+void TfConfirma::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TfConfirma::FormShow() {
+  btnSim->setFocus();
+}
+
+void TfConfirma::SimClick() {
+  if (WriteFailure failure = RegisterFileType(kModelExtension, kModelDescription, ProgramPath)) {
+    ShowError(this, *failure);
+    return;
+  }
+  accept();
+}
+
+} // namespace extreg

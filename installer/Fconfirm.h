@@ -1,0 +1,40 @@
+// TfConfirma: extreg's only window, asking to confirm the registration of the model type.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace extreg {
+
+class TfConfirma : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TfConfirma(QString programPath, QWidget *parent = nullptr);
+
+  QLabel *Label1;
+  QPushButton *btnSim;
+  QPushButton *btnCancelar;
+
+  // Reports a value that could not be written: the application's error box by default,
+  // replaceable so that tests can see the text without a modal box.
+  std::function<void(QWidget *parent, const QString &text)> ShowError;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void FormShow();
+  void SimClick();
+
+  QString ProgramPath;
+};
+
+extern TfConfirma *fConfirma;
+
+} // namespace extreg

@@ -1,0 +1,77 @@
+// The association root on Windows: keys under HKEY_CLASSES_ROOT, each given a default value
+// of string type.
+#include "AssociationRoot.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace extreg {
+namespace {
+
+QString SystemMessage(LONG code) {
+  wchar_t *buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+  QString message = length ? QString::fromWCharArray(buffer, length).trimmed()
+                           : QStringLiteral("erro %1").arg(code);
+  LocalFree(buffer);
+  return message;
+}
+
+} // namespace
+
+struct AssociationRoot::State {
+  HKEY key = nullptr;
+  QString keyName;
+};
+
+AssociationRoot::AssociationRoot() : state(std::make_unique<State>()) {}
+
+AssociationRoot::~AssociationRoot() {
+  CloseKey();
+}
+
+bool AssociationRoot::OpenKey(const QString &key) {
+  CloseKey();
+  const std::wstring name = key.toStdWString();
+  HKEY opened = nullptr;
+  if (RegCreateKeyExW(HKEY_CLASSES_ROOT, name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    return false;
+  state->key = opened;
+  state->keyName = key;
+  return true;
+}
+
+std::optional<QString> AssociationRoot::WriteDefault(const QString &text) {
+  const std::wstring value = text.toStdWString();
+  const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+  const LONG result = RegSetValueExW(state->key, nullptr, 0, REG_SZ,
+                                     reinterpret_cast<const BYTE *>(value.c_str()), bytes);
+  if (result == ERROR_SUCCESS)
+    return std::nullopt;
+  return QStringLiteral("Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
+      .arg(state->keyName, SystemMessage(result));
+}
+
+void AssociationRoot::CloseKey() {
+  if (state->key)
+    RegCloseKey(state->key);
+  state->key = nullptr;
+  state->keyName.clear();
+}
+
+QString AssociationRoot::OpenCommand(const QString &programPath) {
+  return u'"' + programPath + QStringLiteral("\" \"%1\"");
+}
+
+QString AssociationRoot::IconValue(const QString &programPath) {
+  return programPath;
+}
+
+// The shell is not told; it reads the keys when it next looks a file type up.
+void AssociationRoot::AnnounceChanges() {}
+
+} // namespace extreg

@@ -1,0 +1,217 @@
+// The association root on freedesktop systems. The shell's four keys become the user's
+// shared MIME package (extension, description, icon), desktop entry (open command, icon) and
+// default application (open command). Each file is an entry: one whose folder cannot be made
+// is left out; one that cannot be written fails the value.
+#include "AssociationRoot.h"
+
+#include "XdgEntries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace extreg {
+namespace {
+
+enum class XdgFile { MimePackage, DesktopEntry, DefaultApplications };
+
+// The desktop knows the type by its MIME name alone: the shell's type name only ties the
+// keys together, so the back end serves this one type whatever the type name is.
+enum class KeyRole { Extension, Type, OpenCommand, Icon, Unknown };
+
+KeyRole RoleOf(const QString &key) {
+  if (key.startsWith(u'.') && !key.contains(u'\\'))
+    return KeyRole::Extension;
+  if (key.endsWith(QStringLiteral("\\Shell\\Open\\Command"), Qt::CaseInsensitive))
+    return KeyRole::OpenCommand;
+  if (key.endsWith(QStringLiteral("\\DefaultIcon"), Qt::CaseInsensitive))
+    return KeyRole::Icon;
+  if (!key.isEmpty() && !key.contains(u'\\'))
+    return KeyRole::Type;
+  return KeyRole::Unknown;
+}
+
+std::vector<XdgFile> FilesOf(KeyRole role) {
+  switch (role) {
+  case KeyRole::Extension:
+  case KeyRole::Type:
+    return {XdgFile::MimePackage};
+  case KeyRole::OpenCommand:
+    return {XdgFile::DesktopEntry, XdgFile::DefaultApplications};
+  case KeyRole::Icon:
+    return {XdgFile::DesktopEntry, XdgFile::MimePackage};
+  case KeyRole::Unknown:
+    break;
+  }
+  return {};
+}
+
+// A base directory variable, or its default when unset, empty or relative (all invalid).
+QString BaseDirectory(const char *variable, const QString &underHome) {
+  const QString value = qEnvironmentVariable(variable);
+  if (!value.isEmpty() && QDir::isAbsolutePath(value))
+    return QDir::cleanPath(value);
+  return QDir::homePath() + u'/' + underHome;
+}
+
+// Runs a cache tool found on PATH with an argument list; whether it works is its business.
+void RunIfInstalled(const QString &tool, const QString &folder) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty())
+    return;
+  QProcess process;
+  process.start(program, {folder});
+  process.waitForFinished(60000);
+}
+
+} // namespace
+
+struct AssociationRoot::State {
+  QString dataHome = BaseDirectory("XDG_DATA_HOME", QStringLiteral(".local/share"));
+  QString configHome = BaseDirectory("XDG_CONFIG_HOME", QStringLiteral(".config"));
+  XdgRegistration registration;
+  QString key;
+  KeyRole role = KeyRole::Unknown;
+  std::vector<XdgFile> openFiles; // the open key's files whose folders exist
+  bool wroteMimePackage = false;
+  bool wroteDesktopEntry = false;
+
+  QString FolderOf(XdgFile file) const {
+    switch (file) {
+    case XdgFile::MimePackage:
+      return dataHome + QStringLiteral("/mime/packages");
+    case XdgFile::DesktopEntry:
+      return dataHome + QStringLiteral("/applications");
+    case XdgFile::DefaultApplications:
+      return configHome;
+    }
+    return {};
+  }
+
+  QString PathOf(XdgFile file) const {
+    switch (file) {
+    case XdgFile::MimePackage:
+      return FolderOf(file) + u'/' + QLatin1String(kMimePackageFileName);
+    case XdgFile::DesktopEntry:
+      return FolderOf(file) + u'/' + QLatin1String(kDesktopFileName);
+    case XdgFile::DefaultApplications:
+      return FolderOf(file) + QStringLiteral("/mimeapps.list");
+    }
+    return {};
+  }
+
+  void Record(const QString &text) {
+    switch (role) {
+    case KeyRole::Extension: {
+      const QString glob = u'*' + key;
+      if (!registration.globs.contains(glob))
+        registration.globs.append(glob);
+      break;
+    }
+    case KeyRole::Type:
+      registration.comment = text;
+      break;
+    case KeyRole::OpenCommand:
+      registration.exec = text;
+      break;
+    case KeyRole::Icon:
+      registration.icon = text;
+      break;
+    case KeyRole::Unknown:
+      break;
+    }
+  }
+
+  // The file's new contents, or nullopt when the present ones cannot be read for merging.
+  std::optional<QByteArray> ContentsOf(XdgFile file) const {
+    switch (file) {
+    case XdgFile::MimePackage:
+      return MimePackageText(registration);
+    case XdgFile::DesktopEntry:
+      return DesktopEntryText(registration);
+    case XdgFile::DefaultApplications: {
+      QFile present(PathOf(file));
+      if (!present.exists())
+        return WithDefaultApplication({});
+      if (!present.open(QIODevice::ReadOnly))
+        return std::nullopt;
+      return WithDefaultApplication(present.readAll());
+    }
+    }
+    return std::nullopt;
+  }
+
+  std::optional<QString> Write(XdgFile file) {
+    const QString path = PathOf(file);
+    const auto failed = [&](const QString &reason) {
+      return QStringLiteral("Não foi possível gravar o valor de \"%1\" em %2: %3")
+          .arg(key, QDir::toNativeSeparators(path), reason);
+    };
+    const std::optional<QByteArray> contents = ContentsOf(file);
+    if (!contents)
+      return failed(QStringLiteral("o arquivo existente não pode ser lido"));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+      return failed(out.errorString());
+    out.write(*contents);
+    if (!out.commit())
+      return failed(out.errorString());
+    if (file == XdgFile::MimePackage)
+      wroteMimePackage = true;
+    if (file == XdgFile::DesktopEntry)
+      wroteDesktopEntry = true;
+    return std::nullopt;
+  }
+};
+
+AssociationRoot::AssociationRoot() : state(std::make_unique<State>()) {}
+
+AssociationRoot::~AssociationRoot() = default;
+
+bool AssociationRoot::OpenKey(const QString &key) {
+  CloseKey();
+  state->key = key;
+  state->role = RoleOf(key);
+  for (XdgFile file : FilesOf(state->role))
+    if (QDir().mkpath(state->FolderOf(file)))
+      state->openFiles.push_back(file);
+  return !state->openFiles.empty();
+}
+
+std::optional<QString> AssociationRoot::WriteDefault(const QString &text) {
+  state->Record(text);
+  for (XdgFile file : state->openFiles)
+    if (std::optional<QString> failure = state->Write(file))
+      return failure;
+  return std::nullopt;
+}
+
+void AssociationRoot::CloseKey() {
+  state->key.clear();
+  state->role = KeyRole::Unknown;
+  state->openFiles.clear();
+}
+
+QString AssociationRoot::OpenCommand(const QString &programPath) {
+  return DesktopExecValue(programPath);
+}
+
+// The program's icon is installed under the icon theme by this name, wherever the program is.
+QString AssociationRoot::IconValue(const QString &) {
+  return QString::fromLatin1(kIconName);
+}
+
+void AssociationRoot::AnnounceChanges() {
+  if (state->wroteMimePackage)
+    RunIfInstalled(QStringLiteral("update-mime-database"),
+                   state->dataHome + QStringLiteral("/mime"));
+  if (state->wroteDesktopEntry)
+    RunIfInstalled(QStringLiteral("update-desktop-database"),
+                   state->dataHome + QStringLiteral("/applications"));
+}
+
+} // namespace extreg

@@ -1,0 +1,345 @@
+// extreg's window end to end: each answer, the files a confirmed run writes under temporary
+// XDG folders, the quoting of the program path, and both kinds of failure.
+#include "ConfirmTest.h"
+
+#include "ExecLine.h"
+#include "Fconfirm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+
+using extreg::TfConfirma;
+
+namespace {
+
+const QString kProgram = QStringLiteral("/opt/causim/bin/causim");
+
+enum class Answer { ClickSim, EnterAtStart, ClickCancelar, Escape, CloseBox };
+
+// A window as the user meets it, with failures recorded instead of shown.
+struct ShownWindow {
+  explicit ShownWindow(const QString &programPath) : window(programPath) {
+    window.ShowError = [this](QWidget *, const QString &text) { errors << text; };
+    window.show();
+    active = QTest::qWaitForWindowActive(&window);
+  }
+  TfConfirma window;
+  QStringList errors;
+  bool active = false;
+};
+
+void Give(TfConfirma &window, Answer answer) {
+  switch (answer) {
+  case Answer::ClickSim:
+    QTest::mouseClick(window.btnSim, Qt::LeftButton);
+    break;
+  case Answer::EnterAtStart:
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    break;
+  case Answer::ClickCancelar:
+    QTest::mouseClick(window.btnCancelar, Qt::LeftButton);
+    break;
+  case Answer::Escape:
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    break;
+  case Answer::CloseBox:
+    window.windowHandle()->close();
+    break;
+  }
+}
+
+// Stands in for a cache tool: notes its name and each argument on a line of its own.
+void MakeRecordingTool(const QString &folder, const QString &name, const QString &log) {
+  QFile tool(folder + u'/' + name);
+  QVERIFY(tool.open(QIODevice::WriteOnly));
+  tool.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" >> '" + log.toUtf8() + "'\n");
+  tool.close();
+  QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+QString ExecOf(const QByteArray &desktopEntry) {
+  for (const QByteArray &line : desktopEntry.split('\n'))
+    if (line.startsWith("Exec="))
+      return QString::fromUtf8(line.mid(5));
+  return {};
+}
+
+QByteArray ReadAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void ConfirmTest::initTestCase() {
+  originalPath = qgetenv("PATH");
+}
+
+void ConfirmTest::init() {
+  root = std::make_unique<QTemporaryDir>();
+  QVERIFY(root->isValid());
+  // Blanks, quotes and $ in the folders show the cache tools get them as one argument each.
+  UseHomes(root->filePath(QStringLiteral("dados $HOME 'a' \"b\"")),
+           root->filePath(QStringLiteral("config")));
+  const QString bin = root->filePath(QStringLiteral("bin"));
+  QVERIFY(QDir().mkpath(bin));
+  toolLog = root->filePath(QStringLiteral("ferramentas.log"));
+  MakeRecordingTool(bin, QStringLiteral("update-mime-database"), toolLog);
+  MakeRecordingTool(bin, QStringLiteral("update-desktop-database"), toolLog);
+  qputenv("PATH", bin.toUtf8());
+}
+
+void ConfirmTest::cleanup() {
+  qputenv("PATH", originalPath);
+  root.reset();
+}
+
+void ConfirmTest::UseHomes(const QString &data, const QString &config) {
+  dataHome = data;
+  configHome = config;
+  qputenv("XDG_DATA_HOME", data.toUtf8());
+  qputenv("XDG_CONFIG_HOME", config.toUtf8());
+}
+
+QMap<QString, QByteArray> ConfirmTest::Written() const {
+  QMap<QString, QByteArray> files;
+  for (const QString &home : {dataHome, configHome}) {
+    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      files.insert(QDir(root->path()).relativeFilePath(path), ReadAll(path));
+    }
+  }
+  return files;
+}
+
+QMap<QString, QByteArray> ConfirmTest::ExpectedFiles(const QString &exec, bool withIcon,
+                                                     bool withDefaultApplication) const {
+  const QString data = QDir(root->path()).relativeFilePath(dataHome);
+  QMap<QString, QByteArray> files;
+  files.insert(data + QStringLiteral("/mime/packages/causim.xml"),
+               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/"
+                          "shared-mime-info\">\n"
+                          "  <mime-type type=\"application/x-causim-model\">\n"
+                          "    <comment>Arquivo Causim</comment>\n"
+                          "    <sub-class-of type=\"text/plain\"/>\n") +
+                   (withIcon ? "    <icon name=\"causim\"/>\n" : "") +
+                   "    <glob pattern=\"*.csm\"/>\n"
+                   "  </mime-type>\n"
+                   "</mime-info>\n");
+  if (withIcon)
+    files.insert(data + QStringLiteral("/applications/causim.desktop"),
+                 "[Desktop Entry]\n"
+                 "Type=Application\n"
+                 "Name=Causim\n"
+                 "Exec=" +
+                     exec.toUtf8() +
+                     "\n"
+                     "Icon=causim\n"
+                     "MimeType=application/x-causim-model;\n"
+                     "Categories=Education;\n"
+                     "Terminal=false\n");
+  if (withDefaultApplication)
+    files.insert(QStringLiteral("config/mimeapps.list"),
+                 "[Default Applications]\napplication/x-causim-model=causim.desktop\n");
+  return files;
+}
+
+QStringList ConfirmTest::ToolCalls() const {
+  const QByteArray log = ReadAll(toolLog);
+  return log.isEmpty() ? QStringList() : QString::fromUtf8(log.chopped(1)).split(u'\n');
+}
+
+void ConfirmTest::windowFollowsTheLayout() {
+  ShownWindow shown(kProgram);
+  const TfConfirma &w = shown.window;
+  QVERIFY(shown.active);
+  QCOMPARE(w.windowTitle(), QStringLiteral("Confirme:"));
+  QCOMPARE(w.minimumSize(), QSize(317, 77));
+  QCOMPARE(w.maximumSize(), QSize(317, 77));
+  QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+  QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  QCOMPARE(w.font().pixelSize(), 11);
+  const QRect screen = w.screen()->availableGeometry();
+  QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
+  QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 1);
+
+  QCOMPARE(w.Label1->text(), QStringLiteral("Confirme a instalação do Causim"));
+  QCOMPARE(w.Label1->geometry(), QRect(0, 0, 317, 37));
+  QCOMPARE(w.Label1->alignment(), Qt::AlignCenter);
+  QVERIFY(w.Label1->font().bold());
+
+  QCOMPARE(w.btnSim->text(), QStringLiteral("&Sim"));
+  QCOMPARE(w.btnSim->geometry(), QRect(37, 40, 77, 27));
+  QVERIFY(w.btnSim->isDefault());
+  QVERIFY(!w.btnSim->icon().isNull());
+  QCOMPARE(w.btnCancelar->text(), QStringLiteral("Cancelar"));
+  QCOMPARE(w.btnCancelar->geometry(), QRect(205, 40, 77, 27));
+  QVERIFY(!w.btnCancelar->icon().isNull());
+  QCOMPARE(QApplication::focusWidget(), w.btnSim);
+  QCOMPARE(w.btnSim->nextInFocusChain(), w.btnCancelar);
+}
+
+void ConfirmTest::answers_data() {
+  QTest::addColumn<Answer>("answer");
+  QTest::addColumn<bool>("registers");
+  QTest::newRow("click Sim") << Answer::ClickSim << true;
+  QTest::newRow("Enter at start") << Answer::EnterAtStart << true;
+  QTest::newRow("click Cancelar") << Answer::ClickCancelar << false;
+  QTest::newRow("Escape") << Answer::Escape << false;
+  QTest::newRow("close box") << Answer::CloseBox << false;
+}
+
+void ConfirmTest::answers() {
+  QFETCH(Answer, answer);
+  QFETCH(bool, registers);
+  ShownWindow shown(kProgram);
+  QVERIFY(shown.active);
+  QCOMPARE(QApplication::focusWidget(), shown.window.btnSim);
+
+  Give(shown.window, answer);
+
+  QVERIFY(!shown.window.isVisible());
+  QCOMPARE(shown.window.result(), registers ? QDialog::Accepted : QDialog::Rejected);
+  QCOMPARE(shown.errors, QStringList());
+  if (!registers) {
+    QCOMPARE(Written(), (QMap<QString, QByteArray>()));
+    QCOMPARE(ToolCalls(), QStringList());
+    return;
+  }
+  QCOMPARE(Written(), ExpectedFiles(R"("/opt/causim/bin/causim" %f)"));
+  QCOMPARE(ToolCalls(),
+           QStringList({QStringLiteral("update-mime-database"), dataHome + QStringLiteral("/mime"),
+                        QStringLiteral("update-desktop-database"),
+                        dataHome + QStringLiteral("/applications")}));
+}
+
+void ConfirmTest::runningTwiceGivesTheSameFiles() {
+  const QByteArray userList = "[Added Associations]\ntext/plain=gedit.desktop;\n";
+  QVERIFY(QDir().mkpath(configHome));
+  QFile list(configHome + QStringLiteral("/mimeapps.list"));
+  QVERIFY(list.open(QIODevice::WriteOnly));
+  list.write(userList);
+  list.close();
+
+  QMap<QString, QByteArray> expected = ExpectedFiles(R"("/opt/causim/bin/causim" %f)");
+  expected[QStringLiteral("config/mimeapps.list")].prepend(userList + '\n');
+  for (int run = 1; run <= 2; ++run) {
+    ShownWindow shown(kProgram);
+    Give(shown.window, Answer::ClickSim);
+    QCOMPARE(shown.errors, QStringList());
+    QCOMPARE(Written(), expected);
+  }
+}
+
+void ConfirmTest::programPathIsQuotedSafely_data() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("blanks") << "/home/ana maria/Meus Programas/causim";
+  QTest::newRow("quotes") << R"(/opt/"causim" 'novo'/causim)";
+  QTest::newRow("dollar and backtick") << "/opt/$HOME/`rm -rf x`/causim";
+  QTest::newRow("backslashes") << R"(/opt/a\b\\c\/causim)";
+  QTest::newRow("percent and field code") << "/opt/100%/%f %u/causim";
+  QTest::newRow("shell words") << "/opt/a; b && c | d > e/causim";
+  QTest::newRow("line break") << "/opt/a\nb/causim";
+}
+
+void ConfirmTest::programPathIsQuotedSafely() {
+  QFETCH(QString, path);
+  ShownWindow shown(path);
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors, QStringList());
+
+  const QByteArray entry = ReadAll(dataHome + QStringLiteral("/applications/causim.desktop"));
+  const QString exec = ExecOf(entry);
+  QCOMPARE(ArgumentsOfExec(exec, QStringLiteral("/tmp/modelo.csm")),
+           std::optional<QStringList>({path, QStringLiteral("/tmp/modelo.csm")}));
+  // Nothing of the path may leak onto lines of its own.
+  QCOMPARE(entry.count('\n'), 8);
+}
+
+void ConfirmTest::folderThatCannotBeMadeIsSkipped_data() {
+  QTest::addColumn<bool>("dataBlocked");
+  QTest::newRow("data folder") << true;
+  QTest::newRow("config folder") << false;
+}
+
+void ConfirmTest::folderThatCannotBeMadeIsSkipped() {
+  QFETCH(bool, dataBlocked);
+  // Tests run as root: only a file standing in the way keeps a folder from being made.
+  const QString blocker = root->filePath(QStringLiteral("arquivo"));
+  QFile file(blocker);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  if (dataBlocked)
+    UseHomes(blocker + QStringLiteral("/dados"), configHome);
+  else
+    UseHomes(dataHome, blocker + QStringLiteral("/config"));
+
+  ShownWindow shown(kProgram);
+  Give(shown.window, Answer::ClickSim);
+
+  QCOMPARE(shown.errors, QStringList());
+  QVERIFY(!shown.window.isVisible());
+  QMap<QString, QByteArray> expected;
+  if (dataBlocked)
+    expected.insert(QStringLiteral("config/mimeapps.list"),
+                    "[Default Applications]\napplication/x-causim-model=causim.desktop\n");
+  else
+    expected = ExpectedFiles(R"("/opt/causim/bin/causim" %f)", true, false);
+  QCOMPARE(Written(), expected);
+}
+
+void ConfirmTest::valueThatCannotBeWrittenIsReported() {
+  // A folder where the desktop entry goes: its folder exists, the file cannot be written.
+  const QString entry = dataHome + QStringLiteral("/applications/causim.desktop");
+  QVERIFY(QDir().mkpath(entry));
+  ShownWindow shown(kProgram);
+  Give(shown.window, Answer::ClickSim);
+
+  QCOMPARE(shown.errors.size(), 1);
+  QVERIFY2(shown.errors[0].contains(entry), qPrintable(shown.errors[0]));
+  QVERIFY2(shown.errors[0].contains(QStringLiteral(R"("csm_auto_file\Shell\Open\Command")")),
+           qPrintable(shown.errors[0]));
+  QVERIFY(shown.window.isVisible());
+  // The steps after the failure (default application, icon, caches) were not carried out.
+  QCOMPARE(Written(), ExpectedFiles({}, false, false));
+  QCOMPARE(ToolCalls(), QStringList());
+
+  // The window stays usable: once the way is clear, "&Sim" completes the registration.
+  QVERIFY(QDir(entry).removeRecursively());
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors.size(), 1);
+  QVERIFY(!shown.window.isVisible());
+  QCOMPARE(Written(), ExpectedFiles(R"("/opt/causim/bin/causim" %f)"));
+}
+
+void ConfirmTest::realMimeDatabaseTakesThePackage() {
+  qputenv("PATH", originalPath);
+  if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+    QSKIP("update-mime-database is not installed");
+  ShownWindow shown(kProgram);
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors, QStringList());
+
+  const QString mime = dataHome + QStringLiteral("/mime/");
+  QVERIFY(ReadAll(mime + QStringLiteral("globs2"))
+              .split('\n')
+              .contains("50:application/x-causim-model:*.csm"));
+  QVERIFY(ReadAll(mime + QStringLiteral("icons"))
+              .split('\n')
+              .contains("application/x-causim-model:causim"));
+  QVERIFY(ReadAll(mime + QStringLiteral("subclasses"))
+              .split('\n')
+              .contains("application/x-causim-model text/plain"));
+  QVERIFY(ReadAll(mime + QStringLiteral("application/x-causim-model.xml"))
+              .contains("<comment>Arquivo Causim</comment>"));
+}
