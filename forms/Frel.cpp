@@ -1,0 +1,142 @@
+// The relationship dialog's widgets, laid out at fixed places, and their exchange with the
+// model.
+#include "forms/Frel.h"
+
+#include "forms/DialogLayout.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+namespace causim {
+
+namespace {
+
+// Radio captions take '&' as a mnemonic mark; a variable's name shows as it is written.
+QString LiteralCaption(const std::string &utf8) {
+  return QString::fromStdString(utf8).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QLabel *AddOptionLabel(QWidget *box, const char *name, int x, int y) {
+  auto *label = new QLabel(box);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(DialogFont(false));
+  label->setTextFormat(Qt::PlainText);
+  label->move(x, y);
+  return label;
+}
+
+} // namespace
+
+TfRelacionamento::TfRelacionamento(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fRelacionamento"));
+  MakeFixedDialog(*this, QStringLiteral("Relacionamento"), 217, 248);
+  BuildControls();
+  // The form starts as its controls are in the model's initial state.
+  PushToWidgets();
+}
+
+void TfRelacionamento::BuildControls() {
+  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", "Tipo de Relacionamento", {4, 2, 210, 87});
+  Tipo = AddRadioButtons(grpTipo, {{"bTipo1", ""}, {"bTipo2", ""}}, 17, 34);
+  Tipo->button(0)->setGeometry(17, 17, 191, 17);
+  Tipo->button(1)->setGeometry(16, 51, 192, 17);
+  lTipo1 = AddOptionLabel(grpTipo, "lTipo1", 33, 32);
+  lTipo2 = AddOptionLabel(grpTipo, "lTipo2", 32, 66);
+  lTipo1->installEventFilter(this);
+  lTipo2->installEventFilter(this);
+
+  QGroupBox *grpDirecao = AddGroupBox(this, "grpDirecao", "Direção", {4, 93, 120, 55});
+  Direcao = AddRadioButtons(grpDirecao, {{"bMesma", "Mesma"}, {"bOposta", "Oposta"}}, 16, 17);
+
+  QGroupBox *grpSituacao = AddGroupBox(this, "grpSituacao", "Situação", {4, 153, 120, 55});
+  Situacao =
+      AddRadioButtons(grpSituacao, {{"bAcordado", "Acordado"}, {"bDormindo", "Dormindo"}}, 16, 17);
+
+  QGroupBox *grpEfeito = AddGroupBox(this, "grpEfeito", "Efeito", {131, 93, 83, 74});
+  Efeito = AddRadioButtons(
+      grpEfeito, {{"bFraco", "Fraco"}, {"bNormal", "Normal"}, {"bForte", "Forte"}}, 16, 18);
+
+  AddOkCancel(*this, {49, 216, 77, 27}, {134, 216, 77, 27}, bOk, bCancelar);
+
+  std::vector<QWidget *> order;
+  for (QButtonGroup *group : {Tipo, Direcao, Situacao, Efeito})
+    for (QAbstractButton *button : group->buttons())
+      order.push_back(button);
+  order.insert(order.end(), {bOk, bCancelar});
+  ChainTabOrder(order);
+}
+
+bool TfRelacionamento::ShowModal() {
+  return exec() == QDialog::Accepted;
+}
+
+void TfRelacionamento::showEvent(QShowEvent *event) {
+  if (!event->spontaneous())
+    FormShow();
+  QDialog::showEvent(event);
+}
+
+void TfRelacionamento::FormShow() {
+  CentreOnScreen(*this);
+  if (Model.Relationship)
+    Model.FormShow();
+  PushToWidgets();
+}
+
+void TfRelacionamento::done(int result) {
+  // Whatever the result, the controls keep what they show for the next use.
+  PullFromWidgets();
+  QDialog::done(result);
+}
+
+void TfRelacionamento::lTipo1Click() {
+  Tipo->button(0)->setChecked(true);
+  Tipo->button(0)->setFocus(Qt::MouseFocusReason);
+}
+
+void TfRelacionamento::lTipo2Click() {
+  Tipo->button(1)->setChecked(true);
+  Tipo->button(1)->setFocus(Qt::MouseFocusReason);
+}
+
+bool TfRelacionamento::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != lTipo1 && watched != lTipo2)
+    return QDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+    return false;
+  auto *mouse = static_cast<QMouseEvent *>(event);
+  if (mouse->button() != Qt::LeftButton)
+    return false;
+  // A click: pressed and released over the label.
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
+    if (watched == lTipo1)
+      lTipo1Click();
+    else
+      lTipo2Click();
+  }
+  return true;
+}
+
+void TfRelacionamento::PushToWidgets() {
+  Tipo->button(0)->setText(LiteralCaption(Model.Tipo1Caption));
+  Tipo->button(1)->setText(LiteralCaption(Model.Tipo2Caption));
+  lTipo1->setText(QString::fromStdString(Model.Tipo1Label));
+  lTipo2->setText(QString::fromStdString(Model.Tipo2Label));
+  lTipo1->adjustSize();
+  lTipo2->adjustSize();
+  CheckInGroup(*Tipo, Model.Rate ? 0 : 1);
+  CheckInGroup(*Direcao, Model.Same ? 0 : 1);
+  CheckInGroup(*Situacao, Model.Awake ? 0 : 1);
+  CheckInGroup(*Efeito, Model.StrengthIndex);
+}
+
+void TfRelacionamento::PullFromWidgets() {
+  Model.Rate = Tipo->checkedId() == 0;
+  Model.Same = Direcao->checkedId() == 0;
+  Model.Awake = Situacao->checkedId() == 0;
+  Model.StrengthIndex = Efeito->checkedId();
+}
+
+} // namespace causim

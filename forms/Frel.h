@@ -1,0 +1,55 @@
+// TfRelacionamento: the relationship dialog. A thin view over TRelationshipDialogModel:
+// the widgets hold the state between uses, the model loads and stores it.
+#pragma once
+
+#include "editor/DialogPorts.h"
+#include "editor/RelationshipDialogModel.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+
+namespace causim {
+
+class TfRelacionamento : public QDialog, public TRelationshipDialogPort {
+  Q_OBJECT
+public:
+  explicit TfRelacionamento(QWidget *parent = nullptr);
+
+  // TRelationshipDialogPort.
+  void SetRelationship(TRelacionamento *r) override { Model.Relationship = r; }
+  bool ShowModal() override;
+  void StoreIntoRelationship() override { Model.StoreIntoRelationship(); }
+
+  // Centres the form, sets the captions and loads the controls from the relationship.
+  void FormShow();
+  // A click on the second line of an option selects the option.
+  void lTipo1Click();
+  void lTipo2Click();
+
+  void done(int result) override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void BuildControls();
+  void PushToWidgets();
+  void PullFromWidgets();
+
+  TRelationshipDialogModel Model;
+
+  QButtonGroup *Tipo = nullptr;     // 0 bTipo1, 1 bTipo2
+  QButtonGroup *Direcao = nullptr;  // 0 bMesma, 1 bOposta
+  QButtonGroup *Situacao = nullptr; // 0 bAcordado, 1 bDormindo
+  QButtonGroup *Efeito = nullptr;   // 0 bFraco, 1 bNormal, 2 bForte
+  QLabel *lTipo1 = nullptr;
+  QLabel *lTipo2 = nullptr;
+  QPushButton *bOk = nullptr;
+  QPushButton *bCancelar = nullptr;
+};
+
+} // namespace causim

@@ -1,0 +1,200 @@
+// The variable dialog's widgets, laid out at fixed places, and their exchange with the model.
+#include "forms/Fvar.h"
+
+#include "forms/ColorGlyph.h"
+#include "forms/DialogLayout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace causim {
+
+TfVariavel::TfVariavel(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fVariavel"));
+  MakeFixedDialog(*this, QString::fromUtf8("Variável"), 448, 276);
+  QPalette silver = palette();
+  silver.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(silver);
+  setAutoFillBackground(true);
+  BuildControls();
+  // The form starts as its controls are in the model's initial state.
+  PushToWidgets();
+  bOk->setFocus();
+}
+
+void TfVariavel::BuildControls() {
+  Label2 = new QLabel(QStringLiteral("Nome"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->move(4, 11);
+  Label2->adjustSize();
+
+  edtNome = new QLineEdit(this);
+  edtNome->setObjectName(QStringLiteral("edtNome"));
+  edtNome->setGeometry(42, 6, 235, 24);
+  QFont nameFont(QStringLiteral("Liberation Sans"));
+  nameFont.setPixelSize(13);
+  nameFont.setBold(false);
+  edtNome->setFont(nameFont);
+
+  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", "Tipo de variável", {4, 38, 145, 55});
+  Tipo = AddRadioButtons(grpTipo, {{"bContinua", "Contínua"}, {"bLigaDesliga", "Liga-Desliga"}}, 16,
+                         17);
+  // Checking a class button runs its handler, whoever checks it, so the on-off groups are
+  // shown exactly while "Liga-Desliga" is checked.
+  connect(Tipo->button(0), &QAbstractButton::toggled, this, [this](bool on) {
+    if (on)
+      bContinuaClick();
+  });
+  connect(Tipo->button(1), &QAbstractButton::toggled, this, [this](bool on) {
+    if (on)
+      bLigaDesligaClick();
+  });
+
+  QGroupBox *grpFaixa = AddGroupBox(this, "grpFaixa", "Faixa de variação", {156, 38, 120, 55});
+  Faixa = AddRadioButtons(
+      grpFaixa, {{"bValoresPositivos", "Valores Positivos"}, {"bQualquerValor", "Qualquer Valor"}},
+      16, 17);
+
+  grpLigar = AddGroupBox(this, "grpLigar", "Ligar", {6, 98, 143, 55});
+  Ligar = AddRadioButtons(
+      grpLigar,
+      {{"bValoresAcima", "Para valores acima"}, {"bValoresAbaixo", "Para valores abaixo"}}, 16, 17);
+  grpLigar->hide();
+
+  QGroupBox *grpSituacao = AddGroupBox(this, "grpSituacao", "Situação", {156, 98, 120, 55});
+  Situacao =
+      AddRadioButtons(grpSituacao, {{"bAcordada", "Acordada"}, {"bDormindo", "Dormindo"}}, 16, 17);
+
+  grpEfeito = AddGroupBox(this, "grpEfeito", "Efeito quando ligada", {6, 157, 143, 76});
+  Efeito = AddRadioButtons(
+      grpEfeito, {{"bIgualA", "Igual a..."}, {"bFraco", "Fraco"}, {"bForte", "Forte"}}, 16, 18);
+  grpEfeito->hide();
+
+  QGroupBox *grpAutomudanca =
+      AddGroupBox(this, "grpAutomudanca", "Auto-mudança", {156, 157, 121, 76});
+  Automudanca =
+      AddRadioButtons(grpAutomudanca, {{"bDiminui", "Diminui"}, {"bAumenta", "Aumenta"}}, 16, 17);
+  scrAutoMudanca = new QScrollBar(Qt::Horizontal, grpAutomudanca);
+  scrAutoMudanca->setObjectName(QStringLiteral("scrAutoMudanca"));
+  scrAutoMudanca->setGeometry(8, 53, 108, 17);
+  scrAutoMudanca->setRange(0, TVariableDialogModel::kSelfChangeMax);
+  scrAutoMudanca->setSingleStep(1);
+  scrAutoMudanca->setPageStep(1);
+  scrAutoMudanca->setFocusPolicy(Qt::StrongFocus);
+  // Qt's scroll bars invert their controls for the wheel, which also turns the arrow keys
+  // of a horizontal bar around; here Right and the wheel rolled down both mean more.
+  scrAutoMudanca->setInvertedControls(false);
+
+  QGroupBox *grpCombinacao =
+      AddGroupBox(this, "grpCombinacao", "Combinar relacionamentos", {280, 38, 165, 71});
+  Combinacao = AddRadioButtons(
+      grpCombinacao,
+      {{"bSoma", "Soma"}, {"bMultiplicacao", "Multiplicação"}, {"bMedia", "Média Aritimética"}}, 16,
+      17);
+
+  QGroupBox *GroupBox1 = AddGroupBox(this, "GroupBox1", "Cor", {280, 116, 165, 65});
+  BuildColorButtons(GroupBox1);
+
+  QGroupBox *GroupBox2 = AddGroupBox(this, "GroupBox2", "Gráfico", {280, 188, 165, 45});
+  bGrafico = new QCheckBox(QStringLiteral("Desenhar"), GroupBox2);
+  bGrafico->setObjectName(QStringLiteral("bGrafico"));
+  bGrafico->setFont(DialogFont(false));
+  bGrafico->setGeometry(8, 18, 155, 17);
+
+  AddOkCancel(*this, {280, 246, 77, 27}, {368, 246, 77, 27}, bOk, bCancelar);
+
+  std::vector<QWidget *> order{edtNome};
+  for (QButtonGroup *group : {Tipo, Faixa, Situacao, Automudanca})
+    for (QAbstractButton *button : group->buttons())
+      order.push_back(button);
+  order.push_back(scrAutoMudanca);
+  for (QButtonGroup *group : {Ligar, Efeito, Combinacao})
+    for (QAbstractButton *button : group->buttons())
+      order.push_back(button);
+  order.insert(order.end(), {bOk, bCancelar, bGrafico});
+  ChainTabOrder(order);
+}
+
+void TfVariavel::BuildColorButtons(QGroupBox *box) {
+  Cores = new QButtonGroup(box);
+  Cores->setExclusive(true);
+  for (int i = 0; i < static_cast<int>(kColorButtons.size()); ++i) {
+    auto *button = new QToolButton(box);
+    button->setObjectName(QString::fromLatin1(kColorButtons[i].Name));
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    // Speed buttons: the mouse presses them, the keyboard passes them by.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(ColorGlyphIcon(kColorButtons[i].Value));
+    button->setIconSize(QSize(kColorGlyphSize, kColorGlyphSize));
+    button->setGeometry(17 + 19 * (i % 7), i < 7 ? 19 : 38, 16, 16);
+    Cores->addButton(button, i);
+  }
+}
+
+bool TfVariavel::ShowModal() {
+  return exec() == QDialog::Accepted;
+}
+
+void TfVariavel::showEvent(QShowEvent *event) {
+  if (!event->spontaneous())
+    FormShow();
+  QDialog::showEvent(event);
+}
+
+void TfVariavel::FormShow() {
+  CentreOnScreen(*this);
+  if (Model.Variable)
+    Model.FormShow();
+  PushToWidgets();
+}
+
+void TfVariavel::done(int result) {
+  // Whatever the result, the controls keep what they show for the next use.
+  PullFromWidgets();
+  QDialog::done(result);
+}
+
+void TfVariavel::bContinuaClick() {
+  grpLigar->hide();
+  grpEfeito->hide();
+}
+
+void TfVariavel::bLigaDesligaClick() {
+  grpLigar->show();
+  grpEfeito->show();
+}
+
+void TfVariavel::PushToWidgets() {
+  edtNome->setText(QString::fromStdString(Model.Name));
+  CheckInGroup(*Tipo, Model.OnOff ? 1 : 0);
+  CheckInGroup(*Faixa, Model.AnyValue ? 1 : 0);
+  CheckInGroup(*Ligar, Model.SwitchBelow ? 1 : 0);
+  CheckInGroup(*Situacao, Model.Awake ? 0 : 1);
+  CheckInGroup(*Efeito, Model.EffectWhenOn - 1);
+  CheckInGroup(*Automudanca, Model.SelfChangeDecreases ? 0 : 1);
+  scrAutoMudanca->setValue(Model.SelfChangePosition);
+  CheckInGroup(*Combinacao, Model.Combination - 1);
+  CheckInGroup(*Cores, Model.ColorIndex);
+  bGrafico->setChecked(Model.Plot);
+}
+
+void TfVariavel::PullFromWidgets() {
+  Model.Name = edtNome->text().toStdString();
+  Model.OnOff = Tipo->checkedId() == 1;
+  Model.AnyValue = Faixa->checkedId() == 1;
+  Model.SwitchBelow = Ligar->checkedId() == 1;
+  Model.Awake = Situacao->checkedId() == 0;
+  Model.EffectWhenOn = Efeito->checkedId() + 1;
+  Model.SelfChangeDecreases = Automudanca->checkedId() == 0;
+  Model.SelfChangePosition = scrAutoMudanca->value();
+  Model.Combination = Combinacao->checkedId() + 1;
+  Model.ColorIndex = Cores->checkedId();
+  Model.Plot = bGrafico->isChecked();
+}
+
+} // namespace causim
