@@ -1,6 +1,7 @@
 // TRelacionamento: joining, attachment points, drawing, hit testing and evaluation.
 #include "model/uRel.h"
 
+#include "model/AnimationArithmetic.h"
 #include "model/uVar.h"
 #include "platform/Rounding.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr double kBarbAngle = 0.3490658503988659; // 20 degrees
 constexpr int kBarbLength = 15;
-constexpr Extended kNearZero = 1e-16L;
-constexpr Extended kReciprocalLimit = 6;
 
 // Midpoint of two pixel coordinates, halved toward zero; the sum is taken in 64 bits.
 int Midpoint(int a, int b) {
@@ -190,17 +189,8 @@ void TRelacionamento::EvaluateEffect() {
   Effect = Source->OutputValue() * static_cast<Extended>(Strength);
   if (SameDirection)
     return;
-  if (Target->CombinationMode == 2) {
-    // Product targets take the reciprocal; near zero it is replaced by +-6.
-    if (-kNearZero < Effect && Effect < 0)
-      Effect = -kReciprocalLimit;
-    else if (0 <= Effect && Effect < kNearZero)
-      Effect = kReciprocalLimit;
-    else
-      Effect = 1 / Effect;
-  } else {
-    Effect = -Effect;
-  }
+  // Product targets take the reciprocal (+-6 near zero), the others the negation.
+  Effect = Target->CombinationMode == 2 ? OppositeProductEffect(Effect) : -Effect;
 }
 
 } // namespace causim

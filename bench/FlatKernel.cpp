@@ -1,0 +1,128 @@
+// The plain flat-array kernel of the benchmarks.
+#include "FlatKernel.h"
+
+#include "model/AnimationArithmetic.h"
+
+#include <unordered_map>
+
+namespace causim::bench {
+
+FlatKernel::FlatKernel(const TEditor &editor) {
+  const size_t n = editor.Variables.size();
+  std::unordered_map<const TVariavel *, std::uint32_t> index;
+  value_.assign(2 * n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    const TVariavel &v = *editor.Variables[i];
+    index[&v] = static_cast<std::uint32_t>(i);
+    value_[i] = v.Value;
+    next_.push_back(v.NextValue);
+    awake_.push_back(v.Awake);
+    floor_.push_back(!Is<TVarContinuaQualquerValor>(&v) && !Is<TVarLigaDesligaQualquerValor>(&v));
+    proportion_.push_back(v.IncomingKind == 2);
+    mode_.push_back(v.CombinationMode);
+    selfChange_.push_back(SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases));
+    if (auto *onOff = As<TVarLigaDesliga>(&v);
+        onOff && (onOff->EffectWhenOn == 2 || onOff->EffectWhenOn == 3))
+      value_[n + i] = onOff->OutputValue();
+  }
+  stage_.assign(5 * n, 0);
+  std::unordered_map<const TRelacionamento *, std::uint32_t> relIndex;
+  for (size_t j = 0; j < editor.Relationships.size(); ++j) {
+    const TRelacionamento &r = *editor.Relationships[j];
+    relIndex[&r] = static_cast<std::uint32_t>(j);
+    const std::uint32_t s = index[r.Source];
+    const auto *onOff = As<TVarLigaDesliga>(r.Source);
+    slot_.push_back(onOff && (onOff->EffectWhenOn == 2 || onOff->EffectWhenOn == 3)
+                        ? static_cast<std::uint32_t>(n + s)
+                        : s);
+    active_.push_back(r.Awake && r.Source->Awake && (!onOff || onOff->IsOn()));
+    same_.push_back(r.SameDirection);
+    productTarget_.push_back(r.Target->CombinationMode == 2);
+    strength_.push_back(r.Strength);
+  }
+  effect_.assign(slot_.size(), 0);
+  for (size_t i = 0; i < n; ++i) {
+    const TVariavel &v = *editor.Variables[i];
+    inBegin_.push_back(static_cast<std::uint32_t>(inRel_.size()));
+    for (const TRelacionamento *r : v.Relationships)
+      if (r->Target == &v)
+        inRel_.push_back(relIndex[r]);
+  }
+  inBegin_.push_back(static_cast<std::uint32_t>(inRel_.size()));
+}
+
+void FlatKernel::Evaluate() {
+  for (size_t j = 0; j < slot_.size(); ++j) {
+    if (!active_[j])
+      continue;
+    Extended e = value_[slot_[j]] * strength_[j];
+    if (!same_[j])
+      e = productTarget_[j] ? OppositeProductEffect(e) : -e;
+    effect_[j] = e;
+  }
+}
+
+template <int Stage> void FlatKernel::Integrate() {
+  for (size_t i = 0; i < next_.size(); ++i) {
+    if (!awake_[i])
+      continue;
+    Extended *s = &stage_[5 * i];
+    if (Stage == 1)
+      s[0] = value_[i];
+    const Extended base = Stage == 0 ? value_[i] : s[0];
+    Extended acc = mode_[i] == 2 ? 1 : 0;
+    Extended weight = 0;
+    for (std::uint32_t k = inBegin_[i]; k < inBegin_[i + 1]; ++k) {
+      const std::uint32_t j = inRel_[k];
+      if (!active_[j])
+        continue;
+      acc = mode_[i] == 2 ? MultiplyLimited(acc, effect_[j]) : acc + effect_[j];
+      weight += strength_[j];
+    }
+    if (mode_[i] == 3 && weight > 0)
+      acc /= weight;
+    if (weight > 0) {
+      if (proportion_[i]) {
+        next_[i] = acc;
+      } else if (Stage == 0) {
+        next_[i] = EulerNext(value_[i], acc);
+      } else {
+        s[Stage] = acc;
+        next_[i] = Stage < 4 ? RungeKuttaPoint(Stage, s[0], acc)
+                             : RungeKuttaResult(s[0], s[1], s[2], s[3], s[4]);
+      }
+    }
+    next_[i] = ClampValue(WithSelfChange(next_[i], base, selfChange_[i]));
+  }
+}
+
+void FlatKernel::Apply() {
+  for (size_t i = 0; i < next_.size(); ++i)
+    if (awake_[i])
+      value_[i] = floor_[i] && next_[i] < 0 ? 0 : next_[i];
+}
+
+void FlatKernel::Tick(bool euler) {
+  for (int substep = 0; substep < kSubstepsPerTick; ++substep) {
+    if (euler) {
+      Evaluate();
+      Integrate<0>();
+      Apply();
+      continue;
+    }
+    Evaluate();
+    Integrate<1>();
+    Apply();
+    Evaluate();
+    Integrate<2>();
+    Apply();
+    Evaluate();
+    Integrate<3>();
+    Apply();
+    Evaluate();
+    Integrate<4>();
+    Apply();
+  }
+}
+
+} // namespace causim::bench

@@ -1,0 +1,98 @@
+// One animation tick on models of 10 to 10,000 variables, through the compiled kernel, the
+// per-object phases and the plain flat-array kernel, counted as relationship evaluations
+// per second (relationships x 100 substeps x 4 stages under Runge-Kutta, x 1 under Euler).
+#include "BenchModel.h"
+#include "FlatKernel.h"
+#include "model/AnimationArithmetic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace causim::bench {
+namespace {
+
+// Values run into the limits or decay towards tiny numbers over many ticks; every so many
+// ticks the model goes back to its start, outside the timing.
+constexpr int kTicksBetweenRestarts = 64;
+
+void SetEvaluationCounter(benchmark::State &state, size_t relationships, bool euler) {
+  state.counters["evals/s"] =
+      benchmark::Counter(static_cast<double>(relationships) * kSubstepsPerTick * (euler ? 1 : 4) *
+                             static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  state.counters["relationships"] = static_cast<double>(relationships);
+}
+
+struct Model {
+  TPlainEditorHost Host;
+  TEditor Editor{Host};
+
+  Model(int variables, bool euler) {
+    BuildBenchModel(Editor, variables);
+    Editor.SetIntegrationMethod(euler ? kEuler : kRungeKutta);
+    Editor.StartAnimation();
+    Editor.SaveValuesBeforeAnimation();
+  }
+
+  void Restart() {
+    Editor.RestoreValuesBeforeAnimation();
+    Editor.StartAnimation();
+  }
+};
+
+// Arguments: variables, Euler (1) or Runge-Kutta (0), compiled kernel (1) or per object (0).
+void BM_Tick(benchmark::State &state) {
+  const bool euler = state.range(1) != 0;
+  Model model(static_cast<int>(state.range(0)), euler);
+  model.Editor.UseAnimationKernel = state.range(2) != 0;
+  int ticks = 0;
+  for (auto _ : state) {
+    if (++ticks % kTicksBetweenRestarts == 0) {
+      state.PauseTiming();
+      model.Restart();
+      state.ResumeTiming();
+    }
+    model.Editor.Step();
+  }
+  SetEvaluationCounter(state, model.Editor.Relationships.size(), euler);
+}
+
+// The floor: the same arithmetic done plainly over flat arrays.
+void BM_FlatBaseline(benchmark::State &state) {
+  const bool euler = state.range(1) != 0;
+  Model model(static_cast<int>(state.range(0)), euler);
+  auto flat = std::make_unique<FlatKernel>(model.Editor);
+  int ticks = 0;
+  for (auto _ : state) {
+    if (++ticks % kTicksBetweenRestarts == 0) {
+      state.PauseTiming();
+      flat = std::make_unique<FlatKernel>(model.Editor);
+      state.ResumeTiming();
+    }
+    flat->Tick(euler);
+    benchmark::ClobberMemory();
+  }
+  SetEvaluationCounter(state, model.Editor.Relationships.size(), euler);
+}
+
+void Sizes(benchmark::internal::Benchmark *b, bool withPath) {
+  b->ArgNames(withPath ? std::vector<std::string>{"vars", "euler", "kernel"}
+                       : std::vector<std::string>{"vars", "euler"});
+  for (long vars : {10, 100, 1000, 10000})
+    for (long euler : {0, 1}) {
+      if (!withPath) {
+        b->Args({vars, euler});
+        continue;
+      }
+      for (long kernel : {1, 0})
+        b->Args({vars, euler, kernel});
+    }
+  b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_Tick)->Apply([](auto *b) { Sizes(b, true); });
+BENCHMARK(BM_FlatBaseline)->Apply([](auto *b) { Sizes(b, false); });
+
+} // namespace
+} // namespace causim::bench

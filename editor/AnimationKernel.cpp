@@ -1,0 +1,352 @@
+// The compiled animation kernel: structure from the lists, a per-tick plan of the active
+// incoming relationships, and the Euler and Runge-Kutta stages over flat arrays.
+#include "editor/AnimationKernel.h"
+
+#include "model/AnimationArithmetic.h"
+#include "model/uRel.h"
+#include "model/uVar.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace causim {
+
+namespace {
+
+bool IsAnyValueClass(const TVariavel *v) {
+  return Is<TVarContinuaQualquerValor>(v) || Is<TVarLigaDesligaQualquerValor>(v);
+}
+
+// "Fraco" and "Forte" pass on a constant instead of the value.
+bool HasConstantOutput(const TVarLigaDesliga *v) {
+  return v && (v->EffectWhenOn == 2 || v->EffectWhenOn == 3);
+}
+
+} // namespace
+
+bool TAnimationKernel::Build(const VariableList &variables, const RelationshipList &relationships) {
+  built_ = false;
+  const size_t n = variables.size();
+  const size_t m = relationships.size();
+  vars_.assign(n, nullptr);
+  varTypes_.assign(n, nullptr);
+  onOff_.assign(n, nullptr);
+  std::unordered_map<const TVariavel *, std::uint32_t> varIndex;
+  varIndex.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    TVariavel *v = variables[i].get();
+    if (!v || !varIndex.emplace(v, static_cast<std::uint32_t>(i)).second)
+      return false;
+    vars_[i] = v;
+    varTypes_[i] = &typeid(*v);
+    onOff_[i] = As<TVarLigaDesliga>(v);
+  }
+
+  rels_.assign(m, nullptr);
+  relSource_.assign(m, 0);
+  relTarget_.assign(m, 0);
+  std::unordered_map<const TRelacionamento *, std::uint32_t> relIndex;
+  relIndex.reserve(m);
+  for (size_t j = 0; j < m; ++j) {
+    TRelacionamento *r = relationships[j].get();
+    if (!r || !relIndex.emplace(r, static_cast<std::uint32_t>(j)).second)
+      return false;
+    auto source = varIndex.find(r->Source);
+    auto target = varIndex.find(r->Target);
+    if (source == varIndex.end() || target == varIndex.end())
+      return false;
+    rels_[j] = r;
+    relSource_[j] = source->second;
+    relTarget_[j] = target->second;
+  }
+
+  // A variable combines the relationships of its own list that end at it, in that order;
+  // each must be one the editor evaluates.
+  inBegin_.assign(n + 1, 0);
+  inRel_.clear();
+  for (size_t i = 0; i < n; ++i) {
+    inBegin_[i] = static_cast<std::uint32_t>(inRel_.size());
+    for (const TRelacionamento *r : vars_[i]->Relationships) {
+      if (!r)
+        return false;
+      if (r->Target != vars_[i])
+        continue;
+      auto found = relIndex.find(r);
+      if (found == relIndex.end())
+        return false;
+      inRel_.push_back(found->second);
+    }
+  }
+  inBegin_[n] = static_cast<std::uint32_t>(inRel_.size());
+  built_ = true;
+  return true;
+}
+
+bool TAnimationKernel::Matches(const VariableList &variables,
+                               const RelationshipList &relationships) const {
+  if (variables.size() != vars_.size() || relationships.size() != rels_.size())
+    return false;
+  for (size_t i = 0; i < vars_.size(); ++i)
+    if (variables[i].get() != vars_[i] || typeid(*vars_[i]) != *varTypes_[i])
+      return false;
+  for (size_t j = 0; j < rels_.size(); ++j) {
+    const TRelacionamento *r = relationships[j].get();
+    if (r != rels_[j] || r->Source != vars_[relSource_[j]] || r->Target != vars_[relTarget_[j]])
+      return false;
+  }
+  for (size_t i = 0; i < vars_.size(); ++i) {
+    std::uint32_t k = inBegin_[i];
+    for (const TRelacionamento *r : vars_[i]->Relationships) {
+      if (!r)
+        return false;
+      if (r->Target != vars_[i])
+        continue;
+      if (k == inBegin_[i + 1] || r != rels_[inRel_[k]])
+        return false;
+      ++k;
+    }
+    if (k != inBegin_[i + 1])
+      return false;
+  }
+  return true;
+}
+
+// Reads everything a tick depends on. Awake flags and on-off states only change between
+// ticks (levels move at the end of a tick), so Active holds for the whole tick and the
+// relationships that act on each variable are listed once.
+void TAnimationKernel::Prepare() {
+  const size_t n = vars_.size();
+  const size_t m = rels_.size();
+  bufferA_.assign(2 * n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    bufferA_[i] = vars_[i]->Value;
+    if (HasConstantOutput(onOff_[i]))
+      bufferA_[n + i] = vars_[i]->OutputValue();
+  }
+  bufferB_ = bufferA_;
+  cur_ = bufferA_.data();
+  nxt_ = bufferB_.data();
+
+  active_.resize(m);
+  relSlot_.resize(m);
+  for (size_t j = 0; j < m; ++j) {
+    TRelacionamento *r = rels_[j];
+    const std::uint32_t s = relSource_[j];
+    const TVarLigaDesliga *onOff = onOff_[s];
+    const bool active = r->Awake && vars_[s]->Awake && (!onOff || onOff->IsOn());
+    r->Active = active;
+    active_[j] = active;
+    relSlot_[j] = HasConstantOutput(onOff) ? static_cast<std::uint32_t>(n + s) : s;
+  }
+  PlanEntries();
+}
+
+// The awake variables in runs of one combination and kind, each run by number of acting
+// relationships, with their edges in the order of their own lists.
+void TAnimationKernel::PlanEntries() {
+  entries_.clear();
+  order_.clear();
+  for (size_t i = 0; i < vars_.size(); ++i) {
+    const TVariavel *v = vars_[i];
+    if (!v->Awake)
+      continue;
+    Entry e;
+    e.Var = static_cast<std::uint32_t>(i);
+    std::uint64_t count = 0;
+    for (std::uint32_t k = inBegin_[i]; k < inBegin_[i + 1]; ++k) {
+      if (!active_[inRel_[k]])
+        continue;
+      e.Weight += rels_[inRel_[k]]->Strength; // in list order, as the combination sums it
+      ++count;
+    }
+    if (e.Weight > 0)
+      e.How = v->CombinationMode == 2   ? Combine::Product
+              : v->CombinationMode == 3 ? Combine::Mean
+                                        : Combine::Sum;
+    e.Proportion = v->IncomingKind == 2;
+    e.Rate = e.How != Combine::None && !e.Proportion;
+    e.Floor = !IsAnyValueClass(v);
+    e.SelfChange = SignedSelfChangeRate(v->SelfChangeRate, v->SelfChangeDecreases);
+    const std::uint64_t run = static_cast<std::uint64_t>(e.How) << 1 | e.Proportion;
+    order_.push_back(run << 56 | std::min<std::uint64_t>(count, 0xFFFFFF) << 32 | entries_.size());
+    entries_.push_back(e);
+  }
+  std::sort(order_.begin(), order_.end());
+
+  sorted_.resize(entries_.size());
+  states_.resize(entries_.size());
+  edges_.clear();
+  runs_.clear();
+  for (size_t p = 0; p < order_.size(); ++p) {
+    Entry e = entries_[order_[p] & 0xFFFFFFFFu];
+    e.EdgeBegin = static_cast<std::uint32_t>(edges_.size());
+    if (e.How != Combine::None) {
+      for (std::uint32_t k = inBegin_[e.Var]; k < inBegin_[e.Var + 1]; ++k) {
+        const std::uint32_t j = inRel_[k];
+        if (!active_[j])
+          continue;
+        const TRelacionamento *r = rels_[j];
+        const bool negate = !r->SameDirection && e.How != Combine::Product;
+        edges_.push_back({negate ? -r->Strength : r->Strength,
+                          relSlot_[j] * static_cast<std::uint32_t>(sizeof(Extended)),
+                          !r->SameDirection});
+      }
+    }
+    e.EdgeEnd = static_cast<std::uint32_t>(edges_.size());
+    sorted_[p] = e;
+    if (runs_.empty() || runs_.back().How != e.How || runs_.back().Proportion != e.Proportion)
+      runs_.push_back({static_cast<std::uint32_t>(p), 0, e.How, e.Proportion});
+    runs_.back().End = static_cast<std::uint32_t>(p + 1);
+    states_[p].Next = vars_[e.Var]->NextValue;
+  }
+}
+
+// The effects as the last evaluation of the tick leaves them in the relationships, for
+// every active one whether or not its target integrates.
+void TAnimationKernel::EvaluateLastEffects() const {
+  for (size_t j = 0; j < rels_.size(); ++j) {
+    if (!active_[j])
+      continue;
+    TRelacionamento *r = rels_[j];
+    Extended effect = cur_[relSlot_[j]] * r->Strength;
+    if (!r->SameDirection)
+      effect = vars_[relTarget_[j]]->CombinationMode == 2 ? OppositeProductEffect(effect) : -effect;
+    r->Effect = effect;
+  }
+}
+
+// One run of entries, with everything about the run known at compile time. Stage 0 is an
+// Euler substep, 1 to 4 the Runge-Kutta stages; Last is the tick's final stage, after which
+// NextValue and the last rates are written back.
+template <int Stage, bool Last, TAnimationKernel::Combine How, bool Proportion>
+void TAnimationKernel::RunEntries(const Run &run) {
+  const char *values = reinterpret_cast<const char *>(cur_);
+  auto value = [values](std::uint32_t offset) {
+    return *reinterpret_cast<const Extended *>(values + offset);
+  };
+  const Edge *edges = edges_.data();
+  for (std::uint32_t p = run.Begin; p < run.End; ++p) {
+    const Entry &e = sorted_[p];
+    State &st = states_[p];
+    // The value self-change is taken from: y0 under Runge-Kutta.
+    const Extended base = Stage <= 1 ? cur_[e.Var] : st.S[0];
+    if constexpr (Stage == 1)
+      st.S[0] = base;
+    Extended next;
+    if constexpr (How == Combine::None) {
+      next = st.Next;
+    } else {
+      Extended acc;
+      if constexpr (How == Combine::Product) {
+        acc = 1;
+        for (const Edge *edge = edges + e.EdgeBegin; edge != edges + e.EdgeEnd; ++edge) {
+          Extended effect = value(edge->Offset) * edge->Strength;
+          if (edge->Opposite)
+            effect = OppositeProductEffect(effect);
+          acc = MultiplyLimited(acc, effect);
+        }
+      } else {
+        acc = 0;
+        for (const Edge *edge = edges + e.EdgeBegin; edge != edges + e.EdgeEnd; ++edge)
+          acc += value(edge->Offset) * edge->Strength;
+        if constexpr (How == Combine::Mean)
+          acc /= e.Weight;
+      }
+      if constexpr (Proportion) {
+        next = acc;
+      } else if constexpr (Stage == 0) {
+        next = EulerNext(base, acc);
+      } else if constexpr (Stage < 4) {
+        st.S[Stage] = acc;
+        next = RungeKuttaPoint(Stage, base, acc);
+      } else {
+        if (Last)
+          st.S[4] = acc;
+        next = RungeKuttaResult(base, st.S[1], st.S[2], st.S[3], acc);
+      }
+    }
+    next = ClampValue(WithSelfChange(next, base, e.SelfChange));
+    if (How == Combine::None || Last)
+      st.Next = next;
+    nxt_[e.Var] = e.Floor && next < 0 ? 0 : next;
+  }
+}
+
+template <int Stage, bool Last> void TAnimationKernel::RunStage() {
+  for (const Run &run : runs_) {
+    switch (run.How) {
+    case Combine::None:
+      RunEntries<Stage, Last, Combine::None, false>(run);
+      break;
+    case Combine::Sum:
+      if (run.Proportion)
+        RunEntries<Stage, Last, Combine::Sum, true>(run);
+      else
+        RunEntries<Stage, Last, Combine::Sum, false>(run);
+      break;
+    case Combine::Mean:
+      if (run.Proportion)
+        RunEntries<Stage, Last, Combine::Mean, true>(run);
+      else
+        RunEntries<Stage, Last, Combine::Mean, false>(run);
+      break;
+    case Combine::Product:
+      if (run.Proportion)
+        RunEntries<Stage, Last, Combine::Product, true>(run);
+      else
+        RunEntries<Stage, Last, Combine::Product, false>(run);
+      break;
+    }
+  }
+  std::swap(cur_, nxt_);
+}
+
+void TAnimationKernel::WriteBack(bool euler) const {
+  for (std::uint32_t p = 0; p < sorted_.size(); ++p) {
+    const Entry &e = sorted_[p];
+    TVariavel *v = vars_[e.Var];
+    v->Value = cur_[e.Var];
+    v->NextValue = states_[p].Next;
+    if (euler)
+      continue;
+    const State &st = states_[p];
+    v->StageValues[0] = st.S[0];
+    if (e.Rate)
+      for (int s = 1; s <= 4; ++s)
+        v->StageValues[s] = st.S[s];
+  }
+}
+
+bool TAnimationKernel::Integrate(const VariableList &variables,
+                                 const RelationshipList &relationships, bool euler) {
+  if (!built_ || !Matches(variables, relationships))
+    if (!Build(variables, relationships))
+      return false;
+  Prepare();
+  for (int substep = 1; substep < kSubstepsPerTick; ++substep) {
+    if (euler) {
+      RunStage<0, false>();
+      continue;
+    }
+    RunStage<1, false>();
+    RunStage<2, false>();
+    RunStage<3, false>();
+    RunStage<4, false>();
+  }
+  // The last substep: the effects of its last evaluation stay in the relationships.
+  if (euler) {
+    EvaluateLastEffects();
+    RunStage<0, true>();
+  } else {
+    RunStage<1, false>();
+    RunStage<2, false>();
+    RunStage<3, false>();
+    EvaluateLastEffects();
+    RunStage<4, true>();
+  }
+  WriteBack(euler);
+  return true;
+}
+
+} // namespace causim

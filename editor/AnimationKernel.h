@@ -1,0 +1,112 @@
+// The compiled form of a model for the animation's 100 substeps: values in contiguous
+// arrays, and per tick the active incoming relationships of each awake variable as flat
+// lists, so that effects are formed while they are combined. Leaves in every object the
+// same bits as the per-object phases run in list order.
+#pragma once
+
+#include "platform/Extended.h"
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace causim {
+
+class TRelacionamento;
+class TVariavel;
+class TVarLigaDesliga;
+
+class TAnimationKernel {
+public:
+  using VariableList = std::vector<std::unique_ptr<TVariavel>>;
+  using RelationshipList = std::vector<std::unique_ptr<TRelacionamento>>;
+
+  // Reads the structure of the model. False when the lists are not the consistent graph
+  // the editor keeps (a relationship outside the list, a variable listed twice), which
+  // only the per-object phases reproduce.
+  bool Build(const VariableList &variables, const RelationshipList &relationships);
+
+  // The substeps of one tick (after RememberPreviousValues), writing Value, NextValue,
+  // StageValues and each relationship's Active and Effect back into the objects. Checks
+  // first that the lists still have the structure read by Build, and reads it again if
+  // not; false (nothing done) when the model is not one Build accepts.
+  bool Integrate(const VariableList &variables, const RelationshipList &relationships, bool euler);
+
+private:
+  enum class Combine : std::uint8_t { None, Sum, Mean, Product };
+
+  // One awake variable in the order of the tick's plan: homogeneous runs of the same
+  // combination and kind, by number of incoming relationships, so that the branches of
+  // the stage loop repeat.
+  struct Entry {
+    std::uint32_t Var = 0;
+    std::uint32_t EdgeBegin = 0;
+    std::uint32_t EdgeEnd = 0;
+    Combine How = Combine::None;
+    bool Proportion = false;
+    bool Floor = false;    // positive class: a negative value is stored as 0
+    bool Rate = false;     // writes StageValues[1..4] (rate kind with acting relationships)
+    double SelfChange = 0; // signed rate
+    Extended Weight = 0;
+  };
+
+  // One acting relationship of an entry: where its source's output is, and the strength,
+  // negated for the opposite direction into a sum or mean (out * -s is exactly
+  // -(out * s)); a product takes the reciprocal instead.
+  struct Edge {
+    double Strength = 0;
+    std::uint32_t Offset = 0; // in bytes, into the value buffer
+    std::uint32_t Opposite = 0;
+  };
+
+  // Per-entry work area: S[0] = y0, S[1..4] = the stage rates, as StageValues.
+  struct State {
+    Extended S[5] = {0, 0, 0, 0, 0};
+    Extended Next = 0;
+  };
+
+  // A run of entries with the same combination and kind, worked by one specialised loop.
+  struct Run {
+    std::uint32_t Begin = 0;
+    std::uint32_t End = 0;
+    Combine How = Combine::None;
+    bool Proportion = false;
+  };
+
+  bool Matches(const VariableList &variables, const RelationshipList &relationships) const;
+  void Prepare();
+  void PlanEntries();
+  void EvaluateLastEffects() const;
+  template <int Stage, bool Last> void RunStage();
+  template <int Stage, bool Last, Combine How, bool Proportion> void RunEntries(const Run &run);
+  void WriteBack(bool euler) const;
+
+  // Structure, from Build.
+  std::vector<TVariavel *> vars_;
+  std::vector<const std::type_info *> varTypes_;
+  std::vector<TVarLigaDesliga *> onOff_; // null for continuous variables
+  std::vector<TRelacionamento *> rels_;
+  std::vector<std::uint32_t> relSource_;
+  std::vector<std::uint32_t> relTarget_;
+  std::vector<std::uint32_t> inBegin_; // incoming relationships of variable i in
+  std::vector<std::uint32_t> inRel_;   // inRel_[inBegin_[i] .. inBegin_[i + 1])
+  bool built_ = false;
+
+  // Per tick. Value slots: i is variable i's Value, n + i its constant output. Each stage
+  // reads cur_ and writes nxt_; slots no stage writes (asleep variables, constants) hold
+  // the same in both.
+  std::vector<Extended> bufferA_, bufferB_;
+  Extended *cur_ = nullptr;
+  Extended *nxt_ = nullptr;
+  std::vector<std::uint8_t> active_;
+  std::vector<std::uint32_t> relSlot_; // where the relationship's source output lives
+  std::vector<Entry> entries_;
+  std::vector<std::uint64_t> order_;
+  std::vector<Entry> sorted_;
+  std::vector<Run> runs_;
+  std::vector<Edge> edges_;
+  std::vector<State> states_;
+};
+
+} // namespace causim

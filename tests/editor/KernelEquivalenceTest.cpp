@@ -1,0 +1,249 @@
+// The compiled kernel against the per-object phases on random models: after every tick,
+// under either method and with edits between ticks, every field the tick writes holds the
+// same bits on both paths.
+#include "EditorFixture.h"
+
+#include <cstring>
+#include <random>
+#include <sstream>
+
+namespace causim::test {
+namespace {
+
+class Random {
+public:
+  explicit Random(std::uint64_t seed) : gen_(seed) {}
+  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(gen_) < p; }
+  Extended Real(Extended lo, Extended hi) {
+    return lo + (hi - lo) * std::uniform_real_distribution<double>(0, 1)(gen_);
+  }
+  template <class T> T Pick(std::initializer_list<T> items) {
+    return items.begin()[Int(0, static_cast<int>(items.size()) - 1)];
+  }
+
+private:
+  std::mt19937_64 gen_;
+};
+
+bool AnyValue(const TVariavel &v) {
+  return Is<TVarContinuaQualquerValor>(&v) || Is<TVarLigaDesligaQualquerValor>(&v);
+}
+
+// A level of the class's range, often at or near the ends, at 0 or at a threshold.
+Extended RandomLevel(Random &rnd, bool anyValue) {
+  const Extended low = anyValue ? -1 : 0;
+  switch (rnd.Int(0, 5)) {
+  case 0:
+    return 0;
+  case 1:
+    return rnd.Pick<Extended>({1, low});
+  case 2:
+    return rnd.Pick<Extended>({0.9999999999L, 0.99L, anyValue ? -0.999L : 0.001L});
+  case 3:
+    return 0.5L;
+  default:
+    return rnd.Real(low, 1);
+  }
+}
+
+void RandomizeVariable(Random &rnd, TVariavel &v) {
+  v.Level = RandomLevel(rnd, AnyValue(v));
+  v.Awake = rnd.Chance(0.85);
+  v.SelfChangeRate = rnd.Chance(0.4) ? 0 : rnd.Int(1, 20) / 100.0;
+  v.SelfChangeDecreases = rnd.Chance(0.6);
+  v.CombinationMode = rnd.Int(1, 3);
+  if (auto *onOff = As<TVarLigaDesliga>(&v)) {
+    onOff->Threshold = rnd.Chance(0.3) ? 0.5L : RandomLevel(rnd, AnyValue(v));
+    onOff->SwitchOnBelow = rnd.Chance(0.5);
+    onOff->EffectWhenOn = rnd.Int(1, 3);
+  }
+}
+
+void RandomizeRelationship(Random &rnd, TRelacionamento &r) {
+  r.SameDirection = rnd.Chance(0.65);
+  r.Awake = rnd.Chance(0.85);
+  r.Strength = rnd.Pick({0.5, 1.0, 2.0});
+}
+
+// The same model for the same seed: variables of all four classes, about `perVariable`
+// relationships each, kinds decided per target as the editing tools leave them.
+void BuildRandomModel(TEditor &editor, std::uint64_t seed, int variables, int perVariable) {
+  Random rnd(seed);
+  for (int i = 0; i < variables; ++i) {
+    TVariavel *v = nullptr;
+    switch (rnd.Int(0, 3)) {
+    case 0:
+      v = &AddVariable<TVarContinua>(editor, 0, 0);
+      break;
+    case 1:
+      v = &AddVariable<TVarContinuaQualquerValor>(editor, 0, 0);
+      break;
+    case 2:
+      v = &AddVariable<TVarLigaDesliga>(editor, 0, 0);
+      break;
+    default:
+      v = &AddVariable<TVarLigaDesligaQualquerValor>(editor, 0, 0);
+    }
+    RandomizeVariable(rnd, *v);
+  }
+  std::vector<int> kind(variables);
+  for (int &k : kind)
+    k = rnd.Int(1, 2);
+  for (int attempt = 0; attempt < variables * perVariable; ++attempt) {
+    const int s = rnd.Int(0, variables - 1);
+    const int t = rnd.Int(0, variables - 1);
+    TVariavel &source = *editor.Variables[s];
+    TVariavel &target = *editor.Variables[t];
+    bool exists = s == t;
+    for (auto &r : editor.Relationships)
+      exists = exists || (r->Source == &source && r->Target == &target);
+    if (exists)
+      continue;
+    RandomizeRelationship(rnd, AddRelationship(editor, source, target, kind[t]));
+  }
+}
+
+bool SameBits(Extended a, Extended b) {
+  return std::memcmp(&a, &b, 10) == 0;
+}
+
+// The first field where the two models differ, or an empty string.
+std::string FirstDifference(const TEditor &a, const TEditor &b) {
+  std::ostringstream out;
+  out.precision(21);
+  auto field = [&](const char *what, size_t index, Extended x, Extended y) {
+    if (!SameBits(x, y) && out.tellp() == 0)
+      out << what << " of #" << index << ": " << x << " vs " << y;
+  };
+  for (size_t i = 0; i < a.Variables.size(); ++i) {
+    const TVariavel &x = *a.Variables[i];
+    const TVariavel &y = *b.Variables[i];
+    field("Value", i, x.Value, y.Value);
+    field("NextValue", i, x.NextValue, y.NextValue);
+    field("PreviousValue", i, x.PreviousValue, y.PreviousValue);
+    for (int s = 0; s < 5; ++s)
+      field("StageValues", i * 10 + s, x.StageValues[s], y.StageValues[s]);
+    field("Level", i, x.Level, y.Level);
+  }
+  for (size_t j = 0; j < a.Relationships.size(); ++j) {
+    const TRelacionamento &x = *a.Relationships[j];
+    const TRelacionamento &y = *b.Relationships[j];
+    if (x.Active != y.Active && out.tellp() == 0)
+      out << "Active of relationship #" << j;
+    field("Effect of relationship", j, x.Effect, y.Effect);
+  }
+  return out.str();
+}
+
+struct Pair {
+  TPlainEditorHost HostA, HostB;
+  TEditor Kernel{HostA};
+  TEditor PerObject{HostB};
+
+  Pair(std::uint64_t seed, int variables, int perVariable) {
+    PerObject.UseAnimationKernel = false;
+    for (TEditor *e : {&Kernel, &PerObject})
+      BuildRandomModel(*e, seed, variables, perVariable);
+  }
+
+  // The same edit, by position, on both models.
+  template <class F> void Edit(F edit) {
+    edit(Kernel);
+    edit(PerObject);
+  }
+};
+
+// Counts on-off variables that switched during the run, so the models are known to test
+// thresholds being crossed.
+int OnOffStates(const TEditor &e) {
+  int on = 0;
+  for (auto &v : e.Variables)
+    if (auto *onOff = As<TVarLigaDesliga>(v.get()))
+      on += onOff->IsOn();
+  return on;
+}
+
+void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks, int &switches) {
+  Pair p(seed, variables, perVariable);
+  Random rnd(seed * 7919 + 1);
+  p.Edit([](TEditor &e) {
+    e.StartAnimation();
+    e.SaveValuesBeforeAnimation();
+  });
+  int lastOn = OnOffStates(p.PerObject);
+  for (int tick = 1; tick <= ticks; ++tick) {
+    const int method = rnd.Pick({kRungeKutta, kEuler});
+    p.Edit([&](TEditor &e) {
+      e.SetIntegrationMethod(method);
+      e.Step();
+    });
+    const std::string diff = FirstDifference(p.Kernel, p.PerObject);
+    ASSERT_EQ(diff, "") << "seed " << seed << ", tick " << tick;
+    const int on = OnOffStates(p.PerObject);
+    switches += on != lastOn;
+    lastOn = on;
+
+    // Between ticks, what a user can do: change settings, drag a level and resume, delete
+    // a relationship; the kernel notices without being told.
+    const int v = rnd.Int(0, variables - 1);
+    const int r = p.Kernel.Relationships.empty()
+                      ? -1
+                      : rnd.Int(0, static_cast<int>(p.Kernel.Relationships.size()) - 1);
+    switch (rnd.Int(0, 7)) {
+    case 0: {
+      const std::uint64_t edit = seed + tick;
+      p.Edit([&](TEditor &e) {
+        Random same(edit);
+        RandomizeVariable(same, *e.Variables[v]);
+      });
+      break;
+    }
+    case 1:
+      if (r < 0)
+        break;
+      p.Edit([&](TEditor &e) {
+        Random same(seed + tick);
+        RandomizeRelationship(same, *e.Relationships[r]);
+      });
+      break;
+    case 2:
+      p.Edit([&](TEditor &e) {
+        e.Variables[v]->Level = 0.75L;
+        e.StartAnimation();
+      });
+      break;
+    case 3:
+      if (r < 0)
+        break;
+      p.Edit([&](TEditor &e) { e.DeleteRelationship(e.Relationships[r].get()); });
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+TEST(KernelEquivalenceTest, SmallRandomModelsGiveTheSameBits) {
+  int switches = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    RunAndCompare(seed, 3 + static_cast<int>(seed % 25), 3, 40, switches);
+    if (HasFatalFailure())
+      return;
+  }
+  EXPECT_GT(switches, 20); // on-off variables did switch in these runs
+}
+
+TEST(KernelEquivalenceTest, LargeRandomModelsGiveTheSameBits) {
+  int switches = 0;
+  for (std::uint64_t seed = 101; seed <= 104; ++seed) {
+    SCOPED_TRACE(seed);
+    RunAndCompare(seed, 400, 4, 12, switches);
+    if (HasFatalFailure())
+      return;
+  }
+}
+
+} // namespace
+} // namespace causim::test
