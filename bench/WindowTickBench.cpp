@@ -1,0 +1,109 @@
+// One tick of a 100-variable model in the real main window, drawn and shown: RelogioTimer
+// (Step, the clock, the repaint requests) and the event processing that paints the drawing
+// area, the graph and the clock label into the window's backing store, on the offscreen
+// platform. Compared with a whole-widget repaint of both surfaces per tick, and with the
+// step alone. The timer fires every millisecond at the fastest speed.
+#include "BenchModel.h"
+
+#include "forms/GraphView.h"
+#include "forms/Ieditor.h"
+#include "forms/ModelArea.h"
+#include "forms/ProgramStart.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace causim::bench {
+namespace {
+
+constexpr int kVariables = 100;
+// Values run into the limits or decay over many ticks; the model goes back to its start
+// every so many ticks, outside the timing.
+constexpr int kTicksBetweenRestarts = 64;
+
+// The program's windows at a typical maximized size with the bench model, every variable
+// plotted, the animation started; the timer itself is held so only the bench ticks.
+struct Window {
+  Window() {
+    StartProgram({});
+    fEditor->showNormal();
+    fEditor->setGeometry(0, 0, 1280, 800);
+    QApplication::processEvents();
+    BuildBenchModel(fEditor->Editor, kVariables);
+    for (auto &v : fEditor->Editor.Variables)
+      v->PlotInGraph = true;
+    fEditor->Editor.Repaint();
+    Start();
+  }
+  ~Window() {
+    fEditor->Editor.Modified = false;
+    EndProgram();
+  }
+  void Start() {
+    fEditor->bPlayClick();
+    fEditor->Relogio->stop();
+    QApplication::processEvents();
+  }
+  void Restart() {
+    fEditor->SpeedButton3Click();
+    Start();
+  }
+};
+
+void Ticks(benchmark::State &state, const std::function<void()> &tick) {
+  Window window;
+  int ticks = 0;
+  for (auto _ : state) {
+    if (++ticks % kTicksBetweenRestarts == 0) {
+      state.PauseTiming();
+      window.Restart();
+      state.ResumeTiming();
+    }
+    tick();
+    QApplication::processEvents(); // paints what the tick asked for
+  }
+  state.counters["ticks/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The window's own path: only the awake variables' boxes and the graph's cursor columns.
+void BM_WindowTick(benchmark::State &state) {
+  Ticks(state, [] { fEditor->RelogioTimer(); });
+}
+
+// The same tick with both surfaces repainted whole.
+void BM_WindowTickWholeWidgets(benchmark::State &state) {
+  Ticks(state, [] {
+    fEditor->RelogioTimer();
+    fEditor->iModelo->update();
+    fEditor->iGrafico->update();
+  });
+}
+
+// The step alone, for what drawing and showing add.
+void BM_StepOnly(benchmark::State &state) {
+  Ticks(state, [] { fEditor->Editor.Step(); });
+}
+
+BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowTickWholeWidgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+} // namespace causim::bench
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,71 @@
+// The save-confirmation dialog's controls and keys.
+#include "forms/Fconfirm.h"
+
+#include "forms/DialogLayout.h"
+#include "forms/PictureButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace causim {
+
+namespace {
+
+TPictureButton *AddAnswerButton(TfConfirma &dialog, const char *name, const QString &caption,
+                                QStyle::StandardPixmap picture, int left, int answer) {
+  auto *button =
+      new TPictureButton(caption, picture, TPictureButton::Layout::PictureAtLeft, &dialog);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(left, 40, 77, 27);
+  QObject::connect(button, &QPushButton::clicked, &dialog,
+                   [&dialog, answer] { dialog.done(answer); });
+  return button;
+}
+
+} // namespace
+
+TfConfirma::TfConfirma(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fConfirma"));
+  MakeFixedDialog(*this, QStringLiteral("Confirme:"), 317, 77);
+  setFont(DialogFont(false));
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  colours.setColor(QPalette::WindowText, Qt::black);
+  setPalette(colours);
+
+  Label1 = new QLabel(QStringLiteral("Deseja gravar o modelo antes de fechá-lo?"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(DialogFont(true));
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setGeometry(0, 0, 317, 37);
+
+  btnSim =
+      AddAnswerButton(*this, "btnSim", QStringLiteral("&Sim"), QStyle::SP_DialogYesButton, 37, Yes);
+  btnSim->setDefault(true);
+  btnNao =
+      AddAnswerButton(*this, "btnNao", QStringLiteral("&Não"), QStyle::SP_DialogNoButton, 121, No);
+  btnCancelar = AddAnswerButton(*this, "btnCancelar", QStringLiteral("Cancelar"),
+                                QStyle::SP_DialogCancelButton, 205, Cancel);
+  ChainTabOrder({btnSim, btnNao, btnCancelar});
+}
+
+void TfConfirma::FormShow() {
+  btnCancelar->setFocus();
+}
+
+void TfConfirma::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(*this);
+  FormShow();
+}
+
+void TfConfirma::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    done(No);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+} // namespace causim

@@ -1,0 +1,66 @@
+// The speed dialog's controls and the position/interval conversions.
+#include "forms/Fveloc.h"
+
+#include "forms/DialogLayout.h"
+#include "forms/PictureButton.h"
+#include "platform/Rounding.h"
+
+#include <QGroupBox>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace causim {
+
+namespace {
+constexpr long double kMillisecondsPerStep = 9.99L;
+constexpr int kSlowestInterval = 1000;
+} // namespace
+
+int SpeedPositionFromInterval(int milliseconds) {
+  const int position = RoundHalfEven((kSlowestInterval - milliseconds) / kMillisecondsPerStep);
+  return std::clamp(position, 0, 100);
+}
+
+int IntervalFromSpeedPosition(int position) {
+  return RoundHalfEven(kSlowestInterval - position * kMillisecondsPerStep);
+}
+
+TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fVelocidade"));
+  MakeFixedDialog(*this, QStringLiteral("Velocidade"), 169, 90);
+
+  GroupBox1 = AddGroupBox(this, "GroupBox1", "Velocidade da Animação", QRect(5, 4, 159, 48));
+  scrVelocidade = new QScrollBar(Qt::Horizontal, GroupBox1);
+  scrVelocidade->setObjectName(QStringLiteral("scrVelocidade"));
+  scrVelocidade->setGeometry(8, 20, 141, 17);
+  scrVelocidade->setRange(0, 100);
+  scrVelocidade->setSingleStep(1);
+  scrVelocidade->setPageStep(1);
+  // The right arrow key speeds up, as the thumb moves right.
+  scrVelocidade->setInvertedControls(false);
+
+  OKBtn = new TPictureButton(QStringLiteral("OK"), QStyle::SP_DialogOkButton,
+                             TPictureButton::Layout::PictureAtLeft, this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(5, 58, 77, 27);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Escape and the close box reject, as this button does.
+  CancelBtn = new TPictureButton(QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton,
+                                 TPictureButton::Layout::PictureAtLeft, this);
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  CancelBtn->setGeometry(89, 58, 77, 27);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  ChainTabOrder({scrVelocidade, OKBtn, CancelBtn});
+}
+
+void TfVelocidade::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(*this);
+  OKBtn->setFocus();
+}
+
+} // namespace causim

@@ -1,0 +1,620 @@
+// The main window's controls, the animation commands, the clock, the speed and the
+// integration methods. The file commands and printing are in IeditorFile.cpp.
+#include "forms/Ieditor.h"
+
+#include "forms/Fconfirm.h"
+#include "forms/Frel.h"
+#include "forms/Fvar.h"
+#include "forms/Fveloc.h"
+#include "forms/GraphView.h"
+#include "forms/ModelArea.h"
+#include "forms/ToolBarPictures.h"
+#include "forms/fSobre.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace causim {
+
+TfEditor *fEditor = nullptr;
+TfVariavel *fVariavel = nullptr;
+TfRelacionamento *fRelacionamento = nullptr;
+TfVelocidade *fVelocidade = nullptr;
+TfConfirma *fConfirma = nullptr;
+TfrmSobre *frmSobre = nullptr;
+
+namespace {
+
+constexpr int kToolBarHeight = 31;
+constexpr int kButtonSide = 23;
+constexpr int kGroupGap = 4;
+constexpr int kGraphPanelHeight = 100;
+constexpr int kNewModelInterval = 100;
+constexpr int kStartInterval = 1;
+
+QFont ArialFont(int pixelHeight, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+// The gap, bevel line and gap between two groups of the tool bar.
+void AddGroupSeparator(QHBoxLayout *row, QWidget *bar) {
+  row->addSpacing(kGroupGap);
+  auto *bevel = new QFrame(bar);
+  bevel->setFrameShape(QFrame::VLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  bevel->setLineWidth(1);
+  bevel->setFixedSize(2, kButtonSide);
+  row->addWidget(bevel);
+  row->addSpacing(kGroupGap);
+}
+
+} // namespace
+
+TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
+    : QMainWindow(parent), Editor(*this),
+      Printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), commandLine_(commandLine) {
+  setObjectName(QStringLiteral("fEditor"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(ArialFont(13));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::WindowText, Qt::black);
+  setPalette(colours);
+  setWindowIcon(QIcon(ProgramPicture(1.0)));
+  resize(549, 433);
+
+  CreateDefaultDialogs();
+  CreateToolBar();
+  CreateMenus();
+  CreateClientArea();
+
+  Relogio = new QTimer(this);
+  Relogio->setObjectName(QStringLiteral("Relogio"));
+  Relogio->setTimerType(Qt::PreciseTimer);
+  connect(Relogio, &QTimer::timeout, this, &TfEditor::RelogioTimer);
+  timerInterval_ = kStartInterval;
+
+  SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
+  ShowAnimationButtons(false);
+  bReinicializar->setEnabled(false);
+}
+
+TfEditor::~TfEditor() = default;
+
+void TfEditor::CreateDefaultDialogs() {
+  Dialogs.ShowMessage = [this](QMessageBox::Icon icon, const QString &text, const QString &detail) {
+    QMessageBox box(icon, QStringLiteral("Causim"), text, QMessageBox::Ok, this);
+    if (!detail.isEmpty())
+      box.setInformativeText(detail);
+    box.exec();
+  };
+  Dialogs.AskYesNo = [this](const QString &question) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Causim"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+  };
+  Dialogs.ConfirmSave = [] { return fConfirma ? fConfirma->exec() : int(TfConfirma::Cancel); };
+  Dialogs.ChooseFileToOpen = [this] {
+    QFileDialog dialog(this, QStringLiteral("Abrir"), QString(),
+                       QStringLiteral("Arquivos Causim (*.CSM);;Todos os arquivos (*.*)"));
+    // Qt's own dialog matches "*.CSM" in any letter case.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("CSM"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  Dialogs.ChooseFileToSave = [this](const QString &proposed) {
+    QFileDialog dialog(this, QStringLiteral("Salvar como"), QString(),
+                       QStringLiteral("Arquivos Causim (*.CSM)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("CSM"));
+    if (!proposed.isEmpty())
+      dialog.selectFile(proposed);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  Dialogs.ChoosePrinter = [this](QPrinter &printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+}
+
+void TfEditor::CreateToolBar() {
+  pBarraOpcoes = new QFrame;
+  pBarraOpcoes->setObjectName(QStringLiteral("pBarraOpcoes"));
+  pBarraOpcoes->setFixedHeight(kToolBarHeight);
+  pBarraOpcoes->setStyleSheet(QStringLiteral(
+      "QFrame#pBarraOpcoes { background-color: rgb(192, 192, 192);"
+      " border-top: 1px solid rgb(255, 255, 255); border-bottom: 1px solid rgb(128, 128, 128); }"));
+  // While printing the bar is hidden and its band shows the title and date lines.
+  QSizePolicy policy = pBarraOpcoes->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  pBarraOpcoes->setSizePolicy(policy);
+
+  auto *row = new QHBoxLayout(pBarraOpcoes);
+  row->setContentsMargins(kGroupGap, 0, 0, 0);
+  row->setSpacing(0);
+
+  auto add = [&](const char *name, const char *hint, TToolPicture picture,
+                 void (TfEditor::*handler)(), bool tool = false) {
+    auto *button = new QToolButton(pBarraOpcoes);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setIcon(ToolPictureIcon(picture));
+    button->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
+    button->setFixedSize(kButtonSide, kButtonSide);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCheckable(tool);
+    connect(button, &QToolButton::clicked, this, handler);
+    row->addWidget(button);
+    return button;
+  };
+
+  bNovo = add("bNovo", "Novo", TToolPicture::New, &TfEditor::bNovoClick);
+  bAbrir = add("bAbrir", "Abrir", TToolPicture::Open, &TfEditor::bAbrirClick);
+  bSalvar = add("bSalvar", "Salvar", TToolPicture::Save, &TfEditor::bSalvarClick);
+  bImprimir = add("bImprimir", "Imprimir", TToolPicture::Print, &TfEditor::bImprimirClick);
+  AddGroupSeparator(row, pBarraOpcoes);
+
+  bSelecao = add("bSelecao", "Seleção", TToolPicture::Selection, &TfEditor::bSelecaoClick, true);
+  bVarContinua = add("bVarContinua", "Variável contínua", TToolPicture::ContinuousVariable,
+                     &TfEditor::SpeedButton29Click, true);
+  bVarLigaDesliga = add("bVarLigaDesliga", "Variável liga-desliga", TToolPicture::OnOffVariable,
+                        &TfEditor::bVarLigaDesligaClick, true);
+  bRelacionamentoTaxa =
+      add("bRelacionamentoTaxa", "Relacionamento de taxa", TToolPicture::RateRelationship,
+          &TfEditor::bRelacionamentoTaxaClick, true);
+  bRelacionamentoProporcao =
+      add("bRelacionamentoProporcao", "Relacionamento de proporção",
+          TToolPicture::ProportionRelationship, &TfEditor::bRelacionamentoProporcaoClick, true);
+  auto *tools = new QButtonGroup(this);
+  for (QToolButton *b :
+       {bSelecao, bVarContinua, bVarLigaDesliga, bRelacionamentoTaxa, bRelacionamentoProporcao})
+    tools->addButton(b);
+  tools->setExclusive(true);
+  bSelecao->setChecked(true);
+  AddGroupSeparator(row, pBarraOpcoes);
+
+  bPlay = add("bPlay", "Animar", TToolPicture::Play, &TfEditor::bPlayClick);
+  bPause = add("bPause", "Parar", TToolPicture::Pause, &TfEditor::SpeedButton2Click);
+  bReinicializar = add("bReinicializar", "Valores antes de animar", TToolPicture::Restore,
+                       &TfEditor::SpeedButton3Click);
+  bZerar = add("bZerar", "Zerar valores", TToolPicture::Zero, &TfEditor::SpeedButton4Click);
+  AddGroupSeparator(row, pBarraOpcoes);
+
+  bRelogio = add("bRelogio", "Zerar relógio", TToolPicture::Clock, &TfEditor::bRelogioClick);
+  Label2 = new QLabel(QStringLiteral("TEMPO:"), pBarraOpcoes);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setFont(ArialFont(12, true));
+  Label2->setFixedWidth(53);
+  Label2->setAlignment(Qt::AlignCenter);
+  row->addWidget(Label2);
+  lTempo = new QLabel(QStringLiteral("0"), pBarraOpcoes);
+  lTempo->setObjectName(QStringLiteral("lTempo"));
+  lTempo->setFixedWidth(56);
+  lTempo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  row->addWidget(lTempo);
+  cBoxUnidades = new QComboBox(pBarraOpcoes);
+  cBoxUnidades->setObjectName(QStringLiteral("cBoxUnidades"));
+  cBoxUnidades->setEditable(true);
+  cBoxUnidades->setInsertPolicy(QComboBox::NoInsert);
+  cBoxUnidades->setFont(ArialFont(9));
+  cBoxUnidades->setFixedWidth(72);
+  cBoxUnidades->addItems({QStringLiteral("segundos"), QStringLiteral("minutos"),
+                          QStringLiteral("horas"), QStringLiteral("dias"),
+                          QStringLiteral("semanas"), QStringLiteral("mêses"),
+                          QStringLiteral("anos")});
+  cBoxUnidades->setEditText(QStringLiteral("segundos"));
+  // cBoxUnidadesClick and cBoxUnidadesKeyDown: the focus goes back to bTeclado.
+  connect(cBoxUnidades, &QComboBox::activated, this, [this] { bTeclado->setFocus(); });
+  connect(cBoxUnidades->lineEdit(), &QLineEdit::returnPressed, this,
+          [this] { bTeclado->setFocus(); });
+  row->addWidget(cBoxUnidades);
+  row->addStretch(1);
+}
+
+void TfEditor::CreateMenus() {
+  QMenuBar *mainMenu = menuBar();
+  mainMenu->setObjectName(QStringLiteral("mainMenu"));
+  auto add = [this](QMenu *menu, const char *name, const char *caption,
+                    void (TfEditor::*handler)()) {
+    QAction *action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+
+  QMenu *arquivo = mainMenu->addMenu(QStringLiteral("&Arquivo"));
+  // The first three run the clicks of bNovo, bAbrir and bSalvar, even while they are
+  // disabled by an animation.
+  Abrir1 = add(arquivo, "Abrir1", "&Novo", &TfEditor::bNovoClick);
+  Abrir1->setIcon(ToolPictureIcon(TToolPicture::New));
+  Abrir2 = add(arquivo, "Abrir2", "&Abrir", &TfEditor::bAbrirClick);
+  Abrir2->setIcon(ToolPictureIcon(TToolPicture::Open));
+  Gravar1 = add(arquivo, "Gravar1", "&Salvar", &TfEditor::bSalvarClick);
+  Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
+  SalvarComo1 = add(arquivo, "SalvarComo1", "Salvar &como...", &TfEditor::SalvarComo1Click);
+  arquivo->addSeparator();
+  Imprimir1 = add(arquivo, "Imprimir1", "&Imprimir...", &TfEditor::Imprimir1Click);
+  Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));
+  arquivo->addSeparator();
+  Sair1 = add(arquivo, "Sair1", "Sai&r", &TfEditor::Sair1Click);
+
+  QMenu *configuracoes = mainMenu->addMenu(QStringLiteral("&Configurações"));
+  Velocidade2 = add(configuracoes, "Velocidade2", "&Velocidade...", &TfEditor::Velocidade2Click);
+  configuracoes->addSeparator();
+  // Not an exclusive group: a method number other than 1 or 2 from a file clears both.
+  MetodoEuler = add(configuracoes, "MetodoEuler", "Método de &Euler", &TfEditor::MetodoEulerClick);
+  MetodoEuler->setCheckable(true);
+  MetodoHangeKuta =
+      add(configuracoes, "MetodoHangeKuta", "Método &Runge Kutta", &TfEditor::MetodoHangeKutaClick);
+  MetodoHangeKuta->setCheckable(true);
+  MetodoHangeKuta->setChecked(true);
+
+  QMenu *ajuda = mainMenu->addMenu(QStringLiteral("A&juda"));
+  Sobre1 = add(ajuda, "Sobre1", "Sobre", &TfEditor::Sobre1Click);
+}
+
+void TfEditor::CreateClientArea() {
+  auto *client = new QWidget;
+  client->setObjectName(QStringLiteral("ClientArea"));
+  auto *column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(pBarraOpcoes);
+
+  Splitter1 = new QSplitter(Qt::Vertical, client);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  Splitter1->setHandleWidth(4);
+  Splitter1->setOpaqueResize(false); // a line follows the pointer while dragging
+  Splitter1->setChildrenCollapsible(false);
+  Splitter1->setStyleSheet(
+      QStringLiteral("QSplitter#Splitter1::handle { background-color: rgb(192, 192, 192); }"));
+
+  iModelo = new TModelArea(Editor, Splitter1);
+  iModelo->OnClick = [this] { bTeclado->setFocus(); };
+  Splitter1->addWidget(iModelo);
+
+  pGrafico = new QWidget(Splitter1);
+  pGrafico->setObjectName(QStringLiteral("pGrafico"));
+  pGrafico->setMinimumHeight(10);
+  pGrafico->setAutoFillBackground(true);
+  auto *panel = new QVBoxLayout(pGrafico);
+  panel->setContentsMargins(0, 0, 0, 0);
+  iGrafico = new TGraphView(pGrafico);
+  iGrafico->OnResize = [this] { pGraficoResize(); };
+  panel->addWidget(iGrafico);
+  Splitter1->addWidget(pGrafico);
+  Splitter1->setStretchFactor(0, 1);
+  Splitter1->setStretchFactor(1, 0);
+  Splitter1->setSizes({kGraphPanelHeight * 3, kGraphPanelHeight});
+  column->addWidget(Splitter1, 1);
+
+  // The title and date lines of the printout, under the tool bar; shown only while the
+  // bar is hidden for printing.
+  lNomeImprimir = new QLabel(client);
+  lNomeImprimir->setObjectName(QStringLiteral("lNomeImprimir"));
+  lNomeImprimir->setFont(ArialFont(16, true));
+  lNomeImprimir->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lNomeImprimir->setGeometry(0, 0, 0, 19);
+  lNomeImprimir->hide();
+  lDataImprimir = new QLabel(client);
+  lDataImprimir->setObjectName(QStringLiteral("lDataImprimir"));
+  lDataImprimir->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lDataImprimir->setGeometry(0, 19, 0, 16);
+  lDataImprimir->hide();
+
+  // Holds the keyboard focus so that Delete reaches the window.
+  bTeclado = new QPushButton(client);
+  bTeclado->setObjectName(QStringLiteral("bTeclado"));
+  bTeclado->setGeometry(0, 0, 0, 0);
+  bTeclado->setFocusPolicy(Qt::StrongFocus);
+  bTeclado->installEventFilter(this);
+  QWidget::setTabOrder(bTeclado, cBoxUnidades);
+
+  setCentralWidget(client);
+}
+
+// --- TEditorHost -----------------------------------------------------------------------
+
+std::string TfEditor::TimeUnitText() const {
+  return cBoxUnidades->currentText().toStdString();
+}
+
+void TfEditor::SetMethodNumber(int method) {
+  methodNumber_ = method;
+  MetodoEuler->setChecked(method == 1);
+  MetodoHangeKuta->setChecked(method == 2);
+}
+
+void TfEditor::SetClock(int clock, const std::string &caption) {
+  clock_ = clock;
+  lTempo->setText(QString::fromStdString(caption));
+}
+
+void TfEditor::SetTimeUnitText(const std::string &text) {
+  cBoxUnidades->setEditText(QString::fromStdString(text));
+}
+
+void TfEditor::SetTimerInterval(int milliseconds) {
+  timerInterval_ = milliseconds;
+  ApplyTimer();
+}
+
+void TfEditor::ShowInformation(const std::string &text) {
+  Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(text), openingFile_);
+}
+
+void TfEditor::ShowSelectionToolDown() {
+  bSelecao->setChecked(true);
+}
+
+TVariableDialogPort *TfEditor::VariableDialog() {
+  return fVariavel;
+}
+
+TRelationshipDialogPort *TfEditor::RelationshipDialog() {
+  return fRelacionamento;
+}
+
+// --- Window events ----------------------------------------------------------------------
+
+bool TfEditor::event(QEvent *event) {
+  if (event->type() == QEvent::WindowActivate)
+    FormActivate();
+  return QMainWindow::event(event);
+}
+
+// The first activation only: activation also follows every modal dialog and every return
+// from another program, and the command line names a model to open once.
+void TfEditor::FormActivate() {
+  if (activated_)
+    return;
+  activated_ = true;
+  if (commandLine_.size() == 1)
+    OpenModelFile(commandLine_.front());
+  bTeclado->setFocus();
+}
+
+void TfEditor::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+// The graph panel has already followed the window (pGraficoResize).
+void TfEditor::FormResize() {
+  iGrafico->FitPictureWidth();
+  if (Editor.GraphImage)
+    Editor.DrawGraphAxis();
+  iGrafico->update();
+}
+
+void TfEditor::pGraficoResize() {
+  iGrafico->FitPicture();
+  if (Editor.GraphImage)
+    Editor.ResetGraph();
+  iGrafico->update();
+}
+
+void TfEditor::keyPressEvent(QKeyEvent *event) {
+  bTecladoKeyDown(event);
+  if (!event->isAccepted())
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TfEditor::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == bTeclado && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    bTecladoKeyDown(key);
+    if (key->isAccepted())
+      return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfEditor::bTecladoKeyDown(QKeyEvent *event) {
+  if (event->key() != Qt::Key_Delete) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  Editor.DeleteSelected();
+  iModelo->update();
+}
+
+// --- Tools ------------------------------------------------------------------------------
+
+void TfEditor::bSelecaoClick() {
+  Editor.SetToolSelection();
+}
+
+void TfEditor::SpeedButton29Click() {
+  Editor.SetToolContinuousVariable();
+  iModelo->update();
+}
+
+void TfEditor::bVarLigaDesligaClick() {
+  Editor.SetToolOnOffVariable();
+  iModelo->update();
+}
+
+void TfEditor::bRelacionamentoTaxaClick() {
+  Editor.SetToolRateRelationship();
+  iModelo->update();
+}
+
+void TfEditor::bRelacionamentoProporcaoClick() {
+  Editor.SetToolProportionRelationship();
+  iModelo->update();
+}
+
+// --- Animation --------------------------------------------------------------------------
+
+void TfEditor::ShowAnimationButtons(bool animating) {
+  for (QToolButton *b : {bNovo, bAbrir, bSalvar, bImprimir, bSelecao, bVarContinua, bVarLigaDesliga,
+                         bRelacionamentoTaxa, bRelacionamentoProporcao, bPlay})
+    b->setEnabled(!animating);
+  bPause->setEnabled(animating);
+  bReinicializar->setEnabled(!animating);
+  bZerar->setEnabled(!animating);
+}
+
+bool TfEditor::TimerRunning() const {
+  return Relogio->isActive();
+}
+
+void TfEditor::ApplyTimer() {
+  if (timerEnabled_ && timerInterval_ > 0) {
+    if (!Relogio->isActive() || Relogio->interval() != timerInterval_)
+      Relogio->start(timerInterval_);
+  } else {
+    Relogio->stop();
+  }
+}
+
+void TfEditor::bPlayClick() {
+  bSelecao->setChecked(true);
+  bSelecaoClick();
+  ShowAnimationButtons(true);
+  timerEnabled_ = true;
+  ApplyTimer();
+  Editor.StartAnimation();
+  Editor.SaveValuesBeforeAnimation();
+  iModelo->update();
+}
+
+// The stop command. Once it has run no tick can step the model until "Animar" (a press
+// during an animation only holds it), so the timer rests instead of firing idly.
+void TfEditor::SpeedButton2Click() {
+  ShowAnimationButtons(false);
+  Editor.StopAnimation();
+  timerEnabled_ = false;
+  ApplyTimer();
+  iModelo->update();
+}
+
+void TfEditor::SpeedButton3Click() {
+  SpeedButton2Click();
+  bReinicializar->setEnabled(false);
+  Editor.RestoreValuesBeforeAnimation();
+  iModelo->update();
+}
+
+void TfEditor::SpeedButton4Click() {
+  SpeedButton2Click();
+  Editor.ZeroValues();
+  iModelo->update();
+}
+
+void TfEditor::RelogioTimer() {
+  if (Editor.RunState != TRunState::Animating)
+    return;
+  Editor.Step();
+  clock_ += 1;
+  lTempo->setText(QString::number(clock_));
+  ShowTick();
+}
+
+void TfEditor::ShowTick() {
+  // A tick draws only inside the boxes of the awake variables (level marks, switch strips).
+  // One rectangle around them all: a region of many small rectangles costs Qt more to clip
+  // and flush than the few extra pixels it would save.
+  Rect touched{0, 0, 0, 0};
+  for (const auto &v : Editor.Variables) {
+    if (!v->Awake)
+      continue;
+    const Rect box{v->X - v->HalfWidth, v->Y - v->HalfHeight, v->X + v->HalfWidth + 1,
+                   v->Y + v->HalfHeight + 1};
+    if (touched.Right <= touched.Left) {
+      touched = box;
+      continue;
+    }
+    touched = {std::min(touched.Left, box.Left), std::min(touched.Top, box.Top),
+               std::max(touched.Right, box.Right), std::max(touched.Bottom, box.Bottom)};
+  }
+  iModelo->UpdateSurfaceRect(touched);
+  if (!Editor.AnyPlotted || !Editor.GraphImage)
+    return;
+  // The wiped column, the cursor and the 2-pixel segments ending at it; after the wrap
+  // also the right edge.
+  const int column = Editor.GraphColumn;
+  const int height = Editor.GraphImage->Height();
+  if (column < 3)
+    iGrafico->update();
+  else
+    iGrafico->UpdateSurfaceRect({column - 3, 0, column + 2, height});
+}
+
+void TfEditor::bRelogioClick() {
+  clock_ = 0;
+  lTempo->setText(QStringLiteral("0"));
+  Editor.ResetGraph();
+  iGrafico->update();
+}
+
+void TfEditor::Velocidade2Click() {
+  SpeedButton2Click();
+  fVelocidade->scrVelocidade->setValue(SpeedPositionFromInterval(timerInterval_));
+  if (fVelocidade->exec() == QDialog::Accepted)
+    SetTimerInterval(IntervalFromSpeedPosition(fVelocidade->scrVelocidade->value()));
+}
+
+void TfEditor::MetodoEulerClick() {
+  SpeedButton2Click();
+  Editor.SetIntegrationMethod(kEuler);
+  SetMethodNumber(1);
+}
+
+void TfEditor::MetodoHangeKutaClick() {
+  SpeedButton2Click();
+  Editor.SetIntegrationMethod(kRungeKutta);
+  SetMethodNumber(2);
+}
+
+void TfEditor::Sobre1Click() {
+  frmSobre->exec();
+}
+
+// --- Captions and layout ----------------------------------------------------------------
+
+void TfEditor::SetCaptionFileName(const QString &name) {
+  setWindowTitle(QStringLiteral("Causim - ") + name);
+}
+
+void TfEditor::SetGraphPanelHeight(int height) {
+  const QList<int> sizes = Splitter1->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (sizes.value(1) == height || total <= height)
+    return;
+  Splitter1->setSizes({total - height, height});
+}
+
+} // namespace causim

@@ -1,0 +1,192 @@
+// TfEditor: the main window. Tool bar, menus, drawing area, clock, animation timer and
+// graph panel around the one TEditor of the run; the file commands and printing
+// (IeditorFile.cpp). The globals reach each window of the program.
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/uEditor.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSplitter;
+class QTimer;
+class QToolButton;
+
+namespace causim {
+
+class TGraphView;
+class TModelArea;
+class TfVariavel;
+class TfRelacionamento;
+class TfVelocidade;
+class TfConfirma;
+class TfrmSobre;
+
+// The questions the window asks through standard dialogs. Each defaults to the real
+// dialog; tests put in their own answers.
+struct TWindowDialogs {
+  // A message box with one OK button; `detail` (may be empty) goes under the text.
+  std::function<void(QMessageBox::Icon icon, const QString &text, const QString &detail)>
+      ShowMessage;
+  // A question with the information icon and the buttons Yes and No; true for Yes.
+  std::function<bool(const QString &question)> AskYesNo;
+  // The save-confirmation dialog: a TfConfirma::Answer.
+  std::function<int()> ConfirmSave;
+  // "Abrir": the chosen file's path, or empty when cancelled.
+  std::function<QString()> ChooseFileToOpen;
+  // "Gravar", proposing the model's file name: the chosen path, or empty when cancelled.
+  std::function<QString(const QString &proposed)> ChooseFileToSave;
+  // "Imprimir": the printer-selection dialog on this printer; true when confirmed.
+  std::function<bool(QPrinter &printer)> ChoosePrinter;
+};
+
+class TfEditor : public QMainWindow, public TEditorHost {
+  Q_OBJECT
+public:
+  // FormCreate. `commandLine` holds the program's arguments without its name.
+  explicit TfEditor(const QStringList &commandLine = {}, QWidget *parent = nullptr);
+  ~TfEditor() override;
+
+  // TEditorHost.
+  int MethodNumber() const override { return methodNumber_; }
+  int Clock() const override { return clock_; }
+  std::string TimeUnitText() const override;
+  int TimerInterval() const override { return timerInterval_; }
+  void SetMethodNumber(int method) override;
+  void SetClock(int clock, const std::string &caption) override;
+  void SetTimeUnitText(const std::string &text) override;
+  void SetTimerInterval(int milliseconds) override;
+  void ShowInformation(const std::string &text) override;
+  void ShowSelectionToolDown() override;
+  TVariableDialogPort *VariableDialog() override;
+  TRelationshipDialogPort *RelationshipDialog() override;
+
+  // Handlers (Parts of the window's event table).
+  void FormActivate();
+  void FormResize();
+  void pGraficoResize();
+  void RelogioTimer();
+  void bSelecaoClick();
+  void SpeedButton29Click();
+  void bVarLigaDesligaClick();
+  void bRelacionamentoTaxaClick();
+  void bRelacionamentoProporcaoClick();
+  void bPlayClick();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void bRelogioClick();
+  void Velocidade2Click();
+  void MetodoEulerClick();
+  void MetodoHangeKutaClick();
+  void Sobre1Click();
+  void bTecladoKeyDown(QKeyEvent *event);
+
+  // File commands and printing.
+  void bNovoClick();
+  void bAbrirClick();
+  void bSalvarClick();
+  void SalvarComo1Click();
+  void bImprimirClick();
+  void Imprimir1Click();
+  void Sair1Click();
+  void OpenModelFile(const QString &path);
+
+  // The model's file name (that of "Gravar"); empty while the model has none.
+  QString ModelFileName() const { return fileName_; }
+  // Whether Relogio is running (enabled with an interval that fires).
+  bool TimerRunning() const;
+
+  TEditor Editor;
+  TWindowDialogs Dialogs;
+  std::unique_ptr<QPrinter> Printer;
+  // Lines of the model file on their way to and from the disk.
+  std::vector<std::string> MemoArquivo;
+
+  // Controls.
+  QFrame *pBarraOpcoes;
+  QToolButton *bNovo, *bAbrir, *bSalvar, *bImprimir;
+  QToolButton *bSelecao, *bVarContinua, *bVarLigaDesliga, *bRelacionamentoTaxa,
+      *bRelacionamentoProporcao;
+  QToolButton *bPlay, *bPause, *bReinicializar, *bZerar, *bRelogio;
+  QLabel *Label2, *lTempo;
+  QComboBox *cBoxUnidades;
+  TModelArea *iModelo;
+  QSplitter *Splitter1;
+  QWidget *pGrafico;
+  TGraphView *iGrafico;
+  QPushButton *bTeclado;
+  QLabel *lNomeImprimir, *lDataImprimir;
+  QTimer *Relogio;
+  QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
+  QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1;
+
+protected:
+  bool event(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;  // FormClose
+  void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void CreateToolBar();
+  void CreateMenus();
+  void CreateClientArea();
+  void CreateDefaultDialogs();
+
+  // Enabled states of the animation's two states (Editing or Animating).
+  void ShowAnimationButtons(bool animating);
+  // Starts or stops the QTimer behind Relogio: an interval of 0 never fires.
+  void ApplyTimer();
+  // Repaints the pixels a tick may have drawn: the awake variables and the graph cursor.
+  void ShowTick();
+  void SetCaptionFileName(const QString &name);
+  void SetGraphPanelHeight(int height);
+
+  // Asking to save (new, open, closing): false abandons the command.
+  bool AskToSave();
+  // WriteModel and the lines to the file; reports a failure and keeps Modified.
+  bool WriteModelTo(const QString &path);
+  // Renders the client area to the printer on one page.
+  void PrintClientArea();
+  bool PrinterReady() const;
+
+  QStringList commandLine_;
+  bool activated_ = false;
+  int clock_ = 0;
+  int methodNumber_ = 2;
+  int timerInterval_ = 1;
+  bool timerEnabled_ = false;
+  QString fileName_;
+  // The file being opened: messages shown while reading it name it.
+  QString openingFile_;
+};
+
+// The windows of the program, set as they are created (ProgramStart).
+extern TfEditor *fEditor;
+extern TfVariavel *fVariavel;
+extern TfRelacionamento *fRelacionamento;
+extern TfVelocidade *fVelocidade;
+extern TfConfirma *fConfirma;
+extern TfrmSobre *frmSobre;
+
+// The caption's file name while the model has none.
+inline constexpr const char *kUnnamedModel = "SemNome.CSM";
+
+// Adds the default extension "CSM" to a file name that has none.
+QString WithDefaultExtension(const QString &path);
+
+} // namespace causim

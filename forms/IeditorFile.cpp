@@ -1,0 +1,212 @@
+// The main window's file commands (new, open, save, save as, closing with the question
+// whether to save first), the command line, and printing the window.
+#include "forms/Ieditor.h"
+
+#include "editor/ModelFileIO.h"
+#include "forms/Fconfirm.h"
+#include "forms/ModelArea.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QToolButton>
+
+namespace causim {
+
+namespace {
+
+std::string LocalPath(const QString &path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+QString WithDefaultExtension(const QString &path) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    return path;
+  return path + QStringLiteral(".CSM");
+}
+
+bool TfEditor::WriteModelTo(const QString &path) {
+  const bool wasModified = Editor.Modified;
+  Editor.WriteModel(MemoArquivo);
+  std::string error;
+  if (SaveModelLines(LocalPath(path), MemoArquivo, error))
+    return true;
+  // WriteModel cleared the flag before the write failed: the work is still unsaved.
+  Editor.Modified = wasModified;
+  Dialogs.ShowMessage(QMessageBox::Critical,
+                      QStringLiteral("Não foi possível gravar o modelo em \"%1\".").arg(path),
+                      QString::fromStdString(error));
+  return false;
+}
+
+bool TfEditor::AskToSave() {
+  if (!Editor.Modified)
+    return true;
+  switch (Dialogs.ConfirmSave()) {
+  case TfConfirma::No:
+    return true;
+  case TfConfirma::Yes:
+    break;
+  default:
+    return false;
+  }
+  const QString path = WithDefaultExtension(Dialogs.ChooseFileToSave(fileName_));
+  if (path.isEmpty() || !WriteModelTo(path))
+    return false;
+  // The dialog keeps the name it was given; the caption stays as it was.
+  fileName_ = path;
+  return true;
+}
+
+void TfEditor::bNovoClick() {
+  if (!AskToSave())
+    return;
+  fileName_.clear();
+  SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
+  SetClock(0, "0");
+  SetTimerInterval(100);
+  cBoxUnidades->setEditText(QStringLiteral("segundos"));
+  SetMethodNumber(1);
+  Editor.SetIntegrationMethod(kEuler);
+  Editor.Clear();
+  bReinicializar->setEnabled(false);
+  iModelo->update();
+}
+
+void TfEditor::bAbrirClick() {
+  if (!AskToSave())
+    return;
+  const QString path = Dialogs.ChooseFileToOpen();
+  if (!path.isEmpty())
+    OpenModelFile(path);
+}
+
+void TfEditor::OpenModelFile(const QString &path) {
+  SetGraphPanelHeight(100);
+  std::string error;
+  if (!LoadModelLines(LocalPath(path), MemoArquivo, error)) {
+    Dialogs.ShowMessage(QMessageBox::Critical,
+                        QStringLiteral("Não foi possível abrir \"%1\".").arg(path),
+                        QString::fromStdString(error));
+    return;
+  }
+  const bool wasModified = Editor.Modified;
+  openingFile_ = path; // the header's message names the file
+  const TReadResult read = Editor.ReadModel(MemoArquivo);
+  openingFile_.clear();
+  bReinicializar->setEnabled(false);
+  switch (read.Outcome) {
+  case TReadResult::Status::Ok:
+    fileName_ = path;
+    SetCaptionFileName(path);
+    break;
+  case TReadResult::Status::Refused:
+    // The model on screen is untouched, and so are its unsaved changes.
+    Editor.Modified = wasModified;
+    break;
+  case TReadResult::Status::Failed:
+    // What was read before the bad line is on screen; it is no file's model, so "Salvar"
+    // must ask for a name rather than write over the file that failed.
+    Editor.Repaint();
+    fileName_.clear();
+    SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
+    Dialogs.ShowMessage(QMessageBox::Critical,
+                        QStringLiteral("Não foi possível abrir \"%1\".").arg(path),
+                        QString::fromStdString(read.Message()));
+    break;
+  }
+  iModelo->update();
+}
+
+void TfEditor::bSalvarClick() {
+  if (!fileName_.isEmpty()) {
+    WriteModelTo(fileName_);
+    return;
+  }
+  const QString path = WithDefaultExtension(Dialogs.ChooseFileToSave(QString()));
+  if (path.isEmpty() || !WriteModelTo(path))
+    return;
+  fileName_ = path;
+  SetCaptionFileName(path);
+}
+
+void TfEditor::SalvarComo1Click() {
+  SpeedButton2Click();
+  const QString path = WithDefaultExtension(Dialogs.ChooseFileToSave(fileName_));
+  if (path.isEmpty() || !WriteModelTo(path))
+    return;
+  fileName_ = path;
+  SetCaptionFileName(path);
+}
+
+void TfEditor::Sair1Click() {
+  close();
+}
+
+void TfEditor::closeEvent(QCloseEvent *event) {
+  SpeedButton2Click();
+  if (AskToSave())
+    event->accept();
+  else
+    event->ignore();
+}
+
+// --- Printing ----------------------------------------------------------------------------
+
+// A machine without printers gives a PDF printer that still needs its file.
+bool TfEditor::PrinterReady() const {
+  return Printer->outputFormat() == QPrinter::NativeFormat || !Printer->outputFileName().isEmpty();
+}
+
+void TfEditor::bImprimirClick() {
+  if (!PrinterReady() && !Dialogs.ChoosePrinter(*Printer))
+    return;
+  lNomeImprimir->setText(windowTitle());
+  lDataImprimir->setText(QStringLiteral("Data: ") +
+                         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  const int width = centralWidget()->width();
+  lNomeImprimir->setGeometry(0, 0, width, lNomeImprimir->height());
+  lDataImprimir->setGeometry(0, 19, width, lDataImprimir->height());
+  pBarraOpcoes->hide();
+  lNomeImprimir->show();
+  lDataImprimir->show();
+  lNomeImprimir->raise();
+  lDataImprimir->raise();
+  if (Dialogs.AskYesNo(QStringLiteral("Pronto para imprimir?")))
+    PrintClientArea();
+  lNomeImprimir->hide();
+  lDataImprimir->hide();
+  pBarraOpcoes->show();
+}
+
+void TfEditor::Imprimir1Click() {
+  SpeedButton2Click();
+  if (Dialogs.ChoosePrinter(*Printer))
+    bImprimirClick();
+}
+
+// The client area as painted now, at its 96-dpi size, at the top left of one page.
+void TfEditor::PrintClientArea() {
+  const QPixmap image = centralWidget()->grab();
+  QPainter painter;
+  if (!painter.begin(Printer.get())) {
+    Dialogs.ShowMessage(QMessageBox::Critical, QStringLiteral("Não foi possível imprimir."),
+                        Printer->outputFileName());
+    return;
+  }
+  const qreal scale = Printer->resolution() / 96.0;
+  painter.scale(scale, scale);
+  painter.drawPixmap(QPointF(0, 0), image);
+  painter.end();
+}
+
+} // namespace causim

@@ -1,0 +1,53 @@
+// Creating the windows and wiring the editor to them.
+#include "forms/ProgramStart.h"
+
+#include "forms/Fconfirm.h"
+#include "forms/Frel.h"
+#include "forms/Fvar.h"
+#include "forms/Fveloc.h"
+#include "forms/GraphView.h"
+#include "forms/Ieditor.h"
+#include "forms/ModelArea.h"
+#include "forms/fSobre.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace causim {
+
+void StartProgram(const QStringList &arguments) {
+  // The title the desktop shows for the program; window captions are set by the windows.
+  QCoreApplication::setApplicationName(QStringLiteral("Causim"));
+
+  fEditor = new TfEditor(arguments);
+  fVariavel = new TfVariavel(fEditor);
+  fRelacionamento = new TfRelacionamento(fEditor);
+  fVelocidade = new TfVelocidade(fEditor);
+  fConfirma = new TfConfirma(fEditor);
+  frmSobre = new TfrmSobre(fEditor);
+
+  fEditor->Editor.AttachCanvas(&fEditor->iModelo->Picture());
+  fEditor->Editor.GraphImage = &fEditor->iGrafico->Picture();
+  fEditor->Editor.ResetGraph();
+
+  // Laid out at the maximized size before it is shown, so that a model opened when the
+  // window first becomes active already finds its drawing area at full size.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    fEditor->setGeometry(screen->availableGeometry());
+  fEditor->showMaximized();
+  // Desktops without a window manager activate nothing by themselves.
+  fEditor->activateWindow();
+}
+
+void EndProgram() {
+  delete fEditor; // the dialogs are its children
+  fEditor = nullptr;
+  fVariavel = nullptr;
+  fRelacionamento = nullptr;
+  fVelocidade = nullptr;
+  fConfirma = nullptr;
+  frmSobre = nullptr;
+}
+
+} // namespace causim

@@ -1,0 +1,92 @@
+// Blitting a surface with integer scaling, and the mapping between widget and surface.
+#include "forms/SurfaceView.h"
+
+#include "cli/SurfaceImage.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace causim {
+
+TSurfaceView::TSurfaceView(QWidget *parent) : QWidget(parent), picture_(0, 0) {
+  // Every pixel comes from the surface: nothing to erase first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+int TSurfaceView::Factor() const {
+  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
+}
+
+qreal TSurfaceView::Scale() const {
+  return devicePixelRatioF() / Factor();
+}
+
+QPoint TSurfaceView::ToSurface(QPointF point) const {
+  const qreal s = Scale();
+  return QPoint(static_cast<int>(std::floor(point.x() * s)),
+                static_cast<int>(std::floor(point.y() * s)));
+}
+
+QSize TSurfaceView::FittingSize() const {
+  const qreal s = Scale();
+  return QSize(static_cast<int>(std::ceil(width() * s)), static_cast<int>(std::ceil(height() * s)));
+}
+
+bool TSurfaceView::FitPicture() {
+  const QSize size = FittingSize();
+  if (size.width() == picture_.Width() && size.height() == picture_.Height())
+    return false;
+  picture_.Resize(size.width(), size.height());
+  return true;
+}
+
+void TSurfaceView::FitPictureWidth() {
+  const int width = FittingSize().width();
+  const int oldWidth = picture_.Width();
+  if (width == oldWidth)
+    return;
+  const int height = picture_.Height();
+  std::vector<std::uint32_t> old(picture_.Bits(), picture_.Bits() + oldWidth * height);
+  picture_.Resize(width, height);
+  const int kept = std::min(width, oldWidth);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(picture_.Bits() + y * width, old.data() + y * oldWidth,
+                sizeof(std::uint32_t) * kept);
+}
+
+void TSurfaceView::UpdateSurfaceRect(const Rect &r) {
+  const qreal s = Scale();
+  const int left = static_cast<int>(std::floor(r.Left / s));
+  const int top = static_cast<int>(std::floor(r.Top / s));
+  const int right = static_cast<int>(std::ceil(r.Right / s));
+  const int bottom = static_cast<int>(std::ceil(r.Bottom / s));
+  if (right > left && bottom > top)
+    update(left, top, right - left, bottom - top);
+}
+
+void TSurfaceView::paintEvent(QPaintEvent *event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  const qreal s = Scale();
+  // The surface pixels under the exposed area, drawn as blocks of Factor() device pixels.
+  const QRect wanted(QPoint(static_cast<int>(std::floor(area.left() * s)),
+                            static_cast<int>(std::floor(area.top() * s))),
+                     QPoint(static_cast<int>(std::ceil((area.right() + 1) * s)) - 1,
+                            static_cast<int>(std::ceil((area.bottom() + 1) * s)) - 1));
+  const QRect source = wanted & QRect(0, 0, picture_.Width(), picture_.Height());
+  if (source.isEmpty()) {
+    painter.fillRect(area, Qt::white);
+    return;
+  }
+  const QImage image = WrapSurface(picture_);
+  const QRectF target(source.left() / s, source.top() / s, source.width() / s, source.height() / s);
+  painter.drawImage(target, image, source);
+}
+
+} // namespace causim

@@ -1,0 +1,44 @@
+// A widget that shows one of our drawing surfaces as its back buffer: painting blits the
+// surface, so its content survives exposes. On high-density screens each surface pixel is
+// shown as an integer block of device pixels (no smoothing), so diagrams stay crisp.
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QWidget>
+
+namespace causim {
+
+class TSurfaceView : public QWidget {
+  Q_OBJECT
+public:
+  explicit TSurfaceView(QWidget *parent = nullptr);
+
+  Surface &Picture() { return picture_; }
+
+  // Device pixels per surface pixel: floor(devicePixelRatio), at least 1.
+  int Factor() const;
+  // The surface pixel under a point of the widget.
+  QPoint ToSurface(QPointF point) const;
+  // The surface size that covers the whole widget.
+  QSize FittingSize() const;
+
+  // Reallocates the surface (white) to cover the widget; false when it already did.
+  bool FitPicture();
+  // Gives the surface the widget's width, keeping the columns both widths share.
+  void FitPictureWidth();
+
+  // Repaints just these surface pixels (left/top inclusive, right/bottom exclusive).
+  void UpdateSurfaceRect(const Rect &r);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  // Surface pixels per logical pixel of the widget.
+  qreal Scale() const;
+
+  Surface picture_;
+};
+
+} // namespace causim

@@ -1,0 +1,480 @@
+// The main window's file commands as users meet them: saving, the question whether to
+// save before new, open and exit, opens that fail or are refused, saves that fail, the
+// command line, and printing the window to a PDF file.
+#include "WindowDriver.h"
+
+#include "forms/Fconfirm.h"
+#include "forms/PictureButton.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace causim;
+using namespace causim::test;
+
+namespace {
+
+const QPoint A(100, 150);
+const QPoint B(300, 150);
+
+QByteArray ReadAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+// A model file of two variables, as the example models are written.
+QByteArray TwoVariableModel() {
+  return "CAUSIM - VERSAO 1.0\r\n\r\n"
+         "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
+         "Chuva\r\n100\r\n150\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+         "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+         "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
+         "Rio\r\n300\r\n150\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+         "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+         "AMBIENTE------------------------------------------\r\n2\r\n7\r\nhoras\r\n100\r\n"
+         "\r\nFIM\r\n";
+}
+
+// Lines of a model file: variable records start with this marker line.
+int VariableRecords(const QByteArray &file) {
+  return file.count("VARIAVEL------------------------------------------\r\n");
+}
+
+// "/Type /Page" objects, not the "/Type /Pages" tree.
+int PdfPages(const QByteArray &pdf) {
+  return int(
+      QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+  QList<TShownMessage> messages;
+  QTemporaryDir folder;
+  // What the "Gravar" and "Abrir" hooks answer, and how often they were asked.
+  QString saveAnswer, openAnswer;
+  int saveAsked = 0, openAsked = 0;
+  QString proposedName;
+
+  TEditor &Editor() { return fEditor->Editor; }
+  QString InFolder(const QString &name) const { return folder.filePath(name); }
+
+  void AnswerFileDialogs() {
+    saveAsked = openAsked = 0;
+    fEditor->Dialogs.ChooseFileToSave = [this](const QString &proposed) {
+      ++saveAsked;
+      proposedName = proposed;
+      return saveAnswer;
+    };
+    fEditor->Dialogs.ChooseFileToOpen = [this] {
+      ++openAsked;
+      return openAnswer;
+    };
+  }
+
+  // A model with changes: one variable placed, then an animation started and stopped
+  // (which sets Modified even without edits).
+  void ChangedModel() {
+    Place(fEditor->bVarContinua, A);
+    ClickButton(fEditor->bPlay);
+    fEditor->RelogioTimer();
+    ClickButton(fEditor->bPause);
+    QVERIFY(Editor().Modified);
+  }
+
+  bool Restart(const QStringList &arguments) {
+    EndWindows();
+    messages.clear();
+    if (!StartWindows(arguments, messages))
+      return false;
+    AnswerFileDialogs();
+    return true;
+  }
+
+private slots:
+  void initTestCase() {
+    QVERIFY(folder.isValid());
+    // "Sai&r" closes the main window; the next test starts the program again.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  void init() {
+    messages.clear();
+    saveAnswer.clear();
+    openAnswer.clear();
+    QVERIFY(StartWindows({}, messages));
+    AnswerFileDialogs();
+  }
+  void cleanup() { EndWindows(); }
+
+  void defaultExtension_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("no extension") << "/m/modelo"
+                                  << "/m/modelo.CSM";
+    QTest::newRow("lower-case extension kept") << "/m/modelo.csm"
+                                               << "/m/modelo.csm";
+    QTest::newRow("other extension kept") << "/m/modelo.txt"
+                                          << "/m/modelo.txt";
+    QTest::newRow("dot in a folder only") << "/m.d/modelo"
+                                          << "/m.d/modelo.CSM";
+  }
+  void defaultExtension() {
+    QFETCH(QString, typed);
+    QFETCH(QString, used);
+    QCOMPARE(WithDefaultExtension(typed), used);
+  }
+
+  void firstSaveAsksSecondWritesSilently() {
+    Place(fEditor->bVarContinua, A);
+    saveAnswer = InFolder("primeiro");
+    ClickButton(fEditor->bSalvar);
+    const QString path = InFolder("primeiro.CSM");
+    QCOMPARE(saveAsked, 1);
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + path);
+    QCOMPARE(fEditor->ModelFileName(), path);
+    QVERIFY(!Editor().Modified);
+    QCOMPARE(VariableRecords(ReadAll(path)), 1);
+
+    Place(fEditor->bVarContinua, B);
+    fEditor->Gravar1->trigger(); // "&Salvar" from the menu
+    QCOMPARE(saveAsked, 1);
+    QCOMPARE(VariableRecords(ReadAll(path)), 2);
+    QVERIFY(ReadAll(path).endsWith("FIM\r\n"));
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + path);
+    QVERIFY(messages.isEmpty());
+
+    // "Salvar como..." proposes the current name, and overwrites without asking.
+    saveAnswer = InFolder("outro.CSM");
+    WriteAll(saveAnswer, "velho");
+    fEditor->SalvarComo1->trigger();
+    QCOMPARE(proposedName, path);
+    QCOMPARE(VariableRecords(ReadAll(saveAnswer)), 2);
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+  }
+
+  // New, open and exit after an animation ask through the confirmation dialog; its answer
+  // and the "Gravar" dialog's decide whether the command goes on.
+  void askToSave_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer"); // key in the confirmation dialog
+    QTest::addColumn<bool>("saveDialogConfirms");
+    QTest::addColumn<bool>("commandDone");
+    QTest::addColumn<bool>("saved");
+    for (const char *command : {"new", "open", "exit"}) {
+      const QString c = QString::fromLatin1(command);
+      QTest::addRow("%s, Enter: Cancelar", command) << c << "Enter" << true << false << false;
+      QTest::addRow("%s, Escape: Nao", command) << c << "Escape" << true << true << false;
+      QTest::addRow("%s, Sim, save dialog cancelled", command)
+          << c << "Sim" << false << false << false;
+      QTest::addRow("%s, Sim, saved", command) << c << "Sim" << true << true << true;
+    }
+  }
+  void askToSave() {
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, saveDialogConfirms);
+    QFETCH(bool, commandDone);
+    QFETCH(bool, saved);
+    const QString savedPath = InFolder("perguntado.CSM");
+    QFile::remove(savedPath);
+    openAnswer = InFolder("aberto.CSM");
+    WriteAll(openAnswer, TwoVariableModel());
+    saveAnswer = saveDialogConfirms ? savedPath : QString();
+    ChangedModel();
+
+    bool asked = false;
+    WhenModal<TfConfirma>(
+        [answer](TfConfirma &d) {
+          if (answer == "Enter")
+            KeyToFocus(Qt::Key_Return);
+          if (answer == "Escape")
+            KeyToFocus(Qt::Key_Escape);
+          if (answer == "Sim")
+            QTest::mouseClick(d.btnSim, Qt::LeftButton);
+        },
+        &asked);
+    if (command == "new")
+      fEditor->bNovoClick();
+    if (command == "open")
+      ClickButton(fEditor->bAbrir);
+    if (command == "exit")
+      fEditor->Sair1->trigger();
+    QVERIFY(asked);
+
+    QCOMPARE(QFile::exists(savedPath), saved);
+    if (saved)
+      QCOMPARE(VariableRecords(ReadAll(savedPath)), 1);
+    QCOMPARE(saveAsked, answer == "Sim" ? 1 : 0);
+    QCOMPARE(openAsked, command == "open" && commandDone ? 1 : 0);
+    const size_t variables = Editor().Variables.size();
+    if (command == "new")
+      QCOMPARE(variables, size_t(commandDone ? 0 : 1));
+    if (command == "open")
+      QCOMPARE(variables, size_t(commandDone ? 2 : 1));
+    if (command == "exit")
+      QCOMPARE(fEditor->isVisible(), !commandDone);
+    // This save leaves the title bar alone.
+    if (command == "exit" || !commandDone)
+      QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+  }
+
+  void openSetsCaptionAndDisablesRestore() {
+    openAnswer = InFolder("dois.CSM");
+    WriteAll(openAnswer, TwoVariableModel());
+    ClickButton(fEditor->bPlay);
+    ClickButton(fEditor->bPause);
+    QVERIFY(fEditor->bReinicializar->isEnabled());
+    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    ClickButton(fEditor->bAbrir);
+    QCOMPARE(Editor().Variables.size(), size_t(2));
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + openAnswer);
+    QCOMPARE(fEditor->ModelFileName(), openAnswer);
+    QVERIFY(!fEditor->bReinicializar->isEnabled());
+    QCOMPARE(fEditor->Clock(), 7);
+    QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("horas"));
+    QCOMPARE(fEditor->TimerInterval(), 100);
+    QCOMPARE(fEditor->iModelo->Picture().Pixel(85, 150), kBlack); // drawn
+    // Saved back to the file it came from, without a dialog.
+    ClickButton(fEditor->bSalvar);
+    QCOMPARE(saveAsked, 0);
+    QCOMPARE(ReadAll(openAnswer), TwoVariableModel());
+  }
+
+  void refusedHeaderKeepsTheModel() {
+    saveAnswer = InFolder("meu.CSM");
+    Place(fEditor->bVarContinua, A);
+    ClickButton(fEditor->bSalvar);
+    Place(fEditor->bVarContinua, B); // an unsaved change
+    const QString refused = InFolder("alheio.CSM");
+    WriteAll(refused, "CAUSIM - VERSAO 2.0\r\n\r\nFIM\r\n");
+    fEditor->OpenModelFile(refused);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Text,
+             QStringLiteral("Este arquivo não pode ser aberto nesta versão do Causim"));
+    QCOMPARE(messages[0].Detail, refused);
+    QCOMPARE(Editor().Variables.size(), size_t(2));
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(fEditor->ModelFileName(), saveAnswer);
+    QVERIFY(Editor().Modified); // the change is still offered for saving
+  }
+
+  // A bad line: the error names the file and the line; afterwards nothing points at the
+  // failed file, so "Salvar" asks for a name.
+  void failedOpenDoesNotPointAtTheFile() {
+    QByteArray bad = TwoVariableModel();
+    bad.replace("Rio\r\n300\r\n", "Rio\r\ntrezentos\r\n");
+    const QString path = InFolder("quebrado.CSM");
+    WriteAll(path, bad);
+    fEditor->OpenModelFile(path);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Critical);
+    QVERIFY(messages[0].Text.contains(path));
+    QVERIFY2(messages[0].Detail.startsWith("linha 20"), qPrintable(messages[0].Detail));
+    QCOMPARE(Editor().Variables.size(), size_t(1)); // what was read before the bad line
+    QCOMPARE(fEditor->iModelo->Picture().Pixel(85, 150), kBlack);
+    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QVERIFY(fEditor->ModelFileName().isEmpty());
+    saveAnswer = InFolder("consertado.CSM");
+    ClickButton(fEditor->bSalvar);
+    QCOMPARE(saveAsked, 1);
+    QCOMPARE(ReadAll(path), bad);
+
+    // A file that cannot be read at all changes nothing.
+    fEditor->OpenModelFile(InFolder("inexistente.CSM"));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].Text.contains("inexistente.CSM"));
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+  }
+
+  // The disk fills up during a save: the reason is reported, the file keeps its old
+  // contents, and the model stays marked modified.
+  void failedSaveKeepsFileAndModified() {
+    saveAnswer = InFolder("cheio.CSM");
+    Place(fEditor->bVarContinua, A);
+    ClickButton(fEditor->bSalvar);
+    const QByteArray before = ReadAll(saveAnswer);
+    QCOMPARE(VariableRecords(before), 1);
+    Place(fEditor->bVarContinua, B);
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 64; // bytes: less than any model file
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    ClickButton(fEditor->bSalvar);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Critical);
+    QVERIFY(messages[0].Text.contains(saveAnswer));
+    QVERIFY(!messages[0].Detail.isEmpty());
+    QCOMPARE(ReadAll(saveAnswer), before);
+    QVERIFY(Editor().Modified);
+    QCOMPARE(QDir(folder.path()).entryList({"cheio.CSM*"}, QDir::Files),
+             QStringList{"cheio.CSM"}); // no temporary file left behind
+
+    // Closing still offers to save.
+    bool asked = false;
+    WhenModal<TfConfirma>([](TfConfirma &) { KeyToFocus(Qt::Key_Return); }, &asked);
+    fEditor->close();
+    QVERIFY(asked);
+    QVERIFY(fEditor->isVisible());
+  }
+
+  void saveIntoMissingFolderOrOntoAFolder_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("folder does not exist") << "sumiu/modelo.CSM";
+    QTest::newRow("target is a folder") << "pasta.CSM";
+  }
+  void saveIntoMissingFolderOrOntoAFolder() {
+    QFETCH(QString, target);
+    QDir(folder.path()).mkpath("pasta.CSM");
+    WriteAll(InFolder("pasta.CSM/dentro.txt"), "intacto");
+    saveAnswer = InFolder(target);
+    Place(fEditor->bVarContinua, A);
+    ClickButton(fEditor->bSalvar);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(Editor().Modified);
+    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QVERIFY(fEditor->ModelFileName().isEmpty());
+    QCOMPARE(ReadAll(InFolder("pasta.CSM/dentro.txt")), QByteArray("intacto"));
+  }
+
+  void commandLine_data() {
+    QTest::addColumn<int>("arguments");
+    QTest::newRow("one argument opens it") << 1;
+    QTest::newRow("two arguments open nothing") << 2;
+  }
+  void commandLine() {
+    QFETCH(int, arguments);
+    const QString path = InFolder("linha.CSM");
+    WriteAll(path, TwoVariableModel());
+    QStringList args{path};
+    if (arguments == 2)
+      args << path;
+    QVERIFY(Restart(args));
+    const bool opened = arguments == 1;
+    QCOMPARE(Editor().Variables.size(), size_t(opened ? 2 : 0));
+    QCOMPARE(fEditor->windowTitle(),
+             opened ? "Causim - " + path : QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->bTeclado));
+    QVERIFY(messages.isEmpty());
+  }
+
+  void printToPdf() {
+    Place(fEditor->bVarContinua, A);
+    const QString pdf = InFolder("janela.pdf");
+    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
+    fEditor->Printer->setOutputFileName(pdf);
+    bool barHidden = false;
+    QString title, date;
+    fEditor->Dialogs.AskYesNo = [&](const QString &question) {
+      barHidden = !fEditor->pBarraOpcoes->isVisible();
+      title = fEditor->lNomeImprimir->text();
+      date = fEditor->lDataImprimir->text();
+      return question == QStringLiteral("Pronto para imprimir?");
+    };
+    ClickButton(fEditor->bImprimir);
+    QVERIFY(barHidden);
+    QCOMPARE(title, QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(date,
+             "Data: " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QVERIFY(fEditor->pBarraOpcoes->isVisible());
+    QVERIFY(!fEditor->lNomeImprimir->isVisible());
+
+    const QByteArray bytes = ReadAll(pdf);
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(PdfPages(bytes), 1);
+    QVERIFY(bytes.contains("/Subtype /Image"));
+    QVERIFY(messages.isEmpty());
+  }
+
+  // "&Imprimir..." stops the animation and asks for the printer first; "No" prints
+  // nothing.
+  void printMenuAsksForThePrinter() {
+    const QString pdf = InFolder("nada.pdf");
+    QFile::remove(pdf);
+    ClickButton(fEditor->bPlay);
+    int printerAsked = 0;
+    fEditor->Dialogs.ChoosePrinter = [&](QPrinter &printer) {
+      ++printerAsked;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    int questions = 0;
+    fEditor->Dialogs.AskYesNo = [&](const QString &) { return ++questions, false; };
+    fEditor->Imprimir1->trigger();
+    QCOMPARE(Editor().RunState, TRunState::Editing);
+    QCOMPARE(printerAsked, 1);
+    QCOMPARE(questions, 1);
+    QVERIFY(!QFile::exists(pdf));
+
+    fEditor->Dialogs.ChoosePrinter = [&](QPrinter &) { return ++printerAsked, false; };
+    fEditor->Imprimir1->trigger();
+    QCOMPARE(questions, 1); // a cancelled printer dialog ends the command
+  }
+
+  // The real "Abrir" dialog: its title and filters, "*.CSM" showing files in any letter
+  // case, and the chosen file opened.
+  void realOpenDialog() {
+    const QString path = InFolder("minusculo.csm");
+    WriteAll(path, TwoVariableModel());
+    WriteAll(InFolder("outro.txt"), "x");
+    EndWindows(); // afresh, with the default dialogs
+    QVERIFY(StartWindows({}, messages));
+    QStringList listed;
+    QString title;
+    QStringList filters;
+    WhenModal<QFileDialog>([&](QFileDialog &d) {
+      title = d.windowTitle();
+      filters = d.nameFilters();
+      d.setDirectory(folder.path());
+      auto *view = d.findChild<QListView *>("listView");
+      for (int i = 0; i < 200 && view && view->model()->rowCount(view->rootIndex()) == 0; ++i)
+        QTest::qWait(10);
+      QTest::qWait(50);
+      for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
+        listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+      auto *name = d.findChild<QLineEdit *>("fileNameEdit");
+      name->setText(QStringLiteral("minusculo.csm"));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    ClickButton(fEditor->bAbrir);
+    QCOMPARE(title, QStringLiteral("Abrir"));
+    QCOMPARE(filters, QStringList({"Arquivos Causim (*.CSM)", "Todos os arquivos (*.*)"}));
+    QVERIFY2(listed.contains("minusculo.csm"), qPrintable(listed.join(',')));
+    QVERIFY(!listed.contains("outro.txt"));
+    QCOMPARE(Editor().Variables.size(), size_t(2));
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + path);
+  }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"
