@@ -28,7 +28,7 @@ QLabel *AddOptionLabel(QWidget *box, const char *name, int x, int y) {
 
 } // namespace
 
-TfRelacionamento::TfRelacionamento(QWidget *parent) : QDialog(parent) {
+TfRelacionamento::TfRelacionamento(QWidget *parent) : TPropertyDialog(parent) {
   setObjectName(QStringLiteral("fRelacionamento"));
   MakeFixedDialog(*this, QStringLiteral("Relacionamento"), 217, 248);
   BuildControls();
@@ -67,27 +67,9 @@ void TfRelacionamento::BuildControls() {
   ChainTabOrder(order);
 }
 
-bool TfRelacionamento::ShowModal() {
-  return exec() == QDialog::Accepted;
-}
-
-void TfRelacionamento::showEvent(QShowEvent *event) {
-  if (!event->spontaneous())
-    FormShow();
-  QDialog::showEvent(event);
-}
-
-void TfRelacionamento::FormShow() {
-  CentreOnScreen(*this);
+void TfRelacionamento::LoadModel() {
   if (Model.Relationship)
     Model.FormShow();
-  PushToWidgets();
-}
-
-void TfRelacionamento::done(int result) {
-  // Whatever the result, the controls keep what they show for the next use.
-  PullFromWidgets();
-  QDialog::done(result);
 }
 
 void TfRelacionamento::lTipo1Click() {

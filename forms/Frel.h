@@ -5,7 +5,7 @@
 #include "editor/DialogPorts.h"
 #include "editor/RelationshipDialogModel.h"
 
-#include <QDialog>
+#include "forms/PropertyDialog.h"
 
 class QButtonGroup;
 class QLabel;
@@ -13,32 +13,28 @@ class QPushButton;
 
 namespace causim {
 
-class TfRelacionamento : public QDialog, public TRelationshipDialogPort {
+class TfRelacionamento : public TPropertyDialog, public TRelationshipDialogPort {
   Q_OBJECT
 public:
   explicit TfRelacionamento(QWidget *parent = nullptr);
 
   // TRelationshipDialogPort.
   void SetRelationship(TRelacionamento *r) override { Model.Relationship = r; }
-  bool ShowModal() override;
+  bool ShowModal() override { return Execute(); }
   void StoreIntoRelationship() override { Model.StoreIntoRelationship(); }
 
-  // Centres the form, sets the captions and loads the controls from the relationship.
-  void FormShow();
   // A click on the second line of an option selects the option.
   void lTipo1Click();
   void lTipo2Click();
 
-  void done(int result) override;
-
 protected:
-  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void BuildControls();
-  void PushToWidgets();
-  void PullFromWidgets();
+  void LoadModel() override;
+  void PushToWidgets() override;
+  void PullFromWidgets() override;
 
   TRelationshipDialogModel Model;
 

@@ -13,7 +13,7 @@
 
 namespace causim {
 
-TfVariavel::TfVariavel(QWidget *parent) : QDialog(parent) {
+TfVariavel::TfVariavel(QWidget *parent) : TPropertyDialog(parent) {
   setObjectName(QStringLiteral("fVariavel"));
   MakeFixedDialog(*this, QString::fromUtf8("Variável"), 448, 276);
   QPalette silver = palette();
@@ -136,27 +136,9 @@ void TfVariavel::BuildColorButtons(QGroupBox *box) {
   }
 }
 
-bool TfVariavel::ShowModal() {
-  return exec() == QDialog::Accepted;
-}
-
-void TfVariavel::showEvent(QShowEvent *event) {
-  if (!event->spontaneous())
-    FormShow();
-  QDialog::showEvent(event);
-}
-
-void TfVariavel::FormShow() {
-  CentreOnScreen(*this);
+void TfVariavel::LoadModel() {
   if (Model.Variable)
     Model.FormShow();
-  PushToWidgets();
-}
-
-void TfVariavel::done(int result) {
-  // Whatever the result, the controls keep what they show for the next use.
-  PullFromWidgets();
-  QDialog::done(result);
 }
 
 void TfVariavel::bContinuaClick() {

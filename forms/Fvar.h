@@ -5,7 +5,7 @@
 #include "editor/DialogPorts.h"
 #include "editor/VariableDialogModel.h"
 
-#include <QDialog>
+#include "forms/PropertyDialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,35 +17,30 @@ class QScrollBar;
 
 namespace causim {
 
-class TfVariavel : public QDialog, public TVariableDialogPort {
+class TfVariavel : public TPropertyDialog, public TVariableDialogPort {
   Q_OBJECT
 public:
   explicit TfVariavel(QWidget *parent = nullptr);
 
   // TVariableDialogPort.
   void SetVariable(TVariavel *v) override { Model.Variable = v; }
-  bool ShowModal() override;
+  bool ShowModal() override { return Execute(); }
   void ComputeChosenClassCode() override { Model.ComputeChosenClassCode(); }
   int ShownClassCode() const override { return Model.ShownClassCode; }
   int ChosenClassCode() const override { return Model.ChosenClassCode; }
   void StoreIntoVariable() override { Model.StoreIntoVariable(); }
 
-  // Centres the form and loads the controls from the variable.
-  void FormShow();
   void bContinuaClick();
   void bLigaDesligaClick();
 
-  void done(int result) override;
-
 protected:
-  void showEvent(QShowEvent *event) override;
-
 private:
   void BuildControls();
   void BuildColorButtons(QGroupBox *box);
   // The model and the widgets exchange the state of every control.
-  void PushToWidgets();
-  void PullFromWidgets();
+  void LoadModel() override;
+  void PushToWidgets() override;
+  void PullFromWidgets() override;
 
   TVariableDialogModel Model;
 
