@@ -47,7 +47,8 @@ void BM_ReadModel(benchmark::State &state) {
   const auto &lines = ModelLines();
   for (auto _ : state) {
     TReadResult result = editor.ReadModel(lines);
-    if (!result.Ok()) state.SkipWithError(result.Message().c_str());
+    if (!result.Ok())
+      state.SkipWithError(result.Message().c_str());
   }
   state.counters["variables"] = static_cast<double>(editor.Variables.size());
   state.counters["relationships"] = static_cast<double>(editor.Relationships.size());

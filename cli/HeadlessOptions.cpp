@@ -23,10 +23,13 @@ template <class T> bool ParseWhole(const std::string &text, T &value) {
 
 bool ParseSize(const std::string &text, int &width, int &height) {
   size_t x = text.find('x');
-  if (x == std::string::npos) return false;
+  if (x == std::string::npos)
+    return false;
   int w = 0, h = 0;
-  if (!ParseWhole(text.substr(0, x), w) || !ParseWhole(text.substr(x + 1), h)) return false;
-  if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide) return false;
+  if (!ParseWhole(text.substr(0, x), w) || !ParseWhole(text.substr(x + 1), h))
+    return false;
+  if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide)
+    return false;
   width = w;
   height = h;
   return true;
@@ -50,17 +53,20 @@ std::optional<THeadlessOptions> ParseHeadlessOptions(const std::vector<std::stri
     };
     std::string v;
     if (a == "--simulate") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       o.ModelPath = v;
       simulate = true;
     } else if (a == "--ticks") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       if (!ParseWhole(v, o.Ticks) || o.Ticks < 0) {
         error = "--ticks pede um inteiro não negativo: " + v;
         return std::nullopt;
       }
     } else if (a == "--method") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       if (v == "euler")
         o.Method = kEuler;
       else if (v == "rk4")
@@ -70,22 +76,26 @@ std::optional<THeadlessOptions> ParseHeadlessOptions(const std::vector<std::stri
         return std::nullopt;
       }
     } else if (a == "--csv") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       o.CsvPath = v;
     } else if (a == "--png") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       o.GraphPngPath = v;
     } else if (a == "--model-png") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       o.ModelPngPath = v;
     } else if (a == "--save") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       o.SavePath = v;
     } else if (a == "--graph-size" || a == "--area-size") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v))
+        return std::nullopt;
       bool graph = a == "--graph-size";
-      if (!ParseSize(v, graph ? o.GraphWidth : o.AreaWidth,
-                     graph ? o.GraphHeight : o.AreaHeight)) {
+      if (!ParseSize(v, graph ? o.GraphWidth : o.AreaWidth, graph ? o.GraphHeight : o.AreaHeight)) {
         error = a + " pede LARGURAxALTURA (1 a " + std::to_string(kMaxPictureSide) + "): " + v;
         return std::nullopt;
       }

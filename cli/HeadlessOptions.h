@@ -10,7 +10,7 @@ namespace causim {
 struct THeadlessOptions {
   std::string ModelPath;
   long long Ticks = 100;
-  std::optional<int> Method; // kEuler or kRungeKutta, when given
+  std::optional<int> Method;          // kEuler or kRungeKutta, when given
   std::optional<std::string> CsvPath; // "-" for standard output
   std::optional<std::string> GraphPngPath;
   std::optional<std::string> ModelPngPath;

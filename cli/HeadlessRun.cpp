@@ -20,10 +20,12 @@ constexpr int kExitBadInput = 2;
 
 // RFC 4180: fields with a comma, quote or line break are quoted, quotes doubled.
 std::string CsvField(const std::string &text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  if (text.find_first_of(",\"\r\n") == std::string::npos)
+    return text;
   std::string quoted = "\"";
   for (char c : text) {
-    if (c == '"') quoted += '"';
+    if (c == '"')
+      quoted += '"';
     quoted += c;
   }
   return quoted + "\"";
@@ -110,7 +112,8 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     editor.Step();
     host.ClockTicks += 1;
     host.ClockCaption = std::to_string(host.ClockTicks);
-    if (csv) WriteCsvRow(*csv, tick, editor);
+    if (csv)
+      WriteCsvRow(*csv, tick, editor);
   }
   editor.StopAnimation();
 
@@ -128,8 +131,10 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
       ok = false;
     }
   };
-  if (o.GraphPngPath) report(SaveSurfacePng(graph, *o.GraphPngPath, error));
-  if (o.ModelPngPath) report(SaveSurfacePng(area, *o.ModelPngPath, error));
+  if (o.GraphPngPath)
+    report(SaveSurfacePng(graph, *o.GraphPngPath, error));
+  if (o.ModelPngPath)
+    report(SaveSurfacePng(area, *o.ModelPngPath, error));
   if (o.SavePath) {
     editor.WriteModel(lines);
     report(SaveModelLines(*o.SavePath, lines, error));

@@ -8,7 +8,8 @@ namespace causim {
 
 bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error) {
   QImageWriter writer(QString::fromStdString(path), "png");
-  if (writer.write(WrapSurface(surface))) return true;
+  if (writer.write(WrapSurface(surface)))
+    return true;
   error = "Não foi possível gravar \"" + path + "\": " + writer.errorString().toStdString();
   return false;
 }

@@ -15,8 +15,8 @@ inline QImage WrapSurface(Surface &surface) {
                 surface.BytesPerLine(), QImage::Format_RGB32);
 }
 inline QImage WrapSurface(const Surface &surface) {
-  return QImage(reinterpret_cast<const uchar *>(surface.Bits()), surface.Width(),
-                surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
+  return QImage(reinterpret_cast<const uchar *>(surface.Bits()), surface.Width(), surface.Height(),
+                surface.BytesPerLine(), QImage::Format_RGB32);
 }
 
 // Writes the surface as a PNG file; on failure returns false with the reason.

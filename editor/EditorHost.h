@@ -15,10 +15,10 @@ public:
   virtual ~TEditorHost() = default;
 
   // Environment values written to and read from the model file.
-  virtual int MethodNumber() const = 0;        // 1 Euler, 2 Runge-Kutta
-  virtual int Clock() const = 0;               // ticks shown in lTempo
+  virtual int MethodNumber() const = 0;         // 1 Euler, 2 Runge-Kutta
+  virtual int Clock() const = 0;                // ticks shown in lTempo
   virtual std::string TimeUnitText() const = 0; // text of cBoxUnidades (UTF-8)
-  virtual int TimerInterval() const = 0;       // interval of Relogio, ms
+  virtual int TimerInterval() const = 0;        // interval of Relogio, ms
 
   // MethodNumber with the method check marks: Euler checked exactly for 1, Runge-Kutta
   // exactly for 2.

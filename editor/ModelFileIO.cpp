@@ -22,7 +22,8 @@ bool WriteAll(int fd, const std::string &bytes) {
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     done += static_cast<size_t>(n);
@@ -42,13 +43,15 @@ bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, st
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR)
+      continue;
     if (n < 0) {
       error = Reason("Não foi possível ler", path, errno);
       ::close(fd);
       return false;
     }
-    if (n == 0) break;
+    if (n == 0)
+      break;
     bytes.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);

@@ -5,8 +5,7 @@ namespace causim::keywords {
 
 inline constexpr const char *kHeader = "CAUSIM - VERSAO 1.0";
 inline constexpr const char *kEnd = "FIM";
-inline constexpr const char *kVariableMarker =
-    "VARIAVEL------------------------------------------";
+inline constexpr const char *kVariableMarker = "VARIAVEL------------------------------------------";
 inline constexpr const char *kRelationshipMarker =
     "RELACIONAMENTO------------------------------------";
 inline constexpr const char *kEnvironmentMarker =

@@ -12,8 +12,8 @@ struct TReadResult {
     Failed,  // a line did not hold what was expected; the records before it were kept
   };
   Status Outcome = Status::Ok;
-  int Line = 0;         // 1-based line number of the failure
-  std::string Expected; // what that line should have held
+  int Line = 0;                // 1-based line number of the failure
+  std::string Expected;        // what that line should have held
   std::string Message() const; // "linha N: esperado ..." for the error box and stderr
 
   bool Ok() const { return Outcome == Status::Ok; }

@@ -27,9 +27,9 @@ public:
   std::string Tipo2Label;   // lTipo2: "T".
 
   // Control states, as the form starts.
-  bool Rate = true;     // bTipo1 (else bTipo2)
-  bool Same = true;     // bMesma (else bOposta)
-  bool Awake = true;    // bAcordado (else bDormindo)
+  bool Rate = true;      // bTipo1 (else bTipo2)
+  bool Same = true;      // bMesma (else bOposta)
+  bool Awake = true;     // bAcordado (else bDormindo)
   int StrengthIndex = 1; // 0 bFraco, 1 bNormal, 2 bForte
 };
 

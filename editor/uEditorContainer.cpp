@@ -20,31 +20,37 @@ TEditor::~TEditor() = default;
 
 template <class T> void TEditor::MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item) {
   auto it = std::find_if(list.begin(), list.end(), [item](auto &p) { return p.get() == item; });
-  if (it == list.end()) return;
+  if (it == list.end())
+    return;
   std::rotate(it, it + 1, list.end());
 }
 
 int TEditor::IndexOfVariable(const TVariavel *v) const {
   for (size_t i = 0; i < Variables.size(); ++i)
-    if (Variables[i].get() == v) return static_cast<int>(i);
+    if (Variables[i].get() == v)
+      return static_cast<int>(i);
   return -1;
 }
 
 void TEditor::AttachCanvas(Surface *surface) {
   Canvas = surface;
-  for (auto &r : Relationships) r->SetCanvas(surface);
-  for (auto &v : Variables) v->SetCanvas(surface);
+  for (auto &r : Relationships)
+    r->SetCanvas(surface);
+  for (auto &v : Variables)
+    v->SetCanvas(surface);
   DrawAll();
 }
 
 void TEditor::Repaint() {
   ClearCanvas();
   DrawAll();
-  if (SelectedObject) SelectedObject->DrawSelectionMark();
+  if (SelectedObject)
+    SelectedObject->DrawSelectionMark();
 }
 
 void TEditor::ClearCanvas() {
-  if (!Canvas) return;
+  if (!Canvas)
+    return;
   Canvas->SetPenColor(kWhite);
   Canvas->SetPenMode(PenMode::Copy);
   Canvas->SetBrushColor(kWhite);
@@ -54,13 +60,17 @@ void TEditor::ClearCanvas() {
 }
 
 void TEditor::DrawAll() {
-  if (!Canvas) return;
-  for (auto &r : Relationships) r->Draw();
-  for (auto &v : Variables) v->Draw();
+  if (!Canvas)
+    return;
+  for (auto &r : Relationships)
+    r->Draw();
+  for (auto &v : Variables)
+    v->Draw();
 }
 
 void TEditor::ClearSelection() {
-  if (SelectedObject) SelectedObject->Deselect();
+  if (SelectedObject)
+    SelectedObject->Deselect();
   SelectedObject = nullptr;
 }
 
@@ -124,7 +134,8 @@ void TEditor::CreateRelationship() {
   LinkSource->AddRelationship(r.get());
   LinkTarget->AddRelationship(r.get());
   for (auto &other : Relationships)
-    if (other->X == r->X && other->Y == r->Y) r->SetPosition(r->X + 5, r->Y + 5);
+    if (other->X == r->X && other->Y == r->Y)
+      r->SetPosition(r->X + 5, r->Y + 5);
   ClearCanvas();
   Relationships.push_back(std::move(r));
   DrawAll();
@@ -136,18 +147,23 @@ void TEditor::DeleteRelationship(TRelacionamento *r) {
     list.erase(std::remove(list.begin(), list.end(), r), list.end());
   }
   r->Source = nullptr;
-  if (r->Target) r->Target->RemoveRelationship(r);
-  if (SelectedObject == r) SelectedObject = nullptr;
+  if (r->Target)
+    r->Target->RemoveRelationship(r);
+  if (SelectedObject == r)
+    SelectedObject = nullptr;
   auto it = std::find_if(Relationships.begin(), Relationships.end(),
                          [r](auto &p) { return p.get() == r; });
-  if (it != Relationships.end()) Relationships.erase(it);
+  if (it != Relationships.end())
+    Relationships.erase(it);
 }
 
 void TEditor::Clear() {
   Modified = false;
   ClearCanvas();
-  while (!Relationships.empty()) Relationships.pop_back();
-  while (!Variables.empty()) Variables.pop_back();
+  while (!Relationships.empty())
+    Relationships.pop_back();
+  while (!Variables.empty())
+    Variables.pop_back();
   SelectedObject = nullptr;
   kernel_.reset();
   DrawAll();

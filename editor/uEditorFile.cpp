@@ -16,24 +16,32 @@ namespace {
 
 // The kind keyword of a variable, testing the most derived class first.
 const char *KindKeyword(const TVariavel *v) {
-  if (Is<TVarLigaDesligaQualquerValor>(v)) return kw::kOnOffAnyValue;
-  if (Is<TVarLigaDesliga>(v)) return kw::kOnOff;
-  if (Is<TVarContinuaQualquerValor>(v)) return kw::kContinuousAnyValue;
+  if (Is<TVarLigaDesligaQualquerValor>(v))
+    return kw::kOnOffAnyValue;
+  if (Is<TVarLigaDesliga>(v))
+    return kw::kOnOff;
+  if (Is<TVarContinuaQualquerValor>(v))
+    return kw::kContinuousAnyValue;
   return kw::kContinuous;
 }
 
 std::unique_ptr<TVariavel> NewVariableOfKind(const std::string &keyword) {
-  if (keyword == kw::kContinuous) return std::make_unique<TVarContinua>();
-  if (keyword == kw::kContinuousAnyValue) return std::make_unique<TVarContinuaQualquerValor>();
-  if (keyword == kw::kOnOff) return std::make_unique<TVarLigaDesliga>();
-  if (keyword == kw::kOnOffAnyValue) return std::make_unique<TVarLigaDesligaQualquerValor>();
+  if (keyword == kw::kContinuous)
+    return std::make_unique<TVarContinua>();
+  if (keyword == kw::kContinuousAnyValue)
+    return std::make_unique<TVarContinuaQualquerValor>();
+  if (keyword == kw::kOnOff)
+    return std::make_unique<TVarLigaDesliga>();
+  if (keyword == kw::kOnOffAnyValue)
+    return std::make_unique<TVarLigaDesligaQualquerValor>();
   return nullptr;
 }
 
 // 1-based keyword index in a table of three, or 0.
 int KeywordIndex(const std::string &line, const char *const (&table)[3]) {
   for (int i = 0; i < 3; ++i)
-    if (line == table[i]) return i + 1;
+    if (line == table[i])
+      return i + 1;
   return 0;
 }
 
@@ -57,19 +65,22 @@ public:
   int Int(const char *what) {
     NextLine();
     std::optional<int> v = ParseInt(CurrentLine);
-    if (!v) Fail(what);
+    if (!v)
+      Fail(what);
     return *v;
   }
   Extended Real(const char *what) {
     NextLine();
     std::optional<long double> v = ParseReal(CurrentLine);
-    if (!v) Fail(what);
+    if (!v)
+      Fail(what);
     return *v;
   }
   double Double(const char *what) {
     NextLine();
     std::optional<double> v = ParseDouble(CurrentLine);
-    if (!v) Fail(what);
+    if (!v)
+      Fail(what);
     return *v;
   }
   bool Flag(const char *whenSet) {
@@ -148,7 +159,8 @@ namespace {
 void ReadVariable(TLineReader &in, TEditor &editor) {
   in.NextLine();
   std::unique_ptr<TVariavel> v = NewVariableOfKind(in.CurrentLine);
-  if (!v) in.Fail("o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)");
+  if (!v)
+    in.Fail("o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)");
   v->SetCanvas(editor.Canvas);
   in.NextLine();
   v->SetName(in.CurrentLine);
@@ -162,12 +174,14 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
   v->SelfChangeDecreases = in.Flag(kw::kSelfChangeDecreases);
   v->SelfChangeRate = in.Double("um número real (auto-mudança)");
   in.NextLine();
-  if (int mode = KeywordIndex(in.CurrentLine, kw::kCombination)) v->CombinationMode = mode;
+  if (int mode = KeywordIndex(in.CurrentLine, kw::kCombination))
+    v->CombinationMode = mode;
   if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
     onOff->Threshold = in.Real("um número real (limiar)");
     onOff->SwitchOnBelow = in.Flag(kw::kSwitchBelow);
     in.NextLine();
-    if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn)) onOff->EffectWhenOn = effect;
+    if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn))
+      onOff->EffectWhenOn = effect;
   }
   v->KeepInsideDrawingArea();
   editor.Variables.push_back(std::move(v));
@@ -181,13 +195,15 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
   r->X = in.Int("um número inteiro (x do relacionamento)");
   r->Y = in.Int("um número inteiro (y do relacionamento)");
   const int count = static_cast<int>(editor.Variables.size());
-  const std::string range = count == 0 ? std::string("uma variável, mas não há variáveis")
-                                       : "a posição de uma variável, de 0 a " +
-                                             std::to_string(count - 1);
+  const std::string range = count == 0
+                                ? std::string("uma variável, mas não há variáveis")
+                                : "a posição de uma variável, de 0 a " + std::to_string(count - 1);
   int source = in.Int("um número inteiro (origem do relacionamento)");
-  if (source < 0 || source >= count) in.Fail(range);
+  if (source < 0 || source >= count)
+    in.Fail(range);
   int target = in.Int("um número inteiro (destino do relacionamento)");
-  if (target < 0 || target >= count) in.Fail(range);
+  if (target < 0 || target >= count)
+    in.Fail(range);
   r->Source = editor.Variables[source].get();
   r->Target = editor.Variables[target].get();
   r->Source->AddRelationship(r.get());
@@ -213,14 +229,17 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
 void ReadEnvironment(TLineReader &in, TEditor &editor) {
   int method = in.Int("um número inteiro (método de integração)");
   editor.Host.SetMethodNumber(method);
-  if (method == 1) editor.SetIntegrationMethod(kEuler);
-  if (method == 2) editor.SetIntegrationMethod(kRungeKutta);
+  if (method == 1)
+    editor.SetIntegrationMethod(kEuler);
+  if (method == 2)
+    editor.SetIntegrationMethod(kRungeKutta);
   int clock = in.Int("um número inteiro (relógio)");
   editor.Host.SetClock(clock, in.CurrentLine);
   in.NextLine();
   editor.Host.SetTimeUnitText(in.CurrentLine);
   int interval = in.Int("um número inteiro não negativo (intervalo do relógio, ms)");
-  if (interval < 0) in.Fail("um número inteiro não negativo (intervalo do relógio, ms)");
+  if (interval < 0)
+    in.Fail("um número inteiro não negativo (intervalo do relógio, ms)");
   editor.Host.SetTimerInterval(interval);
 }
 
@@ -238,9 +257,12 @@ TReadResult TEditor::ReadModel(const std::vector<std::string> &lines) {
   in.NextLine();
   in.NextLine();
   try {
-    while (in.CurrentLine == kw::kVariableMarker) ReadVariable(in, *this);
-    while (in.CurrentLine == kw::kRelationshipMarker) ReadRelationship(in, *this);
-    if (in.CurrentLine == kw::kEnvironmentMarker) ReadEnvironment(in, *this);
+    while (in.CurrentLine == kw::kVariableMarker)
+      ReadVariable(in, *this);
+    while (in.CurrentLine == kw::kRelationshipMarker)
+      ReadRelationship(in, *this);
+    if (in.CurrentLine == kw::kEnvironmentMarker)
+      ReadEnvironment(in, *this);
   } catch (const TLineError &e) {
     return {TReadResult::Status::Failed, e.Line, e.Expected};
   }

@@ -12,7 +12,8 @@
 namespace {
 
 void RequireFinite(long double v) {
-  if (!std::isfinite(v)) std::abort();
+  if (!std::isfinite(v))
+    std::abort();
 }
 
 void CheckState(const causim::TEditor &editor) {
@@ -20,9 +21,11 @@ void CheckState(const causim::TEditor &editor) {
     RequireFinite(v->Value);
     RequireFinite(v->NextValue);
     RequireFinite(v->Level);
-    for (long double s : v->StageValues) RequireFinite(s);
+    for (long double s : v->StageValues)
+      RequireFinite(s);
   }
-  for (auto &r : editor.Relationships) RequireFinite(r->Effect);
+  for (auto &r : editor.Relationships)
+    RequireFinite(r->Effect);
 }
 
 } // namespace

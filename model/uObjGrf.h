@@ -51,8 +51,14 @@ public:
 };
 
 // Is-a test, as the other units tell objects apart (never by a type field).
-template <class T> T *As(TObjGrafico *o) { return dynamic_cast<T *>(o); }
-template <class T> const T *As(const TObjGrafico *o) { return dynamic_cast<const T *>(o); }
-template <class T> bool Is(const TObjGrafico *o) { return dynamic_cast<const T *>(o) != nullptr; }
+template <class T> T *As(TObjGrafico *o) {
+  return dynamic_cast<T *>(o);
+}
+template <class T> const T *As(const TObjGrafico *o) {
+  return dynamic_cast<const T *>(o);
+}
+template <class T> bool Is(const TObjGrafico *o) {
+  return dynamic_cast<const T *>(o) != nullptr;
+}
 
 } // namespace causim

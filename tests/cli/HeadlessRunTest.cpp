@@ -44,11 +44,13 @@ protected:
     std::istringstream in(out.str());
     std::string line;
     while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
       std::vector<std::string> fields;
       std::istringstream fs(line);
       std::string f;
-      while (std::getline(fs, f, ',')) fields.push_back(f);
+      while (std::getline(fs, f, ','))
+        fields.push_back(f);
       rows.push_back(fields);
     }
     return rows;
@@ -58,15 +60,53 @@ protected:
   // "Alvo" at level 0, plotted in red.
   std::vector<std::string> RateModel(const std::string &method = "2") {
     const std::string var = "VARIAVEL------------------------------------------";
-    return {"CAUSIM - VERSAO 1.0", "", var, "VARIAVEL CONTINUA", "Fonte", "100", "100", "0,5",
-            "0", "NAO TRACAR GRAFICO", "2", "ACORDADA", "AUTOMUDANCA: DIMINUI", "0",
-            "COMBINACAO DE RELACIONAMENTOS: SOMA", "", var, "VARIAVEL CONTINUA", "Alvo", "300",
-            "100", "0", "255", "TRACAR GRAFICO", "1", "ACORDADA", "AUTOMUDANCA: DIMINUI", "0",
-            "COMBINACAO DE RELACIONAMENTOS: SOMA", "",
-            "RELACIONAMENTO------------------------------------", "200", "100", "0", "1", "1",
-            "DIRECAO: MESMA", "ACORDADO", "1", "",
-            "AMBIENTE------------------------------------------", method, "0", "segundos", "100",
-            "", "FIM"};
+    return {"CAUSIM - VERSAO 1.0",
+            "",
+            var,
+            "VARIAVEL CONTINUA",
+            "Fonte",
+            "100",
+            "100",
+            "0,5",
+            "0",
+            "NAO TRACAR GRAFICO",
+            "2",
+            "ACORDADA",
+            "AUTOMUDANCA: DIMINUI",
+            "0",
+            "COMBINACAO DE RELACIONAMENTOS: SOMA",
+            "",
+            var,
+            "VARIAVEL CONTINUA",
+            "Alvo",
+            "300",
+            "100",
+            "0",
+            "255",
+            "TRACAR GRAFICO",
+            "1",
+            "ACORDADA",
+            "AUTOMUDANCA: DIMINUI",
+            "0",
+            "COMBINACAO DE RELACIONAMENTOS: SOMA",
+            "",
+            "RELACIONAMENTO------------------------------------",
+            "200",
+            "100",
+            "0",
+            "1",
+            "1",
+            "DIRECAO: MESMA",
+            "ACORDADO",
+            "1",
+            "",
+            "AMBIENTE------------------------------------------",
+            method,
+            "0",
+            "segundos",
+            "100",
+            "",
+            "FIM"};
   }
 
   fs::path dir;
@@ -82,8 +122,8 @@ TEST_F(HeadlessRunTest, RateTargetGrowsByTheSourceValueEveryTickUnderBothMethods
         << err.str();
     auto rows = CsvRows();
     ASSERT_EQ(rows.size(), 22u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"tick", "Fonte.value", "Fonte.level",
-                                                 "Alvo.value", "Alvo.level"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"tick", "Fonte.value", "Fonte.level", "Alvo.value",
+                                                 "Alvo.level"}));
     for (int tick = 0; tick <= 20; ++tick) {
       const auto &row = rows[tick + 1];
       ASSERT_EQ(row.size(), 5u);
@@ -92,7 +132,8 @@ TEST_F(HeadlessRunTest, RateTargetGrowsByTheSourceValueEveryTickUnderBothMethods
       // dy/dt = ln 3 for 0.1 time units per tick; both methods are exact for a constant rate.
       long double expected = ln3 * tick / 10;
       EXPECT_NEAR(std::stold(row[3]), expected, 1e-14);
-      if (tick > 0) EXPECT_NEAR(std::stold(row[4]), std::tanh(expected / 2), 1e-15);
+      if (tick > 0)
+        EXPECT_NEAR(std::stold(row[4]), std::tanh(expected / 2), 1e-15);
     }
   }
 }

@@ -39,7 +39,8 @@ protected:
   bool AreaIsWhite() const {
     for (int y = 0; y < area.Height(); ++y)
       for (int x = 0; x < area.Width(); ++x)
-        if (area.Pixel(x, y) != kWhite) return false;
+        if (area.Pixel(x, y) != kWhite)
+          return false;
     return true;
   }
 
@@ -132,14 +133,16 @@ TEST_F(ContainerTest, IncomingKindFollowsTheNewestRelationshipAndReturnsToPropor
   TRelacionamento *out = Join(t, s3, 1);
   EXPECT_EQ(t->IncomingKind, 1);
   TRelacionamento *r3 = Join(s3, t, 2);
-  for (TRelacionamento *r : {r1, r2, r3}) EXPECT_EQ(r->Kind, 2);
+  for (TRelacionamento *r : {r1, r2, r3})
+    EXPECT_EQ(r->Kind, 2);
   EXPECT_EQ(out->Kind, 1) << "relationships leaving the target keep their kind";
   EXPECT_EQ(t->IncomingKind, 2);
   Join(s1, s3, 1);
   EXPECT_EQ(s3->IncomingKind, 1);
   editor.DeleteRelationship(out);
   EXPECT_EQ(s3->IncomingKind, 1) << "one rate relationship still ends at s3";
-  for (TRelacionamento *r : {r1, r2, r3}) editor.DeleteRelationship(r);
+  for (TRelacionamento *r : {r1, r2, r3})
+    editor.DeleteRelationship(r);
   EXPECT_EQ(t->IncomingKind, 2);
   EXPECT_TRUE(t->Relationships.empty());
   EXPECT_EQ(editor.Relationships.size(), 1u);

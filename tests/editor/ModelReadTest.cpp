@@ -99,21 +99,21 @@ TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
     const char *expected; // part of what the message says was expected
     size_t relationshipsKept = 0;
   } cases[] = {
-      {6, "abc", 0, "inteiro"},            // Chuva's x
-      {8, "", 0, "real"},                  // Chuva's level, empty
-      {8, "0,5,0", 0, "real"},             // two separators
-      {8, "1E999", 0, "real"},             // overflows a double
-      {14, "0.05x", 0, "real"},            // self-change with garbage
+      {6, "abc", 0, "inteiro"},               // Chuva's x
+      {8, "", 0, "real"},                     // Chuva's level, empty
+      {8, "0,5,0", 0, "real"},                // two separators
+      {8, "1E999", 0, "real"},                // overflows a double
+      {14, "0.05x", 0, "real"},               // self-change with garbage
       {18, "VARIAVEL CONTINUA X", 1, "tipo"}, // unknown kind keyword
-      {21, "2147483648", 1, "inteiro"},    // Rio's y out of range
+      {21, "2147483648", 1, "inteiro"},       // Rio's y out of range
       {28, "inf", 1, "real"},
       {28, "nan", 1, "real"},
-      {34, "-1", 2, "0 a 1"},              // source position
-      {35, "2", 2, "0 a 1"},               // target position == number of variables
-      {36, "um", 2, "inteiro"},            // kind, after the relationship was registered
-      {39, "1E400", 2, "real"},            // strength, the last line of the record
-      {42, "", 2, "inteiro", 1},           // method
-      {45, "-5", 2, "não negativo", 1},    // timer interval
+      {34, "-1", 2, "0 a 1"},           // source position
+      {35, "2", 2, "0 a 1"},            // target position == number of variables
+      {36, "um", 2, "inteiro"},         // kind, after the relationship was registered
+      {39, "1E400", 2, "real"},         // strength, the last line of the record
+      {42, "", 2, "inteiro", 1},        // method
+      {45, "-5", 2, "não negativo", 1}, // timer interval
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

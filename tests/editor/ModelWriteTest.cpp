@@ -51,7 +51,8 @@ TEST_F(ModelWriteTest, WorkedExampleOnDiskIsWindows1252WithCrLfAndReadsBackIdent
   std::string error;
   ASSERT_TRUE(SaveModelLines(path, lines, error)) << error;
   std::string expected;
-  for (auto &l : WorkedExampleLines()) expected += l + "\r\n";
+  for (auto &l : WorkedExampleLines())
+    expected += l + "\r\n";
   EXPECT_EQ(Bytes(path), expected);
 
   std::vector<std::string> read;
@@ -95,10 +96,10 @@ TEST_F(ModelWriteTest, OnOffRecordHasSeventeenLinesAndItsClosingLine) {
   std::vector<std::string> record(lines.begin() + 2, lines.begin() + 19);
   EXPECT_EQ(record, (std::vector<std::string>{
                         "VARIAVEL------------------------------------------",
-                        "VARIAVEL LIGA-DESLIGA QUALQUER VALOR", "Chave", "200", "200", "-0,25",
-                        "0", "NAO TRACAR GRAFICO", "2", "DORMINDO", "AUTOMUDANCA: DIMINUI", "0",
-                        "COMBINACAO DE RELACIONAMENTOS: MEDIA ARITIMETICA", "0,125",
-                        "LIGAR ABAIXO", "QUANDO LIGADA: FORTE", ""}));
+                        "VARIAVEL LIGA-DESLIGA QUALQUER VALOR", "Chave", "200", "200", "-0,25", "0",
+                        "NAO TRACAR GRAFICO", "2", "DORMINDO", "AUTOMUDANCA: DIMINUI", "0",
+                        "COMBINACAO DE RELACIONAMENTOS: MEDIA ARITIMETICA", "0,125", "LIGAR ABAIXO",
+                        "QUANDO LIGADA: FORTE", ""}));
   EXPECT_EQ(lines[19], "AMBIENTE------------------------------------------")
       << "the record is 17 lines: the on-off lines follow the combination line directly";
 }
@@ -108,12 +109,11 @@ TEST_F(ModelWriteTest, KindKeywordsAndRelationshipFieldsByClass) {
     std::unique_ptr<TVariavel> v;
     const char *keyword;
   };
-  Case cases[] = {{std::make_unique<TVarContinua>(), "VARIAVEL CONTINUA"},
-                  {std::make_unique<TVarContinuaQualquerValor>(),
-                   "VARIAVEL CONTINUA QUALQUER VALOR"},
-                  {std::make_unique<TVarLigaDesliga>(), "VARIAVEL LIGA-DESLIGA"},
-                  {std::make_unique<TVarLigaDesligaQualquerValor>(),
-                   "VARIAVEL LIGA-DESLIGA QUALQUER VALOR"}};
+  Case cases[] = {
+      {std::make_unique<TVarContinua>(), "VARIAVEL CONTINUA"},
+      {std::make_unique<TVarContinuaQualquerValor>(), "VARIAVEL CONTINUA QUALQUER VALOR"},
+      {std::make_unique<TVarLigaDesliga>(), "VARIAVEL LIGA-DESLIGA"},
+      {std::make_unique<TVarLigaDesligaQualquerValor>(), "VARIAVEL LIGA-DESLIGA QUALQUER VALOR"}};
   for (auto &c : cases) {
     c.v->SetCanvas(&area);
     c.v->X = 100;
@@ -137,10 +137,9 @@ TEST_F(ModelWriteTest, KindKeywordsAndRelationshipFieldsByClass) {
     at += std::string(c.keyword).find("LIGA") != std::string::npos ? 17 : 14;
   }
   std::vector<std::string> relationship(lines.begin() + at, lines.begin() + at + 10);
-  EXPECT_EQ(relationship,
-            (std::vector<std::string>{"RELACIONAMENTO------------------------------------", "-4",
-                                      "7", "3", "1", "2", "DIRECAO: OPOSTA", "DORMINDO", "0,5",
-                                      ""}));
+  EXPECT_EQ(relationship, (std::vector<std::string>{
+                              "RELACIONAMENTO------------------------------------", "-4", "7", "3",
+                              "1", "2", "DIRECAO: OPOSTA", "DORMINDO", "0,5", ""}));
 }
 
 TEST_F(ModelWriteTest, AccentsAreSingleBytesOnDiskAndRoundTrip) {
