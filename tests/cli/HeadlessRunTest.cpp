@@ -132,8 +132,9 @@ TEST_F(HeadlessRunTest, RateTargetGrowsByTheSourceValueEveryTickUnderBothMethods
       // dy/dt = ln 3 for 0.1 time units per tick; both methods are exact for a constant rate.
       long double expected = ln3 * tick / 10;
       EXPECT_NEAR(std::stold(row[3]), expected, 1e-14);
-      if (tick > 0)
+      if (tick > 0) {
         EXPECT_NEAR(std::stold(row[4]), std::tanh(expected / 2), 1e-15);
+      }
     }
   }
 }
