@@ -39,7 +39,7 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
     if (!v || !varIndex.emplace(v, static_cast<std::uint32_t>(i)).second)
       return false;
     vars_[i] = v;
-    varTypes_[i] = &typeid(*v);
+    varTypes_[i] = &typeid(static_cast<const TVariavel &>(*v));
     onOff_[i] = As<TVarLigaDesliga>(v);
   }
 
@@ -87,9 +87,13 @@ bool TAnimationKernel::Matches(const VariableList &variables,
                                const RelationshipList &relationships) const {
   if (variables.size() != vars_.size() || relationships.size() != rels_.size())
     return false;
-  for (size_t i = 0; i < vars_.size(); ++i)
-    if (variables[i].get() != vars_[i] || typeid(*vars_[i]) != *varTypes_[i])
+  for (size_t i = 0; i < vars_.size(); ++i) {
+    if (variables[i].get() != vars_[i])
       return false;
+    const TVariavel &v = *vars_[i];
+    if (typeid(v) != *varTypes_[i])
+      return false;
+  }
   for (size_t j = 0; j < rels_.size(); ++j) {
     const TRelacionamento *r = relationships[j].get();
     if (r != rels_[j] || r->Source != vars_[relSource_[j]] || r->Target != vars_[relTarget_[j]])
