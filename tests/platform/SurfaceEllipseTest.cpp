@@ -277,14 +277,7 @@ TEST(EllipseTest, HugeEllipsesFillTheSurfaceAroundTheirCentre) {
 }
 
 Draw Oval(int width, PenStyle pen, BrushStyle brush, Rect r = {4, 6, 33, 27}) {
-  return [=](Surface &s) {
-    s.SetPenColor(kSilver);
-    s.SetPenWidth(width);
-    s.SetPenStyle(pen);
-    s.SetBrushColor(kGreen);
-    s.SetBrushStyle(brush);
-    s.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
-  };
+  return ClosedFigure(Closed::Oval, width, pen, brush, r);
 }
 
 const Figure kEllipses[] = {

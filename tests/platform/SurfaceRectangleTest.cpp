@@ -240,14 +240,7 @@ TEST(RasterModeTest, NotXorFillWithWhiteBrushLeavesPixelsAlone) {
 }
 
 Draw Box(int width, PenStyle pen, BrushStyle brush, Rect r = {5, 6, 30, 27}) {
-  return [=](Surface &s) {
-    s.SetPenColor(kSilver);
-    s.SetPenWidth(width);
-    s.SetPenStyle(pen);
-    s.SetBrushColor(kGreen);
-    s.SetBrushStyle(brush);
-    s.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-  };
+  return ClosedFigure(Closed::Box, width, pen, brush, r);
 }
 
 const Figure kRectangles[] = {

@@ -100,6 +100,22 @@ inline void PrintTo(const Figure &f, std::ostream *os) {
   *os << f.name;
 }
 
+// A closed figure in silver over a green brush, the pen and brush as given.
+enum class Closed { Box, Oval };
+inline Draw ClosedFigure(Closed shape, int width, PenStyle pen, BrushStyle brush, Rect r) {
+  return [=](Surface &s) {
+    s.SetPenColor(kSilver);
+    s.SetPenWidth(width);
+    s.SetPenStyle(pen);
+    s.SetBrushColor(kGreen);
+    s.SetBrushStyle(brush);
+    if (shape == Closed::Box)
+      s.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    else
+      s.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
+  };
+}
+
 // Not-xor twice over a patterned background restores every pixel, and once changes some.
 inline void ExpectNotXorUndoesItself(const Figure &figure) {
   SCOPED_TRACE(figure.name);
