@@ -75,11 +75,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
   }
   TReadResult read = editor.ReadModel(lines);
   if (!read.Ok()) {
-    err << o.ModelPath << ": linha " << read.Line << ": "
-        << (read.Outcome == TReadResult::Status::Refused
-                ? "Este arquivo não pode ser aberto nesta versão do Causim"
-                : "esperado " + read.Expected)
-        << "\n";
+    err << o.ModelPath << ": " << read.Message() << "\n";
     return kExitBadInput;
   }
   if (o.Method) {

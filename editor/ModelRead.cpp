@@ -4,15 +4,10 @@
 namespace causim {
 
 std::string TReadResult::Message() const {
-  switch (Outcome) {
-  case Status::Ok:
+  if (Outcome == Status::Ok)
     return {};
-  case Status::Refused:
-    return "Este arquivo não pode ser aberto nesta versão do Causim";
-  case Status::Failed:
-    break;
-  }
-  return "linha " + std::to_string(Line) + ": esperado " + Expected;
+  const std::string where = "linha " + std::to_string(Line) + ": ";
+  return where + (Outcome == Status::Refused ? kRefusedFileMessage : "esperado " + Expected);
 }
 
 } // namespace causim

@@ -5,6 +5,10 @@
 
 namespace causim {
 
+// Shown when a file's first line is not the header of this version's model files.
+inline constexpr const char *kRefusedFileMessage =
+    "Este arquivo não pode ser aberto nesta versão do Causim";
+
 struct TReadResult {
   enum class Status {
     Ok,      // the model was replaced by the file's
@@ -12,9 +16,10 @@ struct TReadResult {
     Failed,  // a line did not hold what was expected; the records before it were kept
   };
   Status Outcome = Status::Ok;
-  int Line = 0;                // 1-based line number of the failure
-  std::string Expected;        // what that line should have held
-  std::string Message() const; // "linha N: esperado ..." for the error box and stderr
+  int Line = 0;         // 1-based line number of the failure
+  std::string Expected; // what that line should have held
+  // "linha N: ..." with what was expected, or the refusal, for error boxes and stderr.
+  std::string Message() const;
 
   bool Ok() const { return Outcome == Status::Ok; }
 };

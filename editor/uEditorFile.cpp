@@ -250,7 +250,7 @@ TReadResult TEditor::ReadModel(const std::vector<std::string> &lines) {
   TLineReader in(lines);
   in.NextLine();
   if (in.CurrentLine != kw::kHeader) {
-    Host.ShowInformation("Este arquivo não pode ser aberto nesta versão do Causim");
+    Host.ShowInformation(kRefusedFileMessage);
     return {TReadResult::Status::Refused, 1, std::string("\"") + kw::kHeader + "\""};
   }
   Clear();
