@@ -29,6 +29,15 @@ inline QFont DialogFont(bool bold) {
   return font;
 }
 
+// Where a form names Arial: its metric twin, Liberation Sans, at a pixel height.
+inline QFont ArialFont(int pixelHeight, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
 // The fixed dialog frame with only the system menu and the close box.
 inline void MakeFixedDialog(QDialog &dialog, const QString &caption, int width, int height) {
   dialog.setWindowTitle(caption);

@@ -35,10 +35,7 @@ void TfVariavel::BuildControls() {
   edtNome = new QLineEdit(this);
   edtNome->setObjectName(QStringLiteral("edtNome"));
   edtNome->setGeometry(42, 6, 235, 24);
-  QFont nameFont(QStringLiteral("Liberation Sans"));
-  nameFont.setPixelSize(13);
-  nameFont.setBold(false);
-  edtNome->setFont(nameFont);
+  edtNome->setFont(ArialFont(13));
 
   QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", "Tipo de variável", {4, 38, 145, 55});
   Tipo = AddRadioButtons(grpTipo, {{"bContinua", "Contínua"}, {"bLigaDesliga", "Liga-Desliga"}}, 16,

@@ -2,6 +2,7 @@
 // integration methods. The file commands and printing are in IeditorFile.cpp.
 #include "forms/Ieditor.h"
 
+#include "forms/DialogLayout.h"
 #include "forms/Fconfirm.h"
 #include "forms/Frel.h"
 #include "forms/Fvar.h"
@@ -49,14 +50,6 @@ constexpr int kGroupGap = 4;
 constexpr int kGraphPanelHeight = 100;
 constexpr int kNewModelInterval = 100;
 constexpr int kStartInterval = 1;
-
-QFont ArialFont(int pixelHeight, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
-  return font;
-}
 
 // The gap, bevel line and gap between two groups of the tool bar.
 void AddGroupSeparator(QHBoxLayout *row, QWidget *bar) {
