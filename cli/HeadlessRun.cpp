@@ -6,6 +6,7 @@
 #include "cli/SurfaceImage.h"
 #include "editor/ModelFileIO.h"
 #include "editor/uEditor.h"
+#include "platform/FontEngine.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>
@@ -59,6 +60,10 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     return kExitBadInput;
   }
   const THeadlessOptions &o = *parsed;
+  if (const std::string problem = FontEngine::FaceProblem(); !problem.empty()) {
+    err << "causim: " << problem << "\n";
+    return kExitBadInput;
+  }
 
   Surface area(o.AreaWidth, o.AreaHeight);
   Surface graph(o.GraphWidth, o.GraphHeight);

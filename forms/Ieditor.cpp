@@ -50,6 +50,9 @@ constexpr int kGroupGap = 4;
 constexpr int kGraphPanelHeight = 100;
 constexpr int kNewModelInterval = 100;
 constexpr int kStartInterval = 1;
+// Shorter intervals run a whole swing of a model before the eye sees it; they are served
+// at this one, while the interval set (and saved with the model) stays as it is.
+constexpr int kShortestServedInterval = 10;
 
 // The gap, bevel line and gap between two groups of the tool bar.
 void AddGroupSeparator(QHBoxLayout *row, QWidget *bar) {
@@ -486,8 +489,9 @@ bool TfEditor::TimerRunning() const {
 
 void TfEditor::ApplyTimer() {
   if (timerEnabled_ && timerInterval_ > 0) {
-    if (!Relogio->isActive() || Relogio->interval() != timerInterval_)
-      Relogio->start(timerInterval_);
+    const int served = std::max(timerInterval_, kShortestServedInterval);
+    if (!Relogio->isActive() || Relogio->interval() != served)
+      Relogio->start(served);
   } else {
     Relogio->stop();
   }
@@ -569,8 +573,7 @@ void TfEditor::ShowTick() {
 void TfEditor::bRelogioClick() {
   clock_ = 0;
   lTempo->setText(QStringLiteral("0"));
-  Editor.ResetGraph();
-  iGrafico->update();
+  ShowBlankGraph();
 }
 
 void TfEditor::Velocidade2Click() {

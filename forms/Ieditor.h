@@ -155,6 +155,8 @@ private:
   void ShowTick();
   void SetCaptionFileName(const QString &name);
   void SetGraphPanelHeight(int height);
+  // A new or opened model starts with an empty graph.
+  void ShowBlankGraph();
 
   // Asking to save (new, open, closing): false abandons the command.
   bool AskToSave();

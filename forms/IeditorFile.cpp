@@ -4,6 +4,7 @@
 
 #include "editor/ModelFileIO.h"
 #include "forms/Fconfirm.h"
+#include "forms/GraphView.h"
 #include "forms/ModelArea.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace causim {
 
@@ -79,7 +82,14 @@ void TfEditor::bNovoClick() {
   Editor.SetIntegrationMethod(kEuler);
   Editor.Clear();
   bReinicializar->setEnabled(false);
+  ShowBlankGraph();
   iModelo->update();
+}
+
+// Another model's trace beside a clock that starts again would read as this model's.
+void TfEditor::ShowBlankGraph() {
+  Editor.ResetGraph();
+  iGrafico->update();
 }
 
 void TfEditor::bAbrirClick() {
@@ -108,6 +118,7 @@ void TfEditor::OpenModelFile(const QString &path) {
   case TReadResult::Status::Ok:
     fileName_ = path;
     SetCaptionFileName(path);
+    ShowBlankGraph();
     break;
   case TReadResult::Status::Refused:
     // The model on screen is untouched, and so are its unsaved changes.
@@ -117,6 +128,7 @@ void TfEditor::OpenModelFile(const QString &path) {
     // What was read before the bad line is on screen; it is no file's model, so "Salvar"
     // must ask for a name rather than write over the file that failed.
     Editor.Repaint();
+    ShowBlankGraph();
     fileName_.clear();
     SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
     Dialogs.ShowMessage(QMessageBox::Critical,
@@ -194,7 +206,8 @@ void TfEditor::Imprimir1Click() {
     bImprimirClick();
 }
 
-// The client area as painted now, at its 96-dpi size, at the top left of one page.
+// The client area as painted now, at its 96-dpi size, at the top left of one page; an
+// image larger than the printable area is scaled down to fit, keeping its proportions.
 void TfEditor::PrintClientArea() {
   const QPixmap image = centralWidget()->grab();
   QPainter painter;
@@ -203,7 +216,11 @@ void TfEditor::PrintClientArea() {
                         Printer->outputFileName());
     return;
   }
-  const qreal scale = Printer->resolution() / 96.0;
+  const QSizeF size = image.deviceIndependentSize();
+  const qreal scale = std::min({Printer->resolution() / 96.0, Printer->width() / size.width(),
+                                Printer->height() / size.height()});
+  // Stored without loss, the lines stay sharp in a PDF.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.scale(scale, scale);
   painter.drawPixmap(QPointF(0, 0), image);
   painter.end();

@@ -10,15 +10,35 @@
 #include "forms/ModelArea.h"
 #include "forms/fSobre.h"
 
+#include "platform/FontEngine.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace causim {
 
+namespace {
+
+// Without its face the drawing area could not draw a name: the user is told, and the names
+// are drawn in another sans face rather than the program stopping.
+void TellOfMissingFace() {
+  const std::string problem = FontEngine::FaceProblem();
+  if (problem.empty())
+    return;
+  QMessageBox::warning(nullptr, QStringLiteral("Causim"),
+                       QStringLiteral("Os nomes serão desenhados com outra fonte: %1.")
+                           .arg(QString::fromStdString(problem)));
+  FontEngine::AllowFallbackFace();
+}
+
+} // namespace
+
 void StartProgram(const QStringList &arguments) {
   // The title the desktop shows for the program; window captions are set by the windows.
   QCoreApplication::setApplicationName(QStringLiteral("Causim"));
+  TellOfMissingFace();
 
   fEditor = new TfEditor(arguments);
   fVariavel = new TfVariavel(fEditor);

@@ -1,11 +1,9 @@
 // causim's entry point: the headless mode with --simulate, otherwise the window.
 #include "cli/HeadlessRun.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/ProgramStart.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <iostream>
 #include <string>
@@ -17,12 +15,7 @@ int main(int argc, char **argv) {
     return causim::RunHeadless(args, std::cout, std::cerr);
 
   QApplication app(argc, argv);
-  // Qt's own dialogs (files, printer, message-box buttons) in the user's language, when
-  // Qt's translations are installed.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  causim::InstallQtTranslations(app);
 
   QStringList arguments = QApplication::arguments(); // Qt's own options removed
   arguments.removeFirst();

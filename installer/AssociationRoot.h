@@ -28,6 +28,10 @@ public:
   // end's own syntax.
   static QString OpenCommand(const QString &programPath);
   static QString IconValue(const QString &programPath);
+  // The path the desktop is to start for an existing program. On freedesktop systems, a
+  // path the generic xdg-open cannot take (one that needs quotes or holds a %) is replaced
+  // by a link of a plain path in the user's data folder, when one can be made there.
+  static QString LaunchablePath(const QString &programPath);
 
   // Lets the desktop see what was written, where it has to be told.
   void AnnounceChanges();

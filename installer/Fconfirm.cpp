@@ -2,6 +2,7 @@
 // and the close box close without writing.
 #include "Fconfirm.h"
 
+#include "AssociationRoot.h"
 #include "FileTypeRegistration.h"
 #include "ModelFileType.h"
 
@@ -33,10 +34,10 @@ QPushButton *MakeButton(QWidget *parent, const QString &text, QStyle::StandardPi
 
 } // namespace
 
-TfConfirma::TfConfirma(QString programPath, QWidget *parent)
+TfConfirma::TfConfirma(ProgramLocation program, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ShowError(ShowApplicationError), ProgramPath(std::move(programPath)) {
+      ShowError(ShowApplicationError), Program(std::move(program)) {
   setWindowTitle(QStringLiteral("Confirme:"));
   setFixedSize(317, 77);
 
@@ -57,8 +58,9 @@ TfConfirma::TfConfirma(QString programPath, QWidget *parent)
   bold.setBold(true);
   Label1->setFont(bold);
 
+  // The style's own yes picture is a plain green dot; its check mark says yes.
   btnSim =
-      MakeButton(this, QStringLiteral("&Sim"), QStyle::SP_DialogYesButton, QRect(37, 40, 77, 27));
+      MakeButton(this, QStringLiteral("&Sim"), QStyle::SP_DialogApplyButton, QRect(37, 40, 77, 27));
   btnSim->setDefault(true);
   btnCancelar = MakeButton(this, QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton,
                            QRect(205, 40, 77, 27));
@@ -80,7 +82,12 @@ void TfConfirma::FormShow() {
 }
 
 void TfConfirma::SimClick() {
-  if (WriteFailure failure = RegisterFileType(kModelExtension, kModelDescription, ProgramPath)) {
+  if (Program.path.isEmpty()) {
+    ShowError(this, Program.failure);
+    return;
+  }
+  if (WriteFailure failure = RegisterFileType(kModelExtension, kModelDescription,
+                                              AssociationRoot::LaunchablePath(Program.path))) {
     ShowError(this, *failure);
     return;
   }

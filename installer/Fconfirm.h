@@ -1,6 +1,8 @@
 // TfConfirma: extreg's only window, asking to confirm the registration of the model type.
 #pragma once
 
+#include "ProgramLocation.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,8 @@ class TfConfirma : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TfConfirma(QString programPath, QWidget *parent = nullptr);
+  // "&Sim" registers the located program, or reports that none was found.
+  explicit TfConfirma(ProgramLocation program, QWidget *parent = nullptr);
 
   QLabel *Label1;
   QPushButton *btnSim;
@@ -32,7 +35,7 @@ private:
   void FormShow();
   void SimClick();
 
-  QString ProgramPath;
+  ProgramLocation Program;
 };
 
 extern TfConfirma *fConfirma;

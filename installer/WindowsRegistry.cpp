@@ -71,6 +71,11 @@ QString AssociationRoot::IconValue(const QString &programPath) {
   return programPath;
 }
 
+// The shell takes any path inside the open command's quotes.
+QString AssociationRoot::LaunchablePath(const QString &programPath) {
+  return programPath;
+}
+
 // The shell is not told; it reads the keys when it next looks a file type up.
 void AssociationRoot::AnnounceChanges() {}
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -203,6 +204,23 @@ QString AssociationRoot::OpenCommand(const QString &programPath) {
 // The program's icon is installed under the icon theme by this name, wherever the program is.
 QString AssociationRoot::IconValue(const QString &) {
   return QString::fromLatin1(kIconName);
+}
+
+// The generic xdg-open splits Exec at blanks and knows neither quotes nor %%.
+QString AssociationRoot::LaunchablePath(const QString &programPath) {
+  const QFileInfo program(programPath);
+  if (IsPlainExecArgument(programPath) || !program.isFile() || !program.isExecutable())
+    return programPath;
+  const QString folder =
+      BaseDirectory("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/causim");
+  const QString link = folder + QStringLiteral("/causim");
+  if (!IsPlainExecArgument(link) || !QDir().mkpath(folder))
+    return programPath;
+  // Only a link of ours is replaced, never a file someone put there.
+  const QFileInfo present(link);
+  if ((present.exists() || present.isSymLink()) && !(present.isSymLink() && QFile::remove(link)))
+    return programPath;
+  return QFile::link(program.absoluteFilePath(), link) ? link : programPath;
 }
 
 void AssociationRoot::AnnounceChanges() {

@@ -5,10 +5,13 @@
 #include <QList>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace extreg {
 namespace {
 
 const QByteArray kDefaultSection = "[Default Applications]";
+const QByteArray kRemovedSection = "[Removed Associations]";
 
 // Escapes of the string value type; they are undone before Exec is split into arguments.
 QString EscapeStringValue(const QString &text) {
@@ -34,15 +37,28 @@ QString EscapeStringValue(const QString &text) {
   return escaped;
 }
 
+// The characters the desktop entry rules reserve in an argument; one of them makes the
+// argument need quotes.
+bool NeedsQuotes(const QString &argument) {
+  static const QString reserved = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
+  return std::any_of(argument.begin(), argument.end(),
+                     [](QChar c) { return reserved.contains(c); });
+}
+
+// A lone % would start a field code.
+QString EscapePercent(const QString &text) {
+  QString escaped = text;
+  return escaped.replace(u'%', QStringLiteral("%%"));
+}
+
 QString QuotedExecArgument(const QString &argument) {
   QString quoted = QStringLiteral("\"");
   for (QChar c : argument) {
     if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
       quoted += u'\\';
-    // A lone % would start a field code.
-    quoted += c == u'%' ? QStringLiteral("%%") : QString(c);
+    quoted += c;
   }
-  return quoted + u'"';
+  return EscapePercent(quoted + u'"');
 }
 
 QByteArray KeyOf(const QByteArray &line) {
@@ -54,10 +70,44 @@ bool IsSectionHeader(const QByteArray &line) {
   return line.trimmed().startsWith('[');
 }
 
+// A removed association of the type with our entry would hide causim even as the default:
+// the entry leaves that list, and a line left empty goes.
+void DropRemovedAssociation(QList<QByteArray> &lines) {
+  bool inRemoved = false;
+  for (qsizetype i = 0; i < lines.size();) {
+    if (IsSectionHeader(lines[i])) {
+      inRemoved = lines[i].trimmed() == kRemovedSection;
+    } else if (inRemoved && KeyOf(lines[i]) == kMimeType) {
+      const QByteArray value = lines[i].mid(lines[i].indexOf('=') + 1).trimmed();
+      QList<QByteArray> kept;
+      for (const QByteArray &entry : value.split(';'))
+        if (!entry.trimmed().isEmpty() && entry.trimmed() != kDesktopFileName)
+          kept.append(entry.trimmed());
+      if (kept.isEmpty()) {
+        lines.removeAt(i);
+        continue;
+      }
+      lines[i] = QByteArray(kMimeType) + '=' + kept.join(';') + ';';
+    }
+    ++i;
+  }
+}
+
 } // namespace
 
+bool IsPlainExecArgument(const QString &path) {
+  return !path.isEmpty() && !NeedsQuotes(path) && !path.contains(u'%');
+}
+
+// Quotes only where the rules require them: the generic xdg-open splits Exec at blanks and
+// takes quotes literally. GLib looks the first word up before it turns %% into %, so a
+// program path holding a % is started through env.
 QString DesktopExecValue(const QString &programPath) {
-  return EscapeStringValue(QuotedExecArgument(programPath) + QStringLiteral(" %f"));
+  QString command =
+      NeedsQuotes(programPath) ? QuotedExecArgument(programPath) : EscapePercent(programPath);
+  if (programPath.contains(u'%'))
+    command.prepend(QStringLiteral("env "));
+  return EscapeStringValue(command + QStringLiteral(" %f"));
 }
 
 QByteArray MimePackageText(const XdgRegistration &registration) {
@@ -110,6 +160,7 @@ QByteArray WithDefaultApplication(const QByteArray &mimeapps) {
   QList<QByteArray> lines = mimeapps.split('\n');
   if (lines.last().isEmpty())
     lines.removeLast();
+  DropRemovedAssociation(lines);
 
   qsizetype section = 0;
   while (section < lines.size() && lines[section].trimmed() != kDefaultSection)

@@ -21,15 +21,19 @@ struct XdgRegistration {
   QString icon;
 };
 
-// The Exec value that starts the program with one file: the path quoted as an argument,
-// with field-code and string-value escapes, then %f.
+// The Exec value that starts the program with one file: the path (quoted only when it
+// holds a reserved character; through env when it holds a %), with field-code and
+// string-value escapes, then %f.
 QString DesktopExecValue(const QString &programPath);
+// Whether a path stands in Exec as it is: no quotes, no %% (every launcher takes it).
+bool IsPlainExecArgument(const QString &path);
 
 QByteArray MimePackageText(const XdgRegistration &registration);
 QByteArray DesktopEntryText(const XdgRegistration &registration);
 
 // The mimeapps.list text with the desktop entry as the type's default application; every
-// other line is kept, and an entry for the type already there is replaced, not repeated.
+// other line is kept, and an entry for the type already there is replaced, not repeated;
+// the entry is taken out of the type's removed associations.
 QByteArray WithDefaultApplication(const QByteArray &mimeapps);
 
 } // namespace extreg

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,24 @@ namespace {
 constexpr int kPixelSize = 11;
 constexpr char32_t kReplacement = 0xFFFD;
 
+std::atomic<bool> fallbackAllowed{false};
+
 // Debian's fonts-liberation2 places the face in liberation2/; older systems in liberation/.
+// A file named in CAUSIM_FONT takes the place of the usual ones: the user asked for it.
 std::vector<std::string> FontCandidates() {
   std::vector<std::string> files;
-  if (const char *env = std::getenv("CAUSIM_FONT"); env && *env)
+  if (const char *env = std::getenv("CAUSIM_FONT"); env && *env) {
     files.emplace_back(env);
-  files.emplace_back("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
-  files.emplace_back("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf");
+  } else {
+    files.emplace_back("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
+    files.emplace_back("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf");
+  }
+  if (fallbackAllowed) {
+    files.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    files.emplace_back("/usr/share/fonts/truetype/freefont/FreeSans.ttf");
+    files.emplace_back("/usr/share/fonts/opentype/noto/NotoSans-Regular.ttf");
+    files.emplace_back("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+  }
   return files;
 }
 
@@ -69,9 +81,9 @@ std::string FindFontFile() {
     }
     tried += (tried.empty() ? "" : ", ") + file;
   }
-  throw std::runtime_error("Liberation Sans Regular not found (tried " + tried +
-                           "); install the Debian package fonts-liberation2 or set "
-                           "CAUSIM_FONT to the font file");
+  throw std::runtime_error("a fonte Liberation Sans não foi encontrada (procurada em " + tried +
+                           "); instale o pacote Debian fonts-liberation2 ou indique o "
+                           "arquivo da fonte em CAUSIM_FONT");
 }
 
 } // namespace
@@ -92,14 +104,27 @@ FontEngine &FontEngine::Shared() {
   return engine;
 }
 
+std::string FontEngine::FaceProblem() {
+  try {
+    FontEngine probe(FindFontFile());
+  } catch (const std::runtime_error &e) {
+    return e.what();
+  }
+  return {};
+}
+
+void FontEngine::AllowFallbackFace() {
+  fallbackAllowed = true;
+}
+
 FontEngine::FontEngine(const std::string &fontFile) : face_(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&face_->library) != 0)
     throw std::runtime_error("FreeType could not be initialised");
   if (FT_New_Face(face_->library, fontFile.c_str(), 0, &face_->face) != 0)
-    throw std::runtime_error("cannot read the font file " + fontFile +
-                             " (Debian package fonts-liberation2)");
+    throw std::runtime_error("não foi possível ler a fonte " + fontFile +
+                             " (Liberation Sans, pacote Debian fonts-liberation2)");
   if (FT_Set_Pixel_Sizes(face_->face, 0, kPixelSize) != 0)
-    throw std::runtime_error("the font " + fontFile + " cannot be set to 11 pixels");
+    throw std::runtime_error("a fonte " + fontFile + " não pode ser usada a 11 pixels");
 
   // The cell is the Windows ascent and descent scaled to the pixel size, as a desktop
   // raster font reports them; the face's own metrics are the fallback.

@@ -17,6 +17,12 @@ public:
   // The process-wide engine, created on first use. Throws std::runtime_error when the font
   // file cannot be found or read (a later call tries again).
   static FontEngine &Shared();
+  // Why Shared() cannot have its face now, or empty when it can: callers report this
+  // rather than fail on their first text.
+  static std::string FaceProblem();
+  // Lets Shared() take another sans face when Liberation Sans cannot be had: for the
+  // window, once the user has been told. Headless pictures never do: they must match.
+  static void AllowFallbackFace();
 
   explicit FontEngine(const std::string &fontFile);
   ~FontEngine();

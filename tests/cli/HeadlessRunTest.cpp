@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -227,6 +228,25 @@ TEST_F(HeadlessRunTest, ExampleModelsRun) {
         << err.str();
     EXPECT_EQ(CsvRows().size(), 52u);
   }
+}
+
+// A face that cannot be had is reported before anything is drawn or written, not an abort.
+TEST_F(HeadlessRunTest, MissingFontExitsTwoNamingTheFontAndItsPackage) {
+  std::string model = WriteModel("taxa.csm", RateModel());
+  const std::string csv = (dir / "nada.csv").string();
+  const char *before = std::getenv("CAUSIM_FONT");
+  const std::string saved = before ? before : "";
+  ASSERT_EQ(setenv("CAUSIM_FONT", "/nao/existe/LiberationSans-Regular.ttf", 1), 0);
+  const int status = Run({"--simulate", model, "--csv", csv});
+  if (before)
+    setenv("CAUSIM_FONT", saved.c_str(), 1);
+  else
+    unsetenv("CAUSIM_FONT");
+  EXPECT_EQ(status, 2);
+  for (const char *part : {"Liberation Sans", "/nao/existe/LiberationSans-Regular.ttf",
+                           "fonts-liberation2", "CAUSIM_FONT"})
+    EXPECT_NE(err.str().find(part), std::string::npos) << part << " in " << err.str();
+  EXPECT_FALSE(fs::exists(csv));
 }
 
 } // namespace

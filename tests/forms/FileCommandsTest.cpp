@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -412,7 +414,70 @@ private slots:
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(PdfPages(bytes), 1);
     QVERIFY(bytes.contains("/Subtype /Image"));
+    QVERIFY(!bytes.contains("/DCTDecode")); // stored without loss, not as a JPEG
     QVERIFY(messages.isEmpty());
+  }
+
+  // The printed page as pdftoppm renders it at 96 dpi, next to what should be on it: a
+  // variable's frame, at the window's size when it fits and scaled down to the printable
+  // area when it does not (a maximized window on a wide screen).
+  void printedPageShowsTheWholeWindow_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("scaledDown");
+    QTest::newRow("fits the page at 96 dpi") << QSize(549, 433) << false;
+    QTest::newRow("1280 x 800, wider than the page") << QSize(1280, 800) << true;
+  }
+  void printedPageShowsTheWholeWindow() {
+    QFETCH(QSize, window);
+    QFETCH(bool, scaledDown);
+    fEditor->showNormal();
+    fEditor->resize(window);
+    QTRY_COMPARE(fEditor->size(), window);
+    // Near the area's right edge: the frame's left column is 15 pixels left of the centre.
+    const QPoint at(fEditor->iModelo->width() - 30, 150);
+    Place(fEditor->bVarContinua, at);
+    QCOMPARE(Editor().Variables.size(), size_t(1));
+    const QPoint frameLeft = fEditor->iModelo->mapTo(fEditor->centralWidget(), at) - QPoint(15, 0);
+    const QSize client = fEditor->centralWidget()->size();
+
+    const QString pdf = InFolder("pagina.pdf");
+    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
+    fEditor->Printer->setOutputFileName(pdf);
+    fEditor->Dialogs.AskYesNo = [](const QString &) { return true; };
+    ClickButton(fEditor->bImprimir);
+    QVERIFY(messages.isEmpty());
+
+    const QString png = InFolder("pagina");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, png});
+    QVERIFY2(render.waitForFinished(60000) && render.exitCode() == 0,
+             qPrintable(render.errorString() + render.readAllStandardError()));
+    const QImage page(png + ".png");
+    QVERIFY(!page.isNull());
+
+    const QRectF printable = fEditor->Printer->pageLayout().paintRectPixels(96);
+    const qreal scale = scaledDown ? std::min(printable.width() / client.width(),
+                                              printable.height() / client.height())
+                                   : 1.0;
+    QCOMPARE(scale < 1.0, scaledDown);
+    // The frame's left column, from its top to its bottom row (50 rows at 96 dpi).
+    const QPointF top = printable.topLeft() + QPointF(frameLeft.x(), frameLeft.y() - 25) * scale;
+    QVERIFY2(top.x() + 2 < page.width(), "the variable lies beyond the page");
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    int column = -1;
+    for (int x = int(top.x()) - 2; x <= int(top.x()) + 2 && column < 0; ++x) {
+      bool whole = true;
+      for (int y = int(top.y() + 2); y < int(top.y() + 48 * scale); ++y)
+        whole = whole && dark(x, y);
+      if (whole)
+        column = x;
+    }
+    QVERIFY2(column >= 0, qPrintable(QStringLiteral("no frame near x = %1").arg(top.x())));
+    if (!scaledDown) {
+      // At exactly 96 pixels per inch: the frame's 30 columns, then white.
+      QVERIFY(dark(column + 29, int(top.y()) + 10));
+      QVERIFY(!dark(column + 31, int(top.y()) + 10) || dark(column + 30, int(top.y()) + 10));
+    }
   }
 
   // "&Imprimir..." stops the animation and asks for the printer first; "No" prints

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -470,6 +471,106 @@ private slots:
     QVERIFY(!fEditor->TimerRunning());
     fEditor->SetTimerInterval(20);
     QVERIFY(fEditor->TimerRunning());
+  }
+
+  // Intervals under 10 ms are served at 10 ms; the interval set is the one kept and saved.
+  void shortIntervalsAreServedAtTenMilliseconds_data() {
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("served");
+    QTest::newRow("1 ms, the start value") << 1 << 10;
+    QTest::newRow("9 ms") << 9 << 10;
+    QTest::newRow("10 ms") << 10 << 10;
+    QTest::newRow("11 ms") << 11 << 11;
+    QTest::newRow("500 ms") << 500 << 500;
+  }
+  void shortIntervalsAreServedAtTenMilliseconds() {
+    QFETCH(int, interval);
+    QFETCH(int, served);
+    BuildRateChain();
+    if (interval != 1)
+      fEditor->SetTimerInterval(interval);
+    QCOMPARE(fEditor->TimerInterval(), interval);
+    ClickButton(fEditor->bPlay);
+    QVERIFY(fEditor->TimerRunning());
+    QCOMPARE(fEditor->Relogio->interval(), served);
+    QCOMPARE(fEditor->TimerInterval(), interval);
+    ClickButton(fEditor->bPause);
+
+    std::vector<std::string> lines;
+    Editor().WriteModel(lines);
+    const auto environment =
+        std::find(lines.begin(), lines.end(), "AMBIENTE------------------------------------------");
+    QVERIFY(lines.end() - environment > 4);
+    QCOMPARE(environment[4], std::to_string(interval)); // method, clock, unit, interval
+  }
+
+  // A new model starts with a blank graph, not the previous model's trace.
+  void newModelStartsWithABlankGraph() {
+    BuildRateChain();
+    Editor().Variables[1]->PlotInGraph = true;
+    Editor().Variables[0]->SetValue(2);
+    ClickButton(fEditor->bPlay);
+    fEditor->Relogio->stop(); // ticks by hand
+    for (int i = 0; i < 30; ++i)
+      fEditor->RelogioTimer();
+    ClickButton(fEditor->bPause);
+    const Surface &graph = fEditor->iGrafico->Picture();
+    auto traced = [&] {
+      int marks = 0;
+      for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < graph.Height(); ++y)
+          marks += graph.Pixel(x, y) != kWhite && graph.Pixel(x, y) != kSilver;
+      return marks;
+    };
+    QVERIFY(traced() > 30);
+    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    ClickButton(fEditor->bNovo);
+    QCOMPARE(fEditor->Clock(), 0);
+    QCOMPARE(Editor().GraphColumn, 0);
+    QCOMPARE(traced(), 0);
+  }
+
+  // Every unit shows whole in the time-unit box: the ink of the text the box shows spans
+  // as many columns as the same text drawn alone in the box's font.
+  void everyTimeUnitIsDrawnWhole() {
+    QComboBox *box = fEditor->cBoxUnidades;
+    QLineEdit *edit = box->lineEdit();
+    auto inkColumns = [](const QImage &image) {
+      int first = -1, last = -1;
+      for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+          if (qGray(image.pixel(x, y)) < 140) {
+            if (first < 0)
+              first = x;
+            last = x;
+            break;
+          }
+      return std::make_pair(first, last);
+    };
+    for (int i = 0; i < box->count(); ++i) {
+      const QString unit = box->itemText(i);
+      fEditor->SetTimeUnitText(unit.toStdString());
+      QApplication::processEvents();
+      const QImage shown = edit->grab().toImage();
+
+      QImage alone(200, 40, QImage::Format_RGB32);
+      alone.fill(Qt::white);
+      QPainter painter(&alone);
+      painter.setFont(edit->font());
+      painter.setPen(Qt::black);
+      painter.drawText(QPoint(20, 30), unit);
+      painter.end();
+
+      const auto [first, last] = inkColumns(shown);
+      const auto [aloneFirst, aloneLast] = inkColumns(alone);
+      QVERIFY2(first > 0, qPrintable(unit)); // not cut at the left edge
+      QVERIFY2(last < shown.width() - 1, qPrintable(unit));
+      QVERIFY2(qAbs((last - first) - (aloneLast - aloneFirst)) <= 1,
+               qPrintable(QStringLiteral("%1: %2 columns shown, %3 drawn alone")
+                              .arg(unit)
+                              .arg(last - first + 1)
+                              .arg(aloneLast - aloneFirst + 1)));
+    }
   }
 
   void methods() {

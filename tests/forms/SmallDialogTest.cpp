@@ -114,6 +114,38 @@ private slots:
     QCOMPARE(dialog.btnCancelar->geometry(), QRect(205, 40, 77, 27));
   }
 
+  // "&Sim" shows a check mark and "&Não" a crossed circle, not the style's plain dots: a
+  // check mark is not its own mirror image; a crossed circle has white inside its red.
+  void confirmationPictures() {
+    TfConfirma dialog;
+    auto picture = [](const QIcon &icon) {
+      return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto isCheckMark = [](const QImage &image) {
+      const QImage mirror = image.mirrored(true, false);
+      int differing = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          differing += qAbs(qAlpha(image.pixel(x, y)) - qAlpha(mirror.pixel(x, y))) > 128;
+      return differing > 10;
+    };
+    auto isCrossedCircle = [](const QImage &image) {
+      int red = 0, whiteInside = 0;
+      for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) {
+          const QRgb p = image.pixel(x, y);
+          red += qAlpha(p) > 200 && qRed(p) > 150 && qGreen(p) < 100;
+          whiteInside += qAlpha(p) > 200 && qRed(p) > 220 && qGreen(p) > 220 && qBlue(p) > 220;
+        }
+      return red > 10 && whiteInside > 4;
+    };
+    QVERIFY(isCheckMark(picture(dialog.btnSim->icon())));
+    QVERIFY(isCrossedCircle(picture(dialog.btnNao->icon())));
+    // The dots fail both.
+    QVERIFY(!isCheckMark(picture(dialog.style()->standardIcon(QStyle::SP_DialogYesButton))));
+    QVERIFY(!isCrossedCircle(picture(dialog.style()->standardIcon(QStyle::SP_DialogNoButton))));
+  }
+
   void confirmationKeys_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("answer");

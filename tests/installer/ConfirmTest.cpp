@@ -9,13 +9,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
+using extreg::LocateProgram;
+using extreg::ProgramLocation;
 using extreg::TfConfirma;
 
 namespace {
@@ -26,7 +30,9 @@ enum class Answer { ClickSim, EnterAtStart, ClickCancelar, Escape, CloseBox };
 
 // A window as the user meets it, with failures recorded instead of shown.
 struct ShownWindow {
-  explicit ShownWindow(const QString &programPath) : window(programPath) {
+  explicit ShownWindow(const QString &programPath)
+      : ShownWindow(ProgramLocation{programPath, {}}) {}
+  explicit ShownWindow(const ProgramLocation &program) : window(program) {
     window.ShowError = [this](QWidget *, const QString &text) { errors << text; };
     window.show();
     active = QTest::qWaitForWindowActive(&window);
@@ -75,6 +81,15 @@ QString ExecOf(const QByteArray &desktopEntry) {
 QByteArray ReadAll(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteProgram(const QString &path, const QByteArray &script) {
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QFile program(path);
+  QVERIFY(program.open(QIODevice::WriteOnly));
+  program.write(script);
+  program.close();
+  QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 } // namespace
@@ -216,7 +231,7 @@ void ConfirmTest::answers() {
     QCOMPARE(ToolCalls(), QStringList());
     return;
   }
-  QCOMPARE(Written(), ExpectedFiles(R"("/opt/causim/bin/causim" %f)"));
+  QCOMPARE(Written(), ExpectedFiles(QStringLiteral("/opt/causim/bin/causim %f")));
   QCOMPARE(ToolCalls(),
            QStringList({QStringLiteral("update-mime-database"), dataHome + QStringLiteral("/mime"),
                         QStringLiteral("update-desktop-database"),
@@ -231,7 +246,7 @@ void ConfirmTest::runningTwiceGivesTheSameFiles() {
   list.write(userList);
   list.close();
 
-  QMap<QString, QByteArray> expected = ExpectedFiles(R"("/opt/causim/bin/causim" %f)");
+  QMap<QString, QByteArray> expected = ExpectedFiles(QStringLiteral("/opt/causim/bin/causim %f"));
   expected[QStringLiteral("config/mimeapps.list")].prepend(userList + '\n');
   for (int run = 1; run <= 2; ++run) {
     ShownWindow shown(kProgram);
@@ -260,8 +275,11 @@ void ConfirmTest::programPathIsQuotedSafely() {
 
   const QByteArray entry = ReadAll(dataHome + QStringLiteral("/applications/causim.desktop"));
   const QString exec = ExecOf(entry);
+  QStringList expected{path, QStringLiteral("/tmp/modelo.csm")};
+  if (path.contains(u'%'))
+    expected.prepend(QStringLiteral("env"));
   QCOMPARE(ArgumentsOfExec(exec, QStringLiteral("/tmp/modelo.csm")),
-           std::optional<QStringList>({path, QStringLiteral("/tmp/modelo.csm")}));
+           std::optional<QStringList>(expected));
   // Nothing of the path may leak onto lines of its own.
   QCOMPARE(entry.count('\n'), 8);
 }
@@ -294,7 +312,7 @@ void ConfirmTest::folderThatCannotBeMadeIsSkipped() {
     expected.insert(QStringLiteral("config/mimeapps.list"),
                     "[Default Applications]\napplication/x-causim-model=causim.desktop\n");
   else
-    expected = ExpectedFiles(R"("/opt/causim/bin/causim" %f)", true, false);
+    expected = ExpectedFiles(QStringLiteral("/opt/causim/bin/causim %f"), true, false);
   QCOMPARE(Written(), expected);
 }
 
@@ -319,7 +337,7 @@ void ConfirmTest::valueThatCannotBeWrittenIsReported() {
   Give(shown.window, Answer::ClickSim);
   QCOMPARE(shown.errors.size(), 1);
   QVERIFY(!shown.window.isVisible());
-  QCOMPARE(Written(), ExpectedFiles(R"("/opt/causim/bin/causim" %f)"));
+  QCOMPARE(Written(), ExpectedFiles(QStringLiteral("/opt/causim/bin/causim %f")));
 }
 
 void ConfirmTest::realMimeDatabaseTakesThePackage() {
@@ -342,4 +360,137 @@ void ConfirmTest::realMimeDatabaseTakesThePackage() {
               .contains("application/x-causim-model text/plain"));
   QVERIFY(ReadAll(mime + QStringLiteral("application/x-causim-model.xml"))
               .contains("<comment>Arquivo Causim</comment>"));
+}
+
+void ConfirmTest::locatesTheProgramThatWillRun_data() {
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<bool>("built");
+  QTest::addColumn<QString>("found"); // "installed", "built" or empty
+  QTest::newRow("both: the installed one") << true << true << "installed";
+  QTest::newRow("only built: the one beside extreg") << false << true << "built";
+  QTest::newRow("installed only") << true << false << "installed";
+  QTest::newRow("neither") << false << false << "";
+}
+
+void ConfirmTest::locatesTheProgramThatWillRun() {
+  QFETCH(bool, installed);
+  QFETCH(bool, built);
+  QFETCH(QString, found);
+  const QString installedPath = root->filePath(QStringLiteral("prefix/bin/causim"));
+  const QString builtPath = root->filePath(QStringLiteral("build/forms/causim"));
+  QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("build/installer"))));
+  if (installed)
+    WriteProgram(installedPath, "#!/bin/sh\n");
+  if (built)
+    WriteProgram(builtPath, "#!/bin/sh\n");
+  // A file that is not executable is no program.
+  WriteProgram(root->filePath(QStringLiteral("texto/causim")), "");
+  QVERIFY(QFile::setPermissions(root->filePath(QStringLiteral("texto/causim")),
+                                QFile::ReadOwner | QFile::WriteOwner));
+
+  const ProgramLocation location =
+      LocateProgram({root->filePath(QStringLiteral("texto/causim")), installedPath,
+                     root->filePath(QStringLiteral("build/installer/../forms/causim"))});
+  if (found.isEmpty()) {
+    QCOMPARE(location.path, QString());
+    QVERIFY2(location.failure.contains(installedPath) && location.failure.contains(builtPath),
+             qPrintable(location.failure));
+    return;
+  }
+  QCOMPARE(location.path, found == "installed" ? installedPath : builtPath);
+  QCOMPARE(location.failure, QString());
+}
+
+void ConfirmTest::refusesWhenNoProgramExists() {
+  const ProgramLocation none = LocateProgram({QStringLiteral("/nada/bin/causim")});
+  ShownWindow shown(none);
+  QVERIFY(shown.active);
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors,
+           QStringList(QStringLiteral("O programa Causim não foi encontrado em /nada/bin/causim. "
+                                      "Instale-o ou construa-o antes de registrar o tipo de "
+                                      "arquivo.")));
+  QVERIFY(shown.window.isVisible());
+  QCOMPARE(Written(), (QMap<QString, QByteArray>()));
+  QCOMPARE(ToolCalls(), QStringList());
+}
+
+// A registration as the desktop uses it: the real MIME cache, then xdg-open (the generic
+// one of a session without a desktop) or gio open on a model file, which must start the
+// registered program with that file as its only argument.
+void ConfirmTest::desktopOpensTheModelWithTheProgram_data() {
+  QTest::addColumn<QString>("launcher");
+  QTest::addColumn<bool>("plainHomes"); // otherwise no plain link can be made: Exec quotes
+  QTest::addColumn<QString>("folder");
+  const std::pair<const char *, bool> ways[] = {{"xdg-open", true}, {"gio", true}, {"gio", false}};
+  for (const auto &[launcher, plain] : ways) {
+    const char *homes = plain ? "plain" : "odd";
+    QTest::addRow("%s, %s homes, plain path", launcher, homes) << launcher << plain << "programa";
+    QTest::addRow("%s, %s homes, blanks", launcher, homes) << launcher << plain << "meus programas";
+    QTest::addRow("%s, %s homes, percent", launcher, homes) << launcher << plain << "100%";
+    QTest::addRow("%s, %s homes, semicolon", launcher, homes) << launcher << plain << "a;b";
+    QTest::addRow("%s, %s homes, quotes", launcher, homes) << launcher << plain << "'a' \"b\"";
+  }
+}
+
+void ConfirmTest::desktopOpensTheModelWithTheProgram() {
+  QFETCH(QString, launcher);
+  QFETCH(bool, plainHomes);
+  QFETCH(QString, folder);
+  qputenv("PATH", originalPath);
+  // Plain folders, as most users have (the generic xdg-mime splits the odd ones at blanks).
+  if (plainHomes)
+    UseHomes(root->filePath(QStringLiteral("dados")), root->filePath(QStringLiteral("config")));
+  for (const char *tool : {"update-mime-database", "xdg-open", "gio", "mimetype"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      QFAIL(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps)").arg(tool)));
+
+  // The stand-in records its arguments, one per line.
+  const QString log = root->filePath(QStringLiteral("argumentos.log"));
+  const QString program = root->filePath(folder + QStringLiteral("/causim"));
+  WriteProgram(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + log.toUtf8() +
+                            ".tmp'\n"
+                            "mv '" +
+                            log.toUtf8() + ".tmp' '" + log.toUtf8() + "'\n");
+  ShownWindow shown(LocateProgram({program}));
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors, QStringList());
+
+  const QString model = root->filePath(QStringLiteral("chuva.csm"));
+  QFile file(model);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("CAUSIM - VERSAO 1.0\r\n\r\nFIM\r\n");
+  file.close();
+
+  QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+  for (const char *desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                              "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP", "BROWSER"})
+    session.remove(QString::fromLatin1(desktop));
+  session.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0")); // xdg-open asks for one
+  session.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
+  QProcess open;
+  open.setProcessEnvironment(session);
+  open.setProcessChannelMode(QProcess::MergedChannels);
+  if (launcher == "gio")
+    open.start(QStringLiteral("gio"), {QStringLiteral("open"), model});
+  else
+    open.start(QStringLiteral("xdg-open"), {model});
+  QVERIFY(open.waitForFinished(30000));
+  const QByteArray said = open.readAll();
+  QVERIFY2(open.exitCode() == 0, said.constData());
+  QTRY_VERIFY2(QFile::exists(log), said.constData());
+  QCOMPARE(QString::fromUtf8(ReadAll(log)), model + u'\n');
+  // A path that needs quotes or holds a % is reached through a plain link, so that the
+  // generic xdg-open has not fallen back to another way of opening.
+  const QString exec = ExecOf(ReadAll(dataHome + QStringLiteral("/applications/causim.desktop")));
+  const QString link = dataHome + QStringLiteral("/causim/causim");
+  if (folder == QStringLiteral("programa")) {
+    QCOMPARE(exec, program + QStringLiteral(" %f"));
+  } else if (!plainHomes) {
+    QCOMPARE(ArgumentsOfExec(exec, model)->last(), model);
+    QVERIFY(!QFileInfo::exists(link));
+  } else {
+    QCOMPARE(exec, link + QStringLiteral(" %f"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), program);
+  }
 }

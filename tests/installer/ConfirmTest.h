@@ -27,6 +27,11 @@ private slots:
   void folderThatCannotBeMadeIsSkipped();
   void valueThatCannotBeWrittenIsReported();
   void realMimeDatabaseTakesThePackage();
+  void locatesTheProgramThatWillRun_data();
+  void locatesTheProgramThatWillRun();
+  void refusesWhenNoProgramExists();
+  void desktopOpensTheModelWithTheProgram_data();
+  void desktopOpensTheModelWithTheProgram();
 
 private:
   // Every file under the two XDG folders, by path below the temporary folder.

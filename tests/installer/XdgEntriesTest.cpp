@@ -12,10 +12,17 @@ using extreg::WithDefaultApplication;
 void XdgEntriesTest::execValueIsEscapedByHand_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("exec");
+  // Plain paths stay unquoted: the generic xdg-open takes quotes literally.
   QTest::newRow("plain") << "/usr/bin/causim"
-                         << R"("/usr/bin/causim" %f)";
+                         << "/usr/bin/causim %f";
+  QTest::newRow("plain with dots, dashes, plus") << "/home/ana/causim-1.0/build+x/causim"
+                                                 << "/home/ana/causim-1.0/build+x/causim %f";
   QTest::newRow("blanks") << "/opt/Meus Programas/causim"
                           << R"("/opt/Meus Programas/causim" %f)";
+  QTest::newRow("semicolon") << "/opt/a;b/causim"
+                             << R"("/opt/a;b/causim" %f)";
+  QTest::newRow("single quote") << "/opt/a'b/causim"
+                                << R"("/opt/a'b/causim" %f)";
   // A quote or backtick gets one backslash, which the string rules double.
   QTest::newRow("quote and backtick") << R"(/a"b`c/causim)"
                                       << R"("/a\\"b\\`c/causim" %f)";
@@ -23,8 +30,11 @@ void XdgEntriesTest::execValueIsEscapedByHand_data() {
                           << R"("/a/\\$HOME/causim" %f)";
   QTest::newRow("backslash") << R"(/a\b/causim)"
                              << R"("/a\\\\b/causim" %f)";
+  // GLib looks the first word up before undoing %%: env comes first.
   QTest::newRow("percent") << "/a/100%/%f/causim"
-                           << R"("/a/100%%/%%f/causim" %f)";
+                           << "env /a/100%%/%%f/causim %f";
+  QTest::newRow("percent and blank") << "/a/100 %/causim"
+                                     << R"(env "/a/100 %%/causim" %f)";
   QTest::newRow("newline and tab") << "/a\nb\tc/causim"
                                    << R"("/a\nb\tc/causim" %f)";
 }
@@ -59,10 +69,15 @@ void XdgEntriesTest::defaultApplicationIsMerged_data() {
   QTest::newRow("no final line break")
       << QByteArray("[Default Applications]\ntext/plain=gedit.desktop")
       << "[Default Applications]\ntext/plain=gedit.desktop\n" + entry;
-  QTest::newRow("same type in another section is not ours")
+  // A removed association with our entry would hide causim while naming it the default.
+  QTest::newRow("our removed association goes")
       << QByteArray("[Removed Associations]\napplication/x-causim-model=causim.desktop;\n"
-                    "[Default Applications]\n")
-      << "[Removed Associations]\napplication/x-causim-model=causim.desktop;\n"
+                    "text/plain=causim.desktop;\n[Default Applications]\n")
+      << "[Removed Associations]\ntext/plain=causim.desktop;\n[Default Applications]\n" + entry;
+  QTest::newRow("other removed associations of the type stay")
+      << QByteArray("[Removed Associations]\n"
+                    "application/x-causim-model=a.desktop;causim.desktop;b.desktop\n")
+      << "[Removed Associations]\napplication/x-causim-model=a.desktop;b.desktop;\n\n"
          "[Default Applications]\n" +
              entry;
 }
