@@ -223,6 +223,9 @@ void TfEditor::CreateToolBar() {
   cBoxUnidades->setEditable(true);
   cBoxUnidades->setInsertPolicy(QComboBox::NoInsert);
   cBoxUnidades->setFont(ArialFont(9));
+  // The edit field keeps the application's larger font unless told, and a unit such as
+  // "segundos" would then be cut at its left.
+  cBoxUnidades->lineEdit()->setFont(cBoxUnidades->font());
   cBoxUnidades->setFixedWidth(72);
   cBoxUnidades->addItems({QStringLiteral("segundos"), QStringLiteral("minutos"),
                           QStringLiteral("horas"), QStringLiteral("dias"),

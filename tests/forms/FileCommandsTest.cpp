@@ -473,10 +473,12 @@ private slots:
         column = x;
     }
     QVERIFY2(column >= 0, qPrintable(QStringLiteral("no frame near x = %1").arg(top.x())));
+    QVERIFY(qAbs(column - top.x()) <= 1.5);
     if (!scaledDown) {
-      // At exactly 96 pixels per inch: the frame's 30 columns, then white.
-      QVERIFY(dark(column + 29, int(top.y()) + 10));
-      QVERIFY(!dark(column + 31, int(top.y()) + 10) || dark(column + 30, int(top.y()) + 10));
+      // At exactly 96 pixels per inch: the frame's right column 29 pixels on, white beyond.
+      const int middle = int(top.y()) + 25;
+      QVERIFY(dark(column + 29, middle));
+      QVERIFY(!dark(column + 30, middle) && !dark(column + 1, middle));
     }
   }
 
