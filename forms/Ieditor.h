@@ -155,7 +155,7 @@ private:
   void ShowTick();
   void SetCaptionFileName(const QString &name);
   void SetGraphPanelHeight(int height);
-  // A new or opened model starts with an empty graph.
+  // Blanks the graph on screen: the clock reset, a new or an opened model.
   void ShowBlankGraph();
 
   // Asking to save (new, open, closing): false abandons the command.
