@@ -4,6 +4,7 @@
 #include "WindowDriver.h"
 
 #include "forms/Fconfirm.h"
+#include "forms/GraphView.h"
 #include "forms/PictureButton.h"
 
 #include <QComboBox>
@@ -247,9 +248,23 @@ private slots:
   void openSetsCaptionAndDisablesRestore() {
     openAnswer = InFolder("dois.CSM");
     WriteAll(openAnswer, TwoVariableModel());
+    // A trace of the model on screen, which the opened model must not inherit.
+    Place(fEditor->bVarContinua, A)->PlotInGraph = true;
+    Editor().Variables[0]->SetValue(3);
     ClickButton(fEditor->bPlay);
+    for (int i = 0; i < 20; ++i)
+      fEditor->RelogioTimer();
     ClickButton(fEditor->bPause);
     QVERIFY(fEditor->bReinicializar->isEnabled());
+    const Surface &graph = fEditor->iGrafico->Picture();
+    auto traceMarks = [&] {
+      int marks = 0;
+      for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < graph.Height(); ++y)
+          marks += graph.Pixel(x, y) != kWhite && graph.Pixel(x, y) != kSilver;
+      return marks;
+    };
+    QVERIFY(traceMarks() > 20);
     fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
     ClickButton(fEditor->bAbrir);
     QCOMPARE(Editor().Variables.size(), size_t(2));
@@ -260,6 +275,8 @@ private slots:
     QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("horas"));
     QCOMPARE(fEditor->TimerInterval(), 100);
     QCOMPARE(fEditor->iModelo->Picture().Pixel(85, 150), kBlack); // drawn
+    QCOMPARE(traceMarks(), 0);
+    QCOMPARE(Editor().GraphColumn, 0);
     // Saved back to the file it came from, without a dialog.
     ClickButton(fEditor->bSalvar);
     QCOMPARE(saveAsked, 0);
