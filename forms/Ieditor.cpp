@@ -111,6 +111,9 @@ void TfEditor::CreateDefaultDialogs() {
   Dialogs.AskYesNo = [this](const QString &question) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Causim"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
+    // The pictures of TfConfirma's answers: the style's own yes and no are plain dots.
+    box.button(QMessageBox::Yes)->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    box.button(QMessageBox::No)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
     return box.exec() == QMessageBox::Yes;
   };
   Dialogs.ConfirmSave = [] { return fConfirma ? fConfirma->exec() : int(TfConfirma::Cancel); };
