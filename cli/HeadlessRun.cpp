@@ -3,15 +3,16 @@
 #include "cli/HeadlessRun.h"
 
 #include "cli/HeadlessOptions.h"
-#include "cli/SurfaceImage.h"
 #include "editor/ModelFileIO.h"
 #include "editor/uEditor.h"
+#include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
 #include "platform/NumberFormat.h"
+#include "platform/OutputFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace causim {
 
@@ -46,6 +47,70 @@ void WriteCsvRow(std::ostream &csv, long long tick, const TEditor &editor) {
   csv << "\r\n";
 }
 
+// Every file the run writes, named by its option; "-" (standard output) is none.
+std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOptions &o) {
+  std::vector<std::pair<const char *, std::string>> files;
+  if (o.CsvPath && *o.CsvPath != "-")
+    files.emplace_back("--csv", *o.CsvPath);
+  if (o.GraphPngPath)
+    files.emplace_back("--png", *o.GraphPngPath);
+  if (o.ModelPngPath)
+    files.emplace_back("--model-png", *o.ModelPngPath);
+  if (o.SavePath)
+    files.emplace_back("--save", *o.SavePath);
+  return files;
+}
+
+// An output that is the model itself, or another output of the run, would destroy what
+// the run reads or writes; compared by what the paths name on disk, not by their text.
+bool OutputsAreDistinct(const THeadlessOptions &o, std::string &error) {
+  TFileIdentity model;
+  if (!IdentifyFile(o.ModelPath, model, error))
+    return false;
+  const auto files = OutputFiles(o);
+  std::vector<TFileIdentity> seen;
+  for (const auto &[option, path] : files) {
+    TFileIdentity id;
+    if (!IdentifyFile(path, id, error))
+      return false;
+    if (id == model) {
+      error = std::string(option) + " \"" + path + "\" é o próprio modelo lido";
+      return false;
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+      if (seen[i] == id) {
+        error = std::string(option) + " \"" + path + "\" é o mesmo arquivo que " + files[i].first +
+                " \"" + files[i].second + "\"";
+        return false;
+      }
+    seen.push_back(id);
+  }
+  return true;
+}
+
+// The CSV goes to standard output as it is made, or to an atomic output file in pieces.
+class TCsvSink {
+public:
+  TCsvSink(std::ostream *out, TOutputFile *file) : out_(out), file_(file) {}
+  std::ostream &Row() { return buffer_; }
+  void EndRow() {
+    if (buffer_.tellp() >= 65536)
+      Flush();
+  }
+  void Flush() {
+    if (file_)
+      file_->Write(buffer_.str());
+    else
+      *out_ << buffer_.str();
+    buffer_.str("");
+  }
+
+private:
+  std::ostream *out_;
+  TOutputFile *file_;
+  std::ostringstream buffer_;
+};
+
 } // namespace
 
 bool IsHeadlessRun(const std::vector<std::string> &args) {
@@ -73,12 +138,20 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
   editor.GraphImage = &graph;
   editor.ResetGraph();
 
-  std::vector<std::string> lines;
-  if (!LoadModelLines(o.ModelPath, lines, error)) {
+  if (!OutputsAreDistinct(o, error)) {
     err << "causim: " << error << "\n";
     return kExitBadInput;
   }
-  TReadResult read = editor.ReadModel(lines);
+  TModelFileLines file;
+  if (!file.Open(o.ModelPath, error)) {
+    err << "causim: " << error << "\n";
+    return kExitBadInput;
+  }
+  TReadResult read = editor.ReadModel(file);
+  if (!file.ReadWell(error)) {
+    err << "causim: " << error << "\n";
+    return kExitBadInput;
+  }
   if (!read.Ok()) {
     err << o.ModelPath << ": " << read.Message() << "\n";
     return kExitBadInput;
@@ -88,40 +161,44 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     host.SetMethodNumber(*o.Method == kEuler ? 1 : 2);
   }
 
-  std::ofstream csvFile;
-  std::ostream *csv = nullptr;
+  // Opened before the run, so a refused target costs no ticks.
+  TOutputFile csvFile;
+  std::optional<TCsvSink> csv;
   if (o.CsvPath) {
     if (*o.CsvPath == "-") {
-      csv = &out;
+      csv.emplace(&out, nullptr);
     } else {
-      csvFile.open(*o.CsvPath, std::ios::binary | std::ios::trunc);
-      if (!csvFile) {
-        err << "causim: não foi possível gravar \"" << *o.CsvPath << "\"\n";
+      if (!csvFile.Open(*o.CsvPath, error)) {
+        err << "causim: " << error << "\n";
         return kExitBadInput;
       }
-      csv = &csvFile;
+      csv.emplace(nullptr, &csvFile);
     }
   }
 
   editor.StartAnimation();
   editor.SaveValuesBeforeAnimation();
   if (csv) {
-    WriteCsvHeader(*csv, editor);
-    WriteCsvRow(*csv, 0, editor);
+    WriteCsvHeader(csv->Row(), editor);
+    WriteCsvRow(csv->Row(), 0, editor);
+    csv->EndRow();
   }
   for (long long tick = 1; tick <= o.Ticks; ++tick) {
     editor.Step();
-    host.ClockTicks += 1;
+    host.ClockTicks = NextClock(host.ClockTicks);
     host.ClockCaption = std::to_string(host.ClockTicks);
-    if (csv)
-      WriteCsvRow(*csv, tick, editor);
+    if (csv) {
+      WriteCsvRow(csv->Row(), tick, editor);
+      csv->EndRow();
+    }
   }
   editor.StopAnimation();
 
   if (csv) {
-    csv->flush();
-    if (!*csv) {
-      err << "causim: falha ao gravar o CSV\n";
+    csv->Flush();
+    if (*o.CsvPath == "-" ? !out.flush() : !csvFile.Commit(error)) {
+      err << "causim: "
+          << (*o.CsvPath == "-" ? "não foi possível gravar o CSV na saída padrão" : error) << "\n";
       return kExitBadInput;
     }
   }
@@ -137,6 +214,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
   if (o.ModelPngPath)
     report(SaveSurfacePng(area, *o.ModelPngPath, error));
   if (o.SavePath) {
+    std::vector<std::string> lines;
     editor.WriteModel(lines);
     report(SaveModelLines(*o.SavePath, lines, error));
   }

@@ -12,7 +12,8 @@ namespace causim {
 bool IsHeadlessRun(const std::vector<std::string> &args);
 
 // Runs `causim --simulate MODEL.csm [options]` (args without the program name). Returns the
-// exit status: 0 on success, 2 on a usage error or a model that cannot be read.
+// exit status: 0 on success, 2 on a usage error, a model that cannot be read or an output
+// that cannot be written (which then stays on disk as it was).
 int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 } // namespace causim

@@ -5,6 +5,7 @@
 
 #include "editor/DialogPorts.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
 
   // Environment values written to and read from the model file.
   virtual int MethodNumber() const = 0;         // 1 Euler, 2 Runge-Kutta
-  virtual int Clock() const = 0;                // ticks shown in lTempo
+  virtual long long Clock() const = 0;          // ticks shown in lTempo
   virtual std::string TimeUnitText() const = 0; // text of cBoxUnidades (UTF-8)
   virtual int TimerInterval() const = 0;        // interval of Relogio, ms
 
@@ -24,7 +25,7 @@ public:
   // exactly for 2.
   virtual void SetMethodNumber(int method) = 0;
   // Clock and the caption of lTempo (the line as the file holds it).
-  virtual void SetClock(int clock, const std::string &caption) = 0;
+  virtual void SetClock(long long clock, const std::string &caption) = 0;
   virtual void SetTimeUnitText(const std::string &text) = 0;
   virtual void SetTimerInterval(int milliseconds) = 0;
 
@@ -38,16 +39,24 @@ public:
   virtual TRelationshipDialogPort *RelationshipDialog() { return nullptr; }
 };
 
+// The clock after one more tick. It counts in 64 bits, as the model file holds it (a file
+// from before, with a 32-bit clock, reads and writes the same bytes); at its largest value
+// it stops instead of overflowing: 9,223,372,036,854,775,807 ticks are out of any run's
+// reach, but a file may say so.
+inline long long NextClock(long long clock) {
+  return clock < std::numeric_limits<long long>::max() ? clock + 1 : clock;
+}
+
 // A host that keeps the environment values in fields and records what it was asked to
 // show: headless runs and tests.
 class TPlainEditorHost : public TEditorHost {
 public:
   int MethodNumber() const override { return Method; }
-  int Clock() const override { return ClockTicks; }
+  long long Clock() const override { return ClockTicks; }
   std::string TimeUnitText() const override { return TimeUnit; }
   int TimerInterval() const override { return Interval; }
   void SetMethodNumber(int method) override { Method = method; }
-  void SetClock(int clock, const std::string &caption) override {
+  void SetClock(long long clock, const std::string &caption) override {
     ClockTicks = clock;
     ClockCaption = caption;
   }
@@ -57,7 +66,7 @@ public:
   void ShowSelectionToolDown() override { ++SelectionToolShown; }
 
   int Method = 2;
-  int ClockTicks = 0;
+  long long ClockTicks = 0;
   std::string ClockCaption = "0";
   std::string TimeUnit = "segundos";
   int Interval = 1;

@@ -1,6 +1,7 @@
-// Model file bytes on disk: reading whole files and atomic replacement on save.
+// Model file bytes on disk: reading line by line with its limits, and atomic saving.
 #include "editor/ModelFileIO.h"
 
+#include "platform/OutputFile.h"
 #include "platform/TextCodec.h"
 
 #include <cerrno>
@@ -13,86 +14,117 @@ namespace causim {
 
 namespace {
 
-std::string Reason(const std::string &what, const std::string &path, int err) {
-  return what + " \"" + path + "\": " + std::strerror(err);
+constexpr size_t kChunk = 65536;
+
+std::string Reason(const std::string &path, const std::string &why) {
+  return "Não foi possível abrir \"" + path + "\": " + why;
 }
 
-bool WriteAll(int fd, const std::string &bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
+std::string TooLarge(const std::string &path) {
+  return Reason(path, "o arquivo tem mais de " + std::to_string(kMaxModelFileBytes >> 20) +
+                          " MB, mais do que qualquer modelo");
 }
 
 } // namespace
 
-bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, std::string &error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = Reason("Não foi possível abrir", path, errno);
+TModelFileLines::~TModelFileLines() {
+  if (fd_ >= 0)
+    ::close(fd_);
+}
+
+bool TModelFileLines::Open(const std::string &path, std::string &error) {
+  path_ = path;
+  struct stat st {};
+  // Looked at before opening too: opening some devices already does something.
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = Reason(path, "não é um arquivo comum");
     return false;
   }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0) {
-      error = Reason("Não foi possível ler", path, errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0)
-      break;
-    bytes.append(buffer, static_cast<size_t>(n));
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) {
+    error = Reason(path, std::strerror(errno));
+    return false;
   }
-  ::close(fd);
-  lines = SplitLines(Cp1252ToUtf8(bytes));
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = Reason(path, "não é um arquivo comum");
+    return false;
+  }
+  if (st.st_size > kMaxModelFileBytes) {
+    error = TooLarge(path);
+    return false;
+  }
   return true;
+}
+
+void TModelFileLines::Fill() {
+  buffer_.erase(0, start_);
+  start_ = 0;
+  const size_t had = buffer_.size();
+  buffer_.resize(had + kChunk);
+  ssize_t n;
+  do
+    n = ::read(fd_, buffer_.data() + had, kChunk);
+  while (n < 0 && errno == EINTR);
+  buffer_.resize(had + (n > 0 ? static_cast<size_t>(n) : 0));
+  if (n < 0)
+    readErrno_ = errno;
+  total_ += n > 0 ? n : 0;
+  if (total_ > kMaxModelFileBytes)
+    readErrno_ = EFBIG;
+  end_ = n <= 0 || readErrno_ != 0;
+}
+
+bool TModelFileLines::NextLine(std::string &line) {
+  if (fd_ < 0)
+    return false;
+  size_t known = 0; // bytes after start_ already searched for a line ending
+  for (;;) {
+    const size_t i = buffer_.find_first_of("\r\n", start_ + known);
+    if (i == std::string::npos && end_) {
+      if (start_ == buffer_.size())
+        return false;
+      line = Cp1252ToUtf8(std::string_view(buffer_).substr(start_));
+      start_ = buffer_.size();
+      return true;
+    }
+    // A CR at the end of what was read may be the first half of a CR LF.
+    if (i != std::string::npos && (buffer_[i] == '\n' || i + 1 < buffer_.size() || end_)) {
+      line = Cp1252ToUtf8(std::string_view(buffer_).substr(start_, i - start_));
+      const bool crLf = buffer_[i] == '\r' && i + 1 < buffer_.size() && buffer_[i + 1] == '\n';
+      start_ = i + (crLf ? 2 : 1);
+      return true;
+    }
+    known = (i == std::string::npos ? buffer_.size() : i) - start_;
+    Fill();
+  }
+}
+
+bool TModelFileLines::ReadWell(std::string &error) const {
+  if (readErrno_ == EFBIG) {
+    error = TooLarge(path_);
+    return false;
+  }
+  if (readErrno_ != 0) {
+    error = "Não foi possível ler \"" + path_ + "\": " + std::strerror(readErrno_);
+    return false;
+  }
+  return true;
+}
+
+bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, std::string &error) {
+  TModelFileLines file;
+  if (!file.Open(path, error))
+    return false;
+  lines.clear();
+  std::string line;
+  while (file.NextLine(line))
+    lines.push_back(line);
+  return file.ReadWell(error);
 }
 
 bool SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
                     std::string &error) {
-  const std::string bytes = Utf8ToCp1252(JoinLinesCrLf(lines));
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = Reason("Não foi possível gravar", path, errno);
-    return false;
-  }
-  // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
-  struct stat old {};
-  mode_t mode;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    error = Reason("Não foi possível gravar", path, err);
-  }
-  return ok;
+  return WriteFileAtomically(path, Utf8ToCp1252(JoinLinesCrLf(lines)), error);
 }
 
 } // namespace causim

@@ -1,18 +1,54 @@
 // Moving a model file's lines to and from the disk: Windows-1252 bytes on disk, CR LF after
-// every line; UTF-8 lines inside the program. Saving is atomic.
+// every line; UTF-8 lines inside the program. Reading streams the lines; saving is atomic.
 #pragma once
+
+#include "editor/ModelRead.h"
 
 #include <string>
 #include <vector>
 
 namespace causim {
 
-// Reads the whole file and splits it into lines (CR LF, lone CR or lone LF end a line).
-// On failure returns false and puts the reason in `error`.
+// The largest model file that is read. A variable's record takes about 250 bytes and a
+// relationship's about 130, so a model of 100,000 variables joined by 200,000
+// relationships stays near 52 MB; anything larger is not a model, and refusing it keeps
+// a huge or endless input from filling the memory.
+inline constexpr long long kMaxModelFileBytes = 64LL << 20;
+
+// A model file's lines, read from the disk as the reader asks for them (CR LF, lone CR or
+// lone LF end a line; an ending after the last line adds no empty line).
+class TModelFileLines : public TLineSource {
+public:
+  TModelFileLines() = default;
+  TModelFileLines(const TModelFileLines &) = delete;
+  TModelFileLines &operator=(const TModelFileLines &) = delete;
+  ~TModelFileLines() override;
+
+  // Refuses what is not a regular file (folders, pipes, devices: a pipe would wait for a
+  // writer, a device may never end) and files over kMaxModelFileBytes, with the reason.
+  bool Open(const std::string &path, std::string &error);
+  bool NextLine(std::string &line) override;
+  // After reading: false with the reason when the disk failed or the file outgrew the
+  // limit while it was read.
+  bool ReadWell(std::string &error) const;
+
+private:
+  void Fill();
+
+  std::string path_;
+  int fd_ = -1;
+  std::string buffer_;
+  size_t start_ = 0;
+  long long total_ = 0;
+  bool end_ = false;
+  int readErrno_ = 0;
+};
+
+// Reads all the lines of a model file. On failure returns false with the reason.
 bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, std::string &error);
 
-// Writes the lines to a temporary file in the same folder and renames it into place, so a
-// failed save leaves the file on disk as it was. On failure returns false with the reason.
+// Writes the lines through an atomic output (platform/OutputFile.h): a failed save leaves
+// the file on disk as it was. On failure returns false with the reason.
 bool SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
                     std::string &error);
 

@@ -1,4 +1,4 @@
-// The outcome of reading a model file's lines.
+// The outcome of reading a model file's lines, and where the reader takes them from.
 #pragma once
 
 #include <string>
@@ -22,6 +22,14 @@ struct TReadResult {
   std::string Message() const;
 
   bool Ok() const { return Outcome == Status::Ok; }
+};
+
+// Lines handed to the model reader one at a time, so a file is never held whole.
+class TLineSource {
+public:
+  virtual ~TLineSource() = default;
+  // The next line (UTF-8, without its ending); false after the last one.
+  virtual bool NextLine(std::string &line) = 0;
 };
 
 } // namespace causim

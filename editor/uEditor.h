@@ -82,6 +82,7 @@ public:
   // Model file.
   void WriteModel(std::vector<std::string> &lines);
   TReadResult ReadModel(const std::vector<std::string> &lines);
+  TReadResult ReadModel(TLineSource &lines);
 
   // Fields, in declaration order.
   Surface *Canvas = nullptr;

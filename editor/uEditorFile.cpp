@@ -51,38 +51,45 @@ struct TLineError {
   std::string Expected;
 };
 
+class TVectorLines : public TLineSource {
+public:
+  explicit TVectorLines(const std::vector<std::string> &lines) : lines_(lines) {}
+  bool NextLine(std::string &line) override {
+    if (next_ >= lines_.size())
+      return false;
+    line = lines_[next_++];
+    return true;
+  }
+
+private:
+  const std::vector<std::string> &lines_;
+  size_t next_ = 0;
+};
+
 // Walks the lines as the format prescribes: NextLine past the end gives empty lines.
 class TLineReader {
 public:
-  explicit TLineReader(const std::vector<std::string> &lines) : lines_(lines) {}
+  explicit TLineReader(TLineSource &lines) : lines_(lines) {}
 
   void NextLine() {
-    CurrentLine = LineIndex < lines_.size() ? lines_[LineIndex] : std::string();
+    if (!lines_.NextLine(CurrentLine))
+      CurrentLine.clear();
     ++LineIndex;
   }
   int LineNumber() const { return static_cast<int>(LineIndex); }
 
-  int Int(const char *what) {
+  // The next line read by `parse`, or a failure naming what was expected.
+  template <class T> T Number(std::optional<T> (*parse)(std::string_view), const char *what) {
     NextLine();
-    std::optional<int> v = ParseInt(CurrentLine);
+    std::optional<T> v = parse(CurrentLine);
     if (!v)
       Fail(what);
     return *v;
   }
-  Extended Real(const char *what) {
-    NextLine();
-    std::optional<long double> v = ParseReal(CurrentLine);
-    if (!v)
-      Fail(what);
-    return *v;
-  }
-  double Double(const char *what) {
-    NextLine();
-    std::optional<double> v = ParseDouble(CurrentLine);
-    if (!v)
-      Fail(what);
-    return *v;
-  }
+  int Int(const char *what) { return Number<int>(ParseInt, what); }
+  long long Int64(const char *what) { return Number<long long>(ParseInt64, what); }
+  Extended Real(const char *what) { return Number<long double>(ParseReal, what); }
+  double Double(const char *what) { return Number<double>(ParseDouble, what); }
   bool Flag(const char *whenSet) {
     NextLine();
     return CurrentLine == whenSet;
@@ -95,7 +102,7 @@ public:
   std::string CurrentLine;
 
 private:
-  const std::vector<std::string> &lines_;
+  TLineSource &lines_;
 };
 
 } // namespace
@@ -233,7 +240,7 @@ void ReadEnvironment(TLineReader &in, TEditor &editor) {
     editor.SetIntegrationMethod(kEuler);
   if (method == 2)
     editor.SetIntegrationMethod(kRungeKutta);
-  int clock = in.Int("um número inteiro (relógio)");
+  long long clock = in.Int64("um número inteiro (relógio)");
   editor.Host.SetClock(clock, in.CurrentLine);
   in.NextLine();
   editor.Host.SetTimeUnitText(in.CurrentLine);
@@ -246,6 +253,11 @@ void ReadEnvironment(TLineReader &in, TEditor &editor) {
 } // namespace
 
 TReadResult TEditor::ReadModel(const std::vector<std::string> &lines) {
+  TVectorLines source(lines);
+  return ReadModel(source);
+}
+
+TReadResult TEditor::ReadModel(TLineSource &lines) {
   Modified = false;
   TLineReader in(lines);
   in.NextLine();

@@ -1,7 +1,7 @@
 // Colour button glyphs.
 #include "forms/ColorGlyph.h"
 
-#include "cli/SurfaceImage.h"
+#include "image/SurfaceImage.h"
 #include "platform/Surface.h"
 
 #include <QPixmap>

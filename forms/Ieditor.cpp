@@ -357,7 +357,7 @@ void TfEditor::SetMethodNumber(int method) {
   MetodoHangeKuta->setChecked(method == 2);
 }
 
-void TfEditor::SetClock(int clock, const std::string &caption) {
+void TfEditor::SetClock(long long clock, const std::string &caption) {
   clock_ = clock;
   lTempo->setText(QString::fromStdString(caption));
 }
@@ -541,7 +541,7 @@ void TfEditor::RelogioTimer() {
   if (Editor.RunState != TRunState::Animating)
     return;
   Editor.Step();
-  clock_ += 1;
+  clock_ = NextClock(clock_);
   lTempo->setText(QString::number(clock_));
   ShowTick();
 }

@@ -62,11 +62,11 @@ public:
 
   // TEditorHost.
   int MethodNumber() const override { return methodNumber_; }
-  int Clock() const override { return clock_; }
+  long long Clock() const override { return clock_; }
   std::string TimeUnitText() const override;
   int TimerInterval() const override { return timerInterval_; }
   void SetMethodNumber(int method) override;
-  void SetClock(int clock, const std::string &caption) override;
+  void SetClock(long long clock, const std::string &caption) override;
   void SetTimeUnitText(const std::string &text) override;
   void SetTimerInterval(int milliseconds) override;
   void ShowInformation(const std::string &text) override;
@@ -168,7 +168,7 @@ private:
 
   QStringList commandLine_;
   bool activated_ = false;
-  int clock_ = 0;
+  long long clock_ = 0;
   int methodNumber_ = 2;
   int timerInterval_ = 1;
   bool timerEnabled_ = false;

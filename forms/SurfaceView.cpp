@@ -1,7 +1,7 @@
 // Blitting a surface with integer scaling, and the mapping between widget and surface.
 #include "forms/SurfaceView.h"
 
-#include "cli/SurfaceImage.h"
+#include "image/SurfaceImage.h"
 
 #include <QPaintEvent>
 #include <QPainter>

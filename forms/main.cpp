@@ -2,6 +2,7 @@
 #include "cli/HeadlessRun.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/ProgramStart.h"
+#include "platform/OutputFile.h"
 
 #include <QApplication>
 
@@ -11,8 +12,10 @@
 
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (causim::IsHeadlessRun(args))
+  if (causim::IsHeadlessRun(args)) {
+    causim::RemoveTemporaryOutputsOnSignals();
     return causim::RunHeadless(args, std::cout, std::cerr);
+  }
 
   QApplication app(argc, argv);
   causim::InstallQtTranslations(app);

@@ -204,7 +204,11 @@ std::optional<double> ParseDouble(std::string_view s, char decimalSeparator) {
   return ToDouble(AcceptReal(s, std::string_view(&decimalSeparator, 1)));
 }
 
-std::optional<int> ParseInt(std::string_view s) {
+namespace {
+
+// Leading blanks, optional sign, decimal digits; the magnitude at most `limit`, the most
+// negative value's (one less when positive).
+std::optional<long long> ParseWholeNumber(std::string_view s, unsigned long long limit) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ')
     ++i;
@@ -213,18 +217,34 @@ std::optional<int> ParseInt(std::string_view s) {
     negative = s[i++] == '-';
   if (i == s.size())
     return std::nullopt;
-  constexpr long long kLimit = 2147483648LL; // magnitude of the most negative int
-  long long magnitude = 0;
+  unsigned long long magnitude = 0;
   for (; i < s.size(); ++i) {
     if (!IsDigit(s[i]))
       return std::nullopt;
-    magnitude = magnitude * 10 + (s[i] - '0');
-    if (magnitude > kLimit)
+    const unsigned digit = static_cast<unsigned>(s[i] - '0');
+    if (magnitude > (limit - digit) / 10)
       return std::nullopt;
+    magnitude = magnitude * 10 + digit;
   }
-  if (!negative && magnitude == kLimit)
+  if (!negative && magnitude == limit)
     return std::nullopt;
-  return static_cast<int>(negative ? -magnitude : magnitude);
+  if (!negative)
+    return static_cast<long long>(magnitude);
+  // -(limit) computed without overflow: -(limit - 1) - 1.
+  return magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1;
+}
+
+} // namespace
+
+std::optional<int> ParseInt(std::string_view s) {
+  std::optional<long long> v = ParseWholeNumber(s, 2147483648ULL);
+  if (!v)
+    return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::optional<long long> ParseInt64(std::string_view s) {
+  return ParseWholeNumber(s, 9223372036854775808ULL);
 }
 
 char DecimalSeparatorOf(const QLocale &locale) {

@@ -32,6 +32,8 @@ std::optional<double> ParseDouble(std::string_view s, char decimalSeparator);
 
 // Leading blanks, optional sign, decimal digits, within the 32-bit range; nothing after them.
 std::optional<int> ParseInt(std::string_view s);
+// The same within the 64-bit range.
+std::optional<long long> ParseInt64(std::string_view s);
 
 // The decimal separator of the user's regional settings: '.' or ','; a separator that is
 // neither (or not a single byte) falls back to '.'.

@@ -19,7 +19,8 @@ inline QImage WrapSurface(const Surface &surface) {
                 surface.BytesPerLine(), QImage::Format_RGB32);
 }
 
-// Writes the surface as a PNG file; on failure returns false with the reason.
+// Writes the surface as a PNG file through an atomic output (platform/OutputFile.h); on
+// failure returns false with the reason and the file on disk is as it was.
 bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error);
 
 } // namespace causim

@@ -1,0 +1,285 @@
+// Atomic replacement of output files, and the cleanup of temporary files that a killed run
+// left behind.
+#include "platform/OutputFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace causim {
+
+namespace {
+
+constexpr std::string_view kTempPrefix = ".causim-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr int kMaxLinks = 40; // as the kernel's own limit on links in a path
+
+std::string Reason(const std::string &path, const std::string &why) {
+  return "Não foi possível gravar \"" + path + "\": " + why;
+}
+std::string Reason(const std::string &path, int err) {
+  return Reason(path, std::strerror(err));
+}
+
+std::string FolderOf(const std::string &path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string &path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links until a name that is not one (it may not exist yet). On failure
+// returns the errno.
+int FollowLinks(std::string path, std::string &resolved) {
+  for (int i = 0; i < kMaxLinks; ++i) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT)
+        return errno;
+      resolved = path;
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      resolved = path;
+      return 0;
+    }
+    std::string link(PATH_MAX, '\0');
+    ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0)
+      return errno;
+    link.resize(static_cast<size_t>(n));
+    path = link.starts_with('/') ? link : FolderOf(path) + "/" + link;
+  }
+  return ELOOP;
+}
+
+mode_t NewFileMode() {
+  // Read once: umask can only be read by setting it.
+  static const mode_t mask = [] {
+    mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
+  return 0666 & ~mask;
+}
+
+// --- Temporary files the signal handler removes -----------------------------------------
+
+struct TSignalSlot {
+  std::atomic<bool> Claimed{false};
+  std::atomic<bool> Ready{false};
+  char Path[PATH_MAX];
+};
+constexpr int kSignalSlots = 16;
+TSignalSlot signalSlots[kSignalSlots];
+
+int ClaimSignalSlot(const std::string &path) {
+  if (path.size() >= PATH_MAX)
+    return -1;
+  for (int i = 0; i < kSignalSlots; ++i) {
+    bool expected = false;
+    if (signalSlots[i].Claimed.compare_exchange_strong(expected, true)) {
+      std::memcpy(signalSlots[i].Path, path.c_str(), path.size() + 1);
+      signalSlots[i].Ready.store(true);
+      return i;
+    }
+  }
+  return -1; // the next run's cleanup removes it instead
+}
+
+void ReleaseSignalSlot(int &slot) {
+  if (slot < 0)
+    return;
+  signalSlots[slot].Ready.store(false);
+  signalSlots[slot].Claimed.store(false);
+  slot = -1;
+}
+
+extern "C" void RemoveTemporariesAndDie(int sig) {
+  for (TSignalSlot &s : signalSlots)
+    if (s.Ready.load())
+      ::unlink(s.Path);
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// A temporary file is locked while its writer lives; one nobody holds was left by a run
+// that died before renaming it.
+void RemoveLeftovers(const std::string &folder) {
+  DIR *dir = ::opendir(folder.c_str());
+  if (!dir)
+    return;
+  while (dirent *entry = ::readdir(dir)) {
+    if (!IsTemporaryOutputName(entry->d_name))
+      continue;
+    const std::string path = folder + "/" + entry->d_name;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+      continue;
+    struct stat held {
+    }, named{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && S_ISREG(held.st_mode) &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+} // namespace
+
+bool IsTemporaryOutputName(std::string_view name) {
+  return name.size() == kTempPrefix.size() + 6 + kTempSuffix.size() &&
+         name.starts_with(kTempPrefix) && name.ends_with(kTempSuffix);
+}
+
+bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string &error) {
+  std::string resolved;
+  if (int err = FollowLinks(path, resolved)) {
+    error = "\"" + path + "\": " + std::strerror(err);
+    return false;
+  }
+  struct stat st {};
+  if (::stat(resolved.c_str(), &st) == 0) {
+    identity = {st.st_dev, st.st_ino, {}};
+    return true;
+  }
+  if (errno == ENOENT && ::stat(FolderOf(resolved).c_str(), &st) == 0) {
+    identity = {st.st_dev, st.st_ino, NameOf(resolved)};
+    return true;
+  }
+  error = "\"" + path + "\": " + std::strerror(errno);
+  return false;
+}
+
+TOutputFile::~TOutputFile() {
+  Abort();
+}
+
+bool TOutputFile::Open(const std::string &path, std::string &error) {
+  Abort();
+  shown_ = path;
+  writeErrno_ = 0;
+  if (int err = FollowLinks(path, target_)) {
+    error = Reason(path, err);
+    return false;
+  }
+  struct stat old {};
+  const bool exists = ::stat(target_.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    error = Reason(path, "não é um arquivo comum");
+    return false;
+  }
+  // As an editor does: a file without write permission is not replaced, even where the
+  // folder would allow the rename (or the user is the superuser).
+  if (exists && (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 ||
+                 (old.st_mode & 0222) == 0)) {
+    error = Reason(path, "o arquivo é somente leitura");
+    return false;
+  }
+  mode_ = exists ? (old.st_mode & 07777) : NewFileMode();
+  const std::string folder = FolderOf(target_);
+  RemoveLeftovers(folder);
+
+  temp_ = folder + "/" + std::string(kTempPrefix) + "XXXXXX" + std::string(kTempSuffix);
+  fd_ = ::mkostemps(temp_.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
+  if (fd_ < 0) {
+    error = Reason(path, errno);
+    temp_.clear();
+    return false;
+  }
+  slot_ = ClaimSignalSlot(temp_);
+  if (::flock(fd_, LOCK_EX) != 0 || ::fchmod(fd_, mode_) != 0)
+    writeErrno_ = errno;
+  if (exists && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+    // Only the superuser may give the file away; anyone else's copy becomes theirs.
+  }
+  return true;
+}
+
+void TOutputFile::Write(std::string_view bytes) {
+  if (fd_ < 0 || writeErrno_ != 0)
+    return;
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      writeErrno_ = n < 0 ? errno : ENOSPC;
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+bool TOutputFile::Commit(std::string &error) {
+  if (fd_ < 0) {
+    error = Reason(shown_, EBADF);
+    return false;
+  }
+  // The lock is held until after the rename, so no other run takes the file for a
+  // leftover.
+  if (writeErrno_ == 0 && ::fsync(fd_) != 0)
+    writeErrno_ = errno;
+  if (writeErrno_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0)
+    writeErrno_ = errno;
+  if (writeErrno_ != 0) {
+    error = Reason(shown_, writeErrno_);
+    Abort();
+    return false;
+  }
+  ReleaseSignalSlot(slot_);
+  ::close(fd_);
+  fd_ = -1;
+  temp_.clear();
+  // The rename is only durable once the folder is; a failure here cannot bring the old
+  // file back, so it is not reported.
+  int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+void TOutputFile::Abort() {
+  if (fd_ < 0)
+    return;
+  ::unlink(temp_.c_str());
+  ReleaseSignalSlot(slot_);
+  ::close(fd_);
+  fd_ = -1;
+  temp_.clear();
+}
+
+bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error) {
+  TOutputFile file;
+  if (!file.Open(path, error))
+    return false;
+  file.Write(bytes);
+  return file.Commit(error);
+}
+
+void RemoveTemporaryOutputsOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = RemoveTemporariesAndDie;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+    ::sigaction(sig, &action, nullptr);
+  ::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace causim

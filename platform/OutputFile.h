@@ -1,0 +1,73 @@
+// Every file causim writes (models, pictures, CSV) goes through TOutputFile: the bytes go
+// to a temporary file beside the target, are checked and flushed, and only then renamed
+// over the target, so a full disk, a write error or a killed run leaves the old file as it
+// was. No display needed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace causim {
+
+// What a path names on disk, whether the file exists yet or not: the same for two paths of
+// one file (hard links, symbolic links, "./" and the like).
+struct TFileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  std::string Name; // the name inside the folder (Device, Inode) when the file does not exist
+
+  bool operator==(const TFileIdentity &) const = default;
+};
+
+// The identity of `path` after following its symbolic links; false with the reason when
+// neither the file nor its folder can be found.
+bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string &error);
+
+class TOutputFile {
+public:
+  TOutputFile() = default;
+  TOutputFile(const TOutputFile &) = delete;
+  TOutputFile &operator=(const TOutputFile &) = delete;
+  ~TOutputFile(); // a file never committed is removed
+
+  // Starts writing `path`. A symbolic link is followed and its target replaced (the link
+  // stays a link). Refuses a target that exists and is not a regular file, or that the
+  // user may not write, and a folder that cannot hold the temporary file. Removes the
+  // temporary files earlier runs were killed before renaming.
+  bool Open(const std::string &path, std::string &error);
+
+  // Appends bytes; the first failure is kept and reported by Commit.
+  void Write(std::string_view bytes);
+
+  // Flushes the bytes to the disk, renames the temporary file over the target and flushes
+  // the folder. On failure removes the temporary file and gives the reason.
+  bool Commit(std::string &error);
+
+  // Removes the temporary file; the target stays as it was.
+  void Abort();
+
+  const std::string &Target() const { return target_; } // after following links
+
+private:
+  std::string shown_;  // the path as the user gave it, for messages
+  std::string target_; // the file that will be replaced
+  std::string temp_;
+  int fd_ = -1;
+  int slot_ = -1; // in the table the signal handler cleans
+  int writeErrno_ = 0;
+  mode_t mode_ = 0;
+};
+
+// The whole content at once through a TOutputFile.
+bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error);
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of outputs still open before
+// the program ends, and turns an exceeded file size limit into a write error instead of a
+// kill. For long runs without a window.
+void RemoveTemporaryOutputsOnSignals();
+
+// Temporary files are named ".causim-XXXXXX.tmp": short enough for any valid target name.
+bool IsTemporaryOutputName(std::string_view name);
+
+} // namespace causim
