@@ -6,6 +6,7 @@
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
+#include "platform/OutputFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -103,7 +104,8 @@ void TfEditor::bAbrirClick() {
 void TfEditor::OpenModelFile(const QString &path) {
   SetGraphPanelHeight(100);
   std::string error;
-  if (!LoadModelLines(LocalPath(path), MemoArquivo, error)) {
+  TModelFileLines file;
+  if (!file.Open(LocalPath(path), error)) {
     Dialogs.ShowMessage(QMessageBox::Critical,
                         QStringLiteral("Não foi possível abrir \"%1\".").arg(path),
                         QString::fromStdString(error));
@@ -111,8 +113,10 @@ void TfEditor::OpenModelFile(const QString &path) {
   }
   const bool wasModified = Editor.Modified;
   openingFile_ = path; // the header's message names the file
-  const TReadResult read = Editor.ReadModel(MemoArquivo);
+  TReadResult read = Editor.ReadModel(file);
   openingFile_.clear();
+  if (!file.ReadWell(error) && read.Outcome == TReadResult::Status::Ok)
+    read = {TReadResult::Status::Failed, 0, {}};
   bReinicializar->setEnabled(false);
   switch (read.Outcome) {
   case TReadResult::Status::Ok:
@@ -133,7 +137,7 @@ void TfEditor::OpenModelFile(const QString &path) {
     SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
     Dialogs.ShowMessage(QMessageBox::Critical,
                         QStringLiteral("Não foi possível abrir \"%1\".").arg(path),
-                        QString::fromStdString(read.Message()));
+                        QString::fromStdString(error.empty() ? read.Message() : error));
     break;
   }
   iModelo->update();
@@ -141,7 +145,19 @@ void TfEditor::OpenModelFile(const QString &path) {
 
 void TfEditor::bSalvarClick() {
   if (!fileName_.isEmpty()) {
-    WriteModelTo(fileName_);
+    // A file that became read-only, or a link to something that is not a file, is not
+    // replaced; another name is offered instead, as an editor does.
+    std::string error;
+    if (MayReplace(LocalPath(fileName_), error)) {
+      WriteModelTo(fileName_);
+      return;
+    }
+    Dialogs.ShowMessage(
+        QMessageBox::Critical,
+        QStringLiteral("Não foi possível gravar o modelo em \"%1\".").arg(fileName_),
+        QString::fromStdString(error));
+    if (Dialogs.AskYesNo(QStringLiteral("Gravar o modelo com outro nome (\"Salvar como\")?")))
+      SalvarComo1Click();
     return;
   }
   const QString path = WithDefaultExtension(Dialogs.ChooseFileToSave(QString()));

@@ -139,7 +139,37 @@ void RemoveLeftovers(const std::string &folder) {
   ::closedir(dir);
 }
 
+// Follows the links of `path` to the file an output replaces, and refuses what may not be
+// replaced.
+bool Examine(const std::string &path, std::string &target, struct stat &old, bool &exists,
+             std::string &error) {
+  if (int err = FollowLinks(path, target)) {
+    error = Reason(path, err);
+    return false;
+  }
+  exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    error = Reason(path, "não é um arquivo comum");
+    return false;
+  }
+  // As an editor does: a file without write permission is not replaced, even where the
+  // folder would allow the rename (or the user is the superuser).
+  if (exists &&
+      (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0)) {
+    error = Reason(path, "o arquivo é somente leitura");
+    return false;
+  }
+  return true;
+}
+
 } // namespace
+
+bool MayReplace(const std::string &path, std::string &error) {
+  std::string target;
+  struct stat old {};
+  bool exists = false;
+  return Examine(path, target, old, exists, error);
+}
 
 bool IsTemporaryOutputName(std::string_view name) {
   return name.size() == kTempPrefix.size() + 6 + kTempSuffix.size() &&
@@ -173,23 +203,10 @@ bool TOutputFile::Open(const std::string &path, std::string &error) {
   Abort();
   shown_ = path;
   writeErrno_ = 0;
-  if (int err = FollowLinks(path, target_)) {
-    error = Reason(path, err);
-    return false;
-  }
   struct stat old {};
-  const bool exists = ::stat(target_.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) {
-    error = Reason(path, "não é um arquivo comum");
+  bool exists = false;
+  if (!Examine(path, target_, old, exists, error))
     return false;
-  }
-  // As an editor does: a file without write permission is not replaced, even where the
-  // folder would allow the rename (or the user is the superuser).
-  if (exists && (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 ||
-                 (old.st_mode & 0222) == 0)) {
-    error = Reason(path, "o arquivo é somente leitura");
-    return false;
-  }
   mode_ = exists ? (old.st_mode & 07777) : NewFileMode();
   const std::string folder = FolderOf(target_);
   RemoveLeftovers(folder);

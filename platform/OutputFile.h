@@ -24,6 +24,11 @@ struct TFileIdentity {
 // neither the file nor its folder can be found.
 bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string &error);
 
+// Whether an output to `path` may replace what is there: false with the reason for a target
+// that exists and is not a regular file (after following links) or that the user may not
+// write. TOutputFile::Open asks the same; the window asks first to offer another name.
+bool MayReplace(const std::string &path, std::string &error);
+
 class TOutputFile {
 public:
   TOutputFile() = default;
