@@ -1,0 +1,256 @@
+// Atomic output files against hostile targets: links, special files, read-only files, long
+// names, a full disk, killed and interrupted writers.
+#include "platform/OutputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace causim {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OutputFileTest : public ::testing::Test {
+protected:
+  OutputFileTest() {
+    dir = fs::temp_directory_path() / ("causim-output-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~OutputFileTest() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
+
+  std::string Path(const std::string &name) const { return (dir / name).string(); }
+
+  static std::string Read(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Put(const std::string &name, const std::string &bytes) {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+
+  // Names in the folder that are temporary outputs.
+  int Temporaries() const {
+    int n = 0;
+    for (auto &e : fs::directory_iterator(dir))
+      n += IsTemporaryOutputName(e.path().filename().string());
+    return n;
+  }
+
+  // A child process that opens an output to `name`, writes, tells the parent and waits to
+  // be killed; `onSignals` installs the signal cleanup first.
+  pid_t WriterWaitingToBeKilled(const std::string &name, bool onSignals) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      if (onSignals)
+        RemoveTemporaryOutputsOnSignals();
+      TOutputFile file;
+      std::string error;
+      if (!file.Open(Path(name), error))
+        ::_exit(3);
+      file.Write("metade");
+      char c = 'x';
+      if (::write(ready[1], &c, 1) != 1)
+        ::_exit(4);
+      for (;;)
+        ::pause();
+    }
+    char c;
+    EXPECT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return child;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(OutputFileTest, ReplacesTheContentKeepingTheModeAndLeavesNothingElse) {
+  Put("a.csv", "velho");
+  ::chmod(Path("a.csv").c_str(), 0640);
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(Path("a.csv"), "novo", error)) << error;
+  EXPECT_EQ(Read(Path("a.csv")), "novo");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("a.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  // A new file gets the usual permissions, not the temporary file's 0600.
+  mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileAtomically(Path("b.csv"), "", error)) << error;
+  ::umask(mask);
+  ASSERT_EQ(::stat(Path("b.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
+}
+
+TEST_F(OutputFileTest, LinksStayLinksAndTheirTargetsAreReplaced) {
+  fs::create_directories(dir / "alvo");
+  Put("alvo/m.csm", "velho");
+  fs::create_symlink("alvo/m.csm", dir / "relativo");
+  fs::create_symlink(dir / "relativo", dir / "corrente"); // a link to a link
+  fs::create_symlink("alvo/novo.csm", dir / "pendente");  // its target does not exist yet
+  std::string error;
+  const struct {
+    const char *link, *target, *bytes;
+  } cases[] = {
+      {"relativo", "alvo/m.csm", "um"},
+      {"corrente", "alvo/m.csm", "dois"},
+      {"pendente", "alvo/novo.csm", "tres"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.link);
+    ASSERT_TRUE(WriteFileAtomically(Path(c.link), c.bytes, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / c.link));
+    EXPECT_EQ(Read(Path(c.target)), c.bytes);
+    EXPECT_EQ(Temporaries(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "alvo"), {}),
+              fs::exists(dir / "alvo/novo.csm") ? 2 : 1);
+  }
+}
+
+TEST_F(OutputFileTest, RefusesWhatIsNotARegularFileOrMayNotBeWritten) {
+  ASSERT_EQ(::mkfifo(Path("fila").c_str(), 0644), 0);
+  fs::create_directories(dir / "pasta");
+  fs::create_symlink("/dev/null", dir / "nulo");
+  Put("lido.csm", "guardado");
+  ::chmod(Path("lido.csm").c_str(), 0444);
+  fs::create_symlink("lido.csm", dir / "para-lido");
+  const struct {
+    const char *name, *why;
+    bool refusedBeforeWriting; // what MayReplace already tells
+  } cases[] = {
+      {"fila", "não é um arquivo comum", true}, {"pasta", "não é um arquivo comum", true},
+      {"nulo", "não é um arquivo comum", true}, {"lido.csm", "somente leitura", true},
+      {"para-lido", "somente leitura", true},   {"sumiu/x.csm", "No such file", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error, asked;
+    EXPECT_EQ(MayReplace(Path(c.name), asked), !c.refusedBeforeWriting);
+    EXPECT_FALSE(WriteFileAtomically(Path(c.name), "novo", error));
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    EXPECT_NE(error.find(Path(c.name)), std::string::npos) << error;
+    EXPECT_EQ(Temporaries(), 0);
+  }
+  struct stat st {};
+  EXPECT_EQ(::lstat(Path("fila").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(Read(Path("lido.csm")), "guardado");
+  EXPECT_TRUE(fs::is_directory(dir / "pasta"));
+}
+
+TEST_F(OutputFileTest, TheLongestValidNameCanBeWritten) {
+  const std::string name(255, 'n');
+  Put(name, "velho");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(Path(name), "novo", error)) << error;
+  EXPECT_EQ(Read(Path(name)), "novo");
+}
+
+// The file size limit stands for a full disk: every write past it fails with EFBIG.
+TEST_F(OutputFileTest, AFullDiskLeavesTheOldFileAndReportsTheReason) {
+  Put("cheio.png", "imagem antiga");
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit tiny = old;
+  tiny.rlim_cur = 4096;
+  auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  std::string error;
+  const bool written = WriteFileAtomically(Path("cheio.png"), std::string(100000, 'x'), error);
+  TOutputFile pieces; // many small writes, the failure in the middle
+  bool opened = pieces.Open(Path("cheio.png"), error);
+  for (int i = 0; i < 1000; ++i)
+    pieces.Write("0123456789");
+  std::string piecesError;
+  const bool piecesWritten = pieces.Commit(piecesError);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(piecesWritten);
+  EXPECT_NE(piecesError.find("cheio.png"), std::string::npos) << piecesError;
+  EXPECT_EQ(Read(Path("cheio.png")), "imagem antiga");
+  EXPECT_EQ(Temporaries(), 0);
+}
+
+TEST_F(OutputFileTest, AKilledWriterLeavesATemporaryTheNextOutputRemoves) {
+  Put("m.csm", "velho");
+  pid_t child = WriterWaitingToBeKilled("m.csm", false);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Temporaries(), 1);
+  EXPECT_EQ(Read(Path("m.csm")), "velho");
+
+  // An output still being written in the same folder is left alone.
+  TOutputFile living;
+  std::string error;
+  ASSERT_TRUE(living.Open(Path("outro.csv"), error)) << error;
+  EXPECT_EQ(Temporaries(), 1) << "the leftover went, the living output's file stayed";
+  ASSERT_TRUE(WriteFileAtomically(Path("m.csm"), "novo", error)) << error;
+  EXPECT_EQ(Temporaries(), 1);
+  living.Write("vivo");
+  ASSERT_TRUE(living.Commit(error)) << error;
+  EXPECT_EQ(Temporaries(), 0);
+  EXPECT_EQ(Read(Path("outro.csv")), "vivo");
+  EXPECT_EQ(Read(Path("m.csm")), "novo");
+}
+
+TEST_F(OutputFileTest, InterruptAndTerminateRemoveTheTemporaryFile) {
+  Put("saida.csv", "antigo");
+  for (int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    pid_t child = WriterWaitingToBeKilled("saida.csv", true);
+    ::kill(child, sig);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), sig) << "the program still ends by the signal";
+    EXPECT_EQ(Temporaries(), 0);
+    EXPECT_EQ(Read(Path("saida.csv")), "antigo");
+  }
+}
+
+TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
+  Put("m.csm", "x");
+  fs::create_hard_link(dir / "m.csm", dir / "duro.csm");
+  fs::create_symlink("m.csm", dir / "ligacao.csm");
+  fs::create_directories(dir / "sub");
+  std::string error;
+  auto id = [&](const std::string &path) {
+    TFileIdentity identity;
+    EXPECT_TRUE(IdentifyFile(path, identity, error)) << error;
+    return identity;
+  };
+  const TFileIdentity model = id(Path("m.csm"));
+  for (const char *same : {"duro.csm", "ligacao.csm", "./m.csm", "sub/../m.csm"})
+    EXPECT_EQ(id(Path(same)), model) << same;
+  EXPECT_NE(id(Path("outro.csv")), model);
+  EXPECT_EQ(id(Path("outro.csv")), id(Path("sub/../outro.csv"))) << "not yet written";
+  EXPECT_NE(id(Path("outro.csv")), id(Path("sub/outro.csv")));
+  TFileIdentity none;
+  EXPECT_FALSE(IdentifyFile(Path("sumiu/x.csv"), none, error));
+}
+
+} // namespace
+} // namespace causim
