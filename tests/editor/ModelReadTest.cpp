@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace causim {
 namespace {
 
@@ -219,6 +221,32 @@ TEST_F(ModelReadTest, MethodNumberSetsTheMethodOnlyForOneAndTwo) {
   ASSERT_TRUE(Read(ExampleWith(43, "-12")).Ok());
   EXPECT_EQ(host.ClockTicks, -12);
   EXPECT_EQ(host.ClockCaption, "-12");
+}
+
+// The clock is 64 bits: files from the 32-bit days read and write the same bytes, larger
+// clocks too, and one beyond 64 bits is a bad line.
+TEST_F(ModelReadTest, ClockReadsAndWritesThe64BitRange) {
+  for (const char *clock : {"0", "2147483647", "-2147483648", "2147483648", "9223372036854775807",
+                            "-9223372036854775808"}) {
+    SCOPED_TRACE(clock);
+    const Lines file = ExampleWith(43, clock);
+    ASSERT_TRUE(Read(file).Ok());
+    EXPECT_EQ(std::to_string(host.ClockTicks), clock);
+    Lines written;
+    editor.WriteModel(written);
+    EXPECT_EQ(written, file);
+  }
+  TReadResult beyond = Read(ExampleWith(43, "9223372036854775808"));
+  EXPECT_EQ(beyond.Outcome, TReadResult::Status::Failed);
+  EXPECT_EQ(beyond.Line, 43);
+}
+
+TEST(Clock, StopsAtItsLargestValueInsteadOfOverflowing) {
+  const long long largest = std::numeric_limits<long long>::max();
+  EXPECT_EQ(NextClock(2147483647), 2147483648LL);
+  EXPECT_EQ(NextClock(-1), 0);
+  EXPECT_EQ(NextClock(largest - 1), largest);
+  EXPECT_EQ(NextClock(largest), largest);
 }
 
 TEST_F(ModelReadTest, ObjectsOutsideTheAreaAreKeptInside) {

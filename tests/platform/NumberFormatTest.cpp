@@ -250,6 +250,28 @@ TEST(NumberFormat, ParseInt) {
   }
 }
 
+TEST(NumberFormat, ParseInt64TakesTheWhole64BitRangeAndNothingBeyond) {
+  const struct {
+    const char *text;
+    long long expected;
+  } accepted[] = {
+      {"0", 0},
+      {"-12", -12},
+      {"2147483648", 2147483648LL},
+      {"  9223372036854775807", 9223372036854775807LL},
+      {"-9223372036854775808", -9223372036854775807LL - 1},
+  };
+  for (const auto &c : accepted) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseInt64(c.text), c.expected);
+  }
+  for (const char *text : {"9223372036854775808", "-9223372036854775809", "18446744073709551616",
+                           "99999999999999999999", "", "-", "1 ", "1e3"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ParseInt64(text).has_value());
+  }
+}
+
 TEST(NumberFormat, DecimalSeparatorOfLocales) {
   EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::Portuguese, QLocale::Brazil)), ',');
   EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), ',');
