@@ -6,11 +6,18 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace causim {
 namespace {
@@ -110,8 +117,45 @@ protected:
             "FIM"};
   }
 
+  static std::string Bytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Put(const std::string &name, const std::string &bytes) {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  bool Contains(const std::string &text) const { return err.str().find(text) != std::string::npos; }
+  // Only the files named, nothing temporary left in the folder.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (auto &e : fs::directory_iterator(dir))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   fs::path dir;
   std::ostringstream out, err;
+};
+
+// The file size limit stands for a full disk: writes past it fail with EFBIG.
+class TFullDisk {
+public:
+  explicit TFullDisk(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit tiny = old_;
+    tiny.rlim_cur = bytes;
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~TFullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+private:
+  rlimit old_{};
+  void (*handler_)(int);
 };
 
 TEST_F(HeadlessRunTest, RateTargetGrowsByTheSourceValueEveryTickUnderBothMethods) {
@@ -219,6 +263,95 @@ TEST_F(HeadlessRunTest, NamesWithCommasAndQuotesAreQuotedInTheHeader) {
   std::string header = out.str().substr(0, out.str().find("\r\n"));
   EXPECT_EQ(header, "tick,\"Chuva, \"\"forte\"\".value\",\"Chuva, \"\"forte\"\".level\","
                     "Alvo.value,Alvo.level");
+}
+
+TEST_F(HeadlessRunTest, AnOutputThatIsTheModelOrAnotherOutputIsRefused) {
+  const std::string model = WriteModel("m.csm", RateModel());
+  const std::string before = Bytes(model);
+  fs::create_symlink("m.csm", dir / "ligacao.csm");
+  fs::create_hard_link(model, dir / "duro.csm");
+  fs::create_directories(dir / "sub");
+  const struct {
+    std::vector<std::string> outputs;
+    const char *why;
+  } cases[] = {
+      {{"--csv", model}, "próprio modelo"},
+      {{"--save", Path("ligacao.csm")}, "próprio modelo"},
+      {{"--png", Path("duro.csm")}, "próprio modelo"},
+      {{"--model-png", Path("sub/../m.csm")}, "próprio modelo"},
+      {{"--png", Path("x.png"), "--model-png", Path("sub/../x.png")}, "mesmo arquivo que --png"},
+      {{"--csv", Path("a.csv"), "--save", Path("./a.csv")}, "mesmo arquivo que --csv"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.outputs));
+    std::vector<std::string> args{"--simulate", model};
+    args.insert(args.end(), c.outputs.begin(), c.outputs.end());
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_TRUE(Contains(c.why)) << err.str();
+    EXPECT_EQ(Bytes(model), before);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"duro.csm", "ligacao.csm", "m.csm", "sub"}));
+  }
+}
+
+// Every output option against a read-only target, a pipe, and a disk that fills up: exit
+// 2 with the reason, the old file as it was, nothing temporary left.
+TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenExitTwoAndKeepTheOldFile) {
+  const std::string model = WriteModel("m.csm", RateModel());
+  for (const char *option : {"--csv", "--png", "--model-png", "--save"}) {
+    SCOPED_TRACE(option);
+    Put("velho", "conteúdo antigo");
+    ::chmod(Path("velho").c_str(), 0444);
+    EXPECT_EQ(Run({"--simulate", model, option, Path("velho")}), 2);
+    EXPECT_TRUE(Contains("somente leitura")) << err.str();
+    EXPECT_EQ(Bytes(Path("velho")), "conteúdo antigo");
+
+    ::chmod(Path("velho").c_str(), 0644);
+    {
+      TFullDisk full(64); // bytes: less than any of the outputs
+      EXPECT_EQ(Run({"--simulate", model, option, Path("velho")}), 2);
+    }
+    EXPECT_TRUE(Contains(std::strerror(EFBIG))) << err.str();
+    EXPECT_EQ(Bytes(Path("velho")), "conteúdo antigo");
+
+    ASSERT_EQ(::mkfifo(Path("fila").c_str(), 0644), 0);
+    EXPECT_EQ(Run({"--simulate", model, option, Path("fila")}), 2);
+    EXPECT_TRUE(Contains("não é um arquivo comum")) << err.str();
+    fs::remove(Path("fila"));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"m.csm", "velho"}));
+  }
+}
+
+TEST_F(HeadlessRunTest, AModelThatIsNotARegularFileExitsTwoAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("fila.csm").c_str(), 0644), 0); // no writer: must not wait
+  for (const std::string &model : {Path("fila.csm"), std::string("/dev/zero"), dir.string()}) {
+    SCOPED_TRACE(model);
+    EXPECT_EQ(Run({"--simulate", model, "--csv", "-"}), 2);
+    EXPECT_TRUE(Contains("não é um arquivo comum")) << err.str();
+    EXPECT_TRUE(out.str().empty());
+  }
+}
+
+// The clock counts on past the 32-bit range and stops at the 64-bit limit.
+TEST_F(HeadlessRunTest, TheClockNeverOverflows) {
+  const struct {
+    const char *fileClock, *savedClock;
+  } cases[] = {
+      {"2147483647", "2147483667"},
+      {"9223372036854775800", "9223372036854775807"},
+      {"9223372036854775807", "9223372036854775807"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.fileClock);
+    auto lines = RateModel();
+    lines[42] = c.fileClock;
+    const std::string model = WriteModel("relogio.csm", lines);
+    ASSERT_EQ(Run({"--simulate", model, "--ticks", "20", "--save", Path("depois.csm")}), 0)
+        << err.str();
+    std::vector<std::string> saved;
+    std::string error;
+    ASSERT_TRUE(LoadModelLines(Path("depois.csm"), saved, error)) << error;
+    EXPECT_EQ(saved[42], c.savedClock);
+  }
 }
 
 TEST_F(HeadlessRunTest, ExampleModelsRun) {
