@@ -26,6 +26,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace causim;
 using namespace causim::test;
@@ -383,6 +384,90 @@ private slots:
     QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
     QVERIFY(fEditor->ModelFileName().isEmpty());
     QCOMPARE(ReadAll(InFolder("pasta.CSM/dentro.txt")), QByteArray("intacto"));
+  }
+
+  // Saving through a link writes the file it points to; the link stays a link.
+  void saveThroughALinkKeepsTheLink() {
+    WriteAll(InFolder("real.CSM"), TwoVariableModel());
+    QVERIFY(QFile::link(InFolder("real.CSM"), InFolder("atalho.CSM")));
+    fEditor->OpenModelFile(InFolder("atalho.CSM"));
+    QCOMPARE(fEditor->ModelFileName(), InFolder("atalho.CSM"));
+    Place(fEditor->bVarContinua, QPoint(200, 300));
+    ClickButton(fEditor->bSalvar);
+    QCOMPARE(messages.size(), 0);
+    QVERIFY(QFileInfo(InFolder("atalho.CSM")).isSymLink());
+    QCOMPARE(VariableRecords(ReadAll(InFolder("real.CSM"))), 3);
+    QVERIFY(!Editor().Modified);
+  }
+
+  // The model's file became read-only or something that is not a file: "Salvar" leaves it
+  // alone, says why and offers another name.
+  void saveOntoWhatMayNotBeReplacedOffersSaveAs_data() {
+    QTest::addColumn<bool>("readOnly"); // otherwise a pipe took the file's place
+    QTest::addColumn<bool>("acceptSaveAs");
+    QTest::newRow("read-only, another name taken") << true << true;
+    QTest::newRow("pipe, no other name") << false << false;
+  }
+  void saveOntoWhatMayNotBeReplacedOffersSaveAs() {
+    QFETCH(bool, readOnly);
+    QFETCH(bool, acceptSaveAs);
+    const QString file = InFolder(readOnly ? "lido.CSM" : "fila.CSM");
+    saveAnswer = file;
+    Place(fEditor->bVarContinua, A);
+    ClickButton(fEditor->bSalvar);
+    QCOMPARE(saveAsked, 1);
+    if (readOnly) {
+      QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+    } else {
+      QVERIFY(QFile::remove(file));
+      QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    }
+    const QByteArray before = readOnly ? ReadAll(file) : QByteArray();
+    Place(fEditor->bVarContinua, B);
+    QString asked;
+    fEditor->Dialogs.AskYesNo = [&](const QString &question) {
+      asked = question;
+      return acceptSaveAs;
+    };
+    saveAnswer = InFolder("outro.CSM");
+    ClickButton(fEditor->bSalvar);
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Critical);
+    QVERIFY(messages[0].Text.contains(file));
+    QVERIFY2(messages[0].Detail.contains(readOnly ? "somente leitura" : "não é um arquivo comum"),
+             qPrintable(messages[0].Detail));
+    QCOMPARE(asked, QStringLiteral("Gravar o modelo com outro nome (\"Salvar como\")?"));
+    if (readOnly)
+      QCOMPARE(ReadAll(file), before);
+    else
+      QVERIFY(QFileInfo(file).isFile() == false && QFileInfo(file).exists());
+    QCOMPARE(saveAsked, acceptSaveAs ? 2 : 1);
+    QCOMPARE(Editor().Modified, !acceptSaveAs);
+    QCOMPARE(fEditor->ModelFileName(), acceptSaveAs ? saveAnswer : file);
+    if (acceptSaveAs)
+      QCOMPARE(VariableRecords(ReadAll(saveAnswer)), 2);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  }
+
+  // A pipe would wait for a writer and a device may never end: both are refused at once.
+  void openRefusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("pipe") << InFolder("fila-aberta.CSM");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+  }
+  void openRefusesWhatIsNotAFile() {
+    QFETCH(QString, path);
+    if (path.startsWith(folder.path()))
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    Place(fEditor->bVarContinua, A);
+    fEditor->OpenModelFile(path);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Critical);
+    QVERIFY(messages[0].Text.contains(path));
+    QVERIFY2(messages[0].Detail.contains("não é um arquivo comum"), qPrintable(messages[0].Detail));
+    QCOMPARE(Editor().Variables.size(), size_t(1));
+    QVERIFY(Editor().Modified);
   }
 
   void commandLine_data() {

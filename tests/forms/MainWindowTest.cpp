@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace causim;
 using namespace causim::test;
@@ -389,6 +390,27 @@ private slots:
     QCOMPARE(Editor().RunState, TRunState::Animating);
     fEditor->RelogioTimer();
     QVERIFY(fEditor->Clock() > held);
+  }
+
+  // The clock counts on past the 32-bit range and stops at the 64-bit limit.
+  void clockNeverOverflows_data() {
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("past 32 bits") << qint64(2147483647) << qint64(2147483667);
+    QTest::newRow("at the limit") << std::numeric_limits<qint64>::max() - 5
+                                  << std::numeric_limits<qint64>::max();
+  }
+  void clockNeverOverflows() {
+    QFETCH(qint64, start);
+    QFETCH(qint64, after);
+    BuildRateChain();
+    fEditor->SetClock(start, std::to_string(start));
+    ClickButton(fEditor->bPlay);
+    fEditor->Relogio->stop(); // ticks by hand
+    for (int i = 0; i < 20; ++i)
+      fEditor->RelogioTimer();
+    QCOMPARE(fEditor->Clock(), after);
+    QCOMPARE(fEditor->lTempo->text(), QString::number(after));
   }
 
   void clockResetKeepsTheAnimation() {
