@@ -9,10 +9,10 @@
 
 namespace causim {
 
-// The largest model file that is read. A variable's record takes about 250 bytes and a
-// relationship's about 130, so a model of 100,000 variables joined by 200,000
-// relationships stays near 52 MB; anything larger is not a model, and refusing it keeps
-// a huge or endless input from filling the memory.
+// The largest model file that is read. A variable's record takes 190 to 270 bytes (the
+// most for an on-off variable with 15-digit reals), a relationship's 100 to 120, so a model
+// of 100,000 variables joined by 200,000 relationships stays under 52 MB; anything larger
+// is not a model, and refusing it keeps a huge input from filling the memory.
 inline constexpr long long kMaxModelFileBytes = 64LL << 20;
 
 // A model file's lines, read from the disk as the reader asks for them (CR LF, lone CR or
