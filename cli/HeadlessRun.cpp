@@ -65,14 +65,18 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
 // the run reads or writes; compared by what the paths name on disk, not by their text.
 bool OutputsAreDistinct(const THeadlessOptions &o, std::string &error) {
   TFileIdentity model;
-  if (!IdentifyFile(o.ModelPath, model, error))
+  if (!IdentifyFile(o.ModelPath, model, error)) {
+    error = "Não foi possível abrir " + error;
     return false;
+  }
   const auto files = OutputFiles(o);
   std::vector<TFileIdentity> seen;
   for (const auto &[option, path] : files) {
     TFileIdentity id;
-    if (!IdentifyFile(path, id, error))
+    if (!IdentifyFile(path, id, error)) {
+      error = "Não foi possível gravar " + error;
       return false;
+    }
     if (id == model) {
       error = std::string(option) + " \"" + path + "\" é o próprio modelo lido";
       return false;
@@ -138,12 +142,8 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
   editor.GraphImage = &graph;
   editor.ResetGraph();
 
-  if (!OutputsAreDistinct(o, error)) {
-    err << "causim: " << error << "\n";
-    return kExitBadInput;
-  }
   TModelFileLines file;
-  if (!file.Open(o.ModelPath, error)) {
+  if (!file.Open(o.ModelPath, error) || !OutputsAreDistinct(o, error)) {
     err << "causim: " << error << "\n";
     return kExitBadInput;
   }

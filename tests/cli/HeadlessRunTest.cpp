@@ -317,6 +317,9 @@ TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenExitTwoAndKeepTheOldFile) {
     EXPECT_EQ(Run({"--simulate", model, option, Path("fila")}), 2);
     EXPECT_TRUE(Contains("não é um arquivo comum")) << err.str();
     fs::remove(Path("fila"));
+
+    EXPECT_EQ(Run({"--simulate", model, option, Path("sumiu/velho")}), 2);
+    EXPECT_TRUE(Contains("Não foi possível gravar")) << err.str();
     EXPECT_EQ(Files(), (std::vector<std::string>{"m.csm", "velho"}));
   }
 }
