@@ -15,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -322,6 +323,38 @@ TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenExitTwoAndKeepTheOldFile) {
     EXPECT_TRUE(Contains("Não foi possível gravar")) << err.str();
     EXPECT_EQ(Files(), (std::vector<std::string>{"m.csm", "velho"}));
   }
+}
+
+// A real full disk where the test may mount one (as root): a small tmpfs filled up.
+TEST_F(HeadlessRunTest, OnAFullDiskEveryOutputExitsTwoAndKeepsTheOldFile) {
+  const fs::path disk = dir / "disco";
+  fs::create_directories(disk);
+  if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "no tmpfs to fill (needs root); the file size limit stands for it above";
+  struct TUnmount {
+    const fs::path &Disk;
+    ~TUnmount() { ::umount(Disk.c_str()); }
+  } unmount{disk};
+  const std::string model = WriteModel("m.csm", RateModel());
+  const std::string old = (disk / "velho").string();
+  std::ofstream(old, std::ios::binary) << "conteúdo antigo";
+  {
+    std::ofstream filler(disk / "enche", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  for (const char *option : {"--csv", "--png", "--model-png", "--save"}) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(Run({"--simulate", model, "--ticks", "1000", option, old}), 2);
+    EXPECT_TRUE(Contains(std::strerror(ENOSPC))) << err.str();
+    EXPECT_EQ(Bytes(old), "conteúdo antigo");
+  }
+  std::vector<std::string> names;
+  for (auto &e : fs::directory_iterator(disk))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"enche", "velho"}));
 }
 
 TEST_F(HeadlessRunTest, AModelThatIsNotARegularFileExitsTwoAtOnce) {
