@@ -2,6 +2,7 @@
 #include "cli/HeadlessRun.h"
 
 #include "editor/ModelFileIO.h"
+#include "tests/TestFolder.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -27,13 +28,7 @@ namespace fs = std::filesystem;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
-  HeadlessRunTest() {
-    dir = fs::temp_directory_path() / ("causim-headless-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  ~HeadlessRunTest() override { fs::remove_all(dir); }
-
-  std::string Path(const std::string &name) const { return (dir / name).string(); }
+  std::string Path(const std::string &name) const { return folder.Path(name); }
 
   std::string WriteModel(const std::string &name, const std::vector<std::string> &lines) {
     std::string error;
@@ -118,13 +113,8 @@ protected:
             "FIM"};
   }
 
-  static std::string Bytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Put(const std::string &name, const std::string &bytes) {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
+  static std::string Bytes(const std::string &path) { return testing::TTestFolder::Bytes(path); }
+  void Put(const std::string &name, const std::string &bytes) { folder.Put(name, bytes); }
   bool Contains(const std::string &text) const { return err.str().find(text) != std::string::npos; }
   // Only the files named, nothing temporary left in the folder.
   std::vector<std::string> Files() const {
@@ -135,7 +125,8 @@ protected:
     return names;
   }
 
-  fs::path dir;
+  testing::TTestFolder folder{"headless"};
+  const fs::path &dir = folder.Dir;
   std::ostringstream out, err;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ModelFileFixture.h"
 #include "platform/TextCodec.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,12 @@ namespace fs = std::filesystem;
 
 class ModelFileLinesTest : public ::testing::Test, public testing::ModelFileFixture {
 protected:
-  ModelFileLinesTest() {
-    dir = fs::temp_directory_path() / ("causim-lines-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~ModelFileLinesTest() override { fs::remove_all(dir); }
-
   std::string Put(const std::string &name, const std::string &bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-    return (dir / name).string();
+    return folder.Put(name, bytes);
   }
 
-  fs::path dir;
+  testing::TTestFolder folder{"lines"};
+  const fs::path &dir = folder.Dir;
 };
 
 // Counts the lines the reader pulls.

@@ -2,6 +2,8 @@
 // names, a full disk, killed and interrupted writers.
 #include "platform/OutputFile.h"
 
+#include "tests/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -20,25 +22,9 @@ namespace fs = std::filesystem;
 
 class OutputFileTest : public ::testing::Test {
 protected:
-  OutputFileTest() {
-    dir = fs::temp_directory_path() / ("causim-output-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~OutputFileTest() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
-
-  std::string Path(const std::string &name) const { return (dir / name).string(); }
-
-  static std::string Read(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Put(const std::string &name, const std::string &bytes) {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
+  std::string Path(const std::string &name) const { return folder.Path(name); }
+  static std::string Read(const std::string &path) { return testing::TTestFolder::Bytes(path); }
+  void Put(const std::string &name, const std::string &bytes) { folder.Put(name, bytes); }
 
   // Names in the folder that are temporary outputs.
   int Temporaries() const {
@@ -75,7 +61,8 @@ protected:
     return child;
   }
 
-  fs::path dir;
+  testing::TTestFolder folder{"output"};
+  const fs::path &dir = folder.Dir;
 };
 
 TEST_F(OutputFileTest, ReplacesTheContentKeepingTheModeAndLeavesNothingElse) {
