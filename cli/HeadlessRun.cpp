@@ -61,9 +61,11 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
   return files;
 }
 
-// An output that is the model itself, or another output of the run, would destroy what
-// the run reads or writes; compared by what the paths name on disk, not by their text.
-bool OutputsAreDistinct(const THeadlessOptions &o, std::string &error) {
+// Checked before the run, so that no ticks are spent for outputs that would be refused: an
+// output that is the model itself, or another output of the run, would destroy what the
+// run reads or writes (compared by what the paths name on disk, not by their text); and
+// what may not be replaced is left alone.
+bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
   TFileIdentity model;
   if (!IdentifyFile(o.ModelPath, model, error)) {
     error = "Não foi possível abrir " + error;
@@ -77,6 +79,8 @@ bool OutputsAreDistinct(const THeadlessOptions &o, std::string &error) {
       error = "Não foi possível gravar " + error;
       return false;
     }
+    if (!MayReplace(path, error))
+      return false;
     if (id == model) {
       error = std::string(option) + " \"" + path + "\" é o próprio modelo lido";
       return false;
@@ -143,7 +147,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
   editor.ResetGraph();
 
   TModelFileLines file;
-  if (!file.Open(o.ModelPath, error) || !OutputsAreDistinct(o, error)) {
+  if (!file.Open(o.ModelPath, error) || !OutputsMayBeWritten(o, error)) {
     err << "causim: " << error << "\n";
     return kExitBadInput;
   }
@@ -161,7 +165,6 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     host.SetMethodNumber(*o.Method == kEuler ? 1 : 2);
   }
 
-  // Opened before the run, so a refused target costs no ticks.
   TOutputFile csvFile;
   std::optional<TCsvSink> csv;
   if (o.CsvPath) {

@@ -293,8 +293,11 @@ TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenExitTwoAndKeepTheOldFile) {
     SCOPED_TRACE(option);
     Put("velho", "conteúdo antigo");
     ::chmod(Path("velho").c_str(), 0444);
-    EXPECT_EQ(Run({"--simulate", model, option, Path("velho")}), 2);
+    // Refused before the run: the other output is not written either.
+    const char *other = option == std::string("--save") ? "--csv" : "--save";
+    EXPECT_EQ(Run({"--simulate", model, option, Path("velho"), other, Path("outro")}), 2);
     EXPECT_TRUE(Contains("somente leitura")) << err.str();
+    EXPECT_FALSE(fs::exists(Path("outro")));
     EXPECT_EQ(Bytes(Path("velho")), "conteúdo antigo");
 
     ::chmod(Path("velho").c_str(), 0644);
