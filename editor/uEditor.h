@@ -116,6 +116,12 @@ public:
   // Position of a variable in Variables, or -1.
   int IndexOfVariable(const TVariavel *v) const;
 
+  // While set, the objects the editing tools take out of the model (deleting, replacing a
+  // variable by one of another class) are moved into Removed instead of being freed, so
+  // that an undo step can take them over.
+  bool KeepRemoved = false;
+  std::vector<std::unique_ptr<TObjGrafico>> Removed;
+
 private:
   // Editing tools.
   void ReturnToSelectionTool();
@@ -133,6 +139,9 @@ private:
   void ApplyNextValues();
   void EraseLevelMarksAndUpdateLevels();
   void DrawLevelMarks();
+
+  // Frees an object taken out of the model, or keeps it in Removed.
+  void Discard(std::unique_ptr<TObjGrafico> object);
 
   // Moves an element of one of the lists to its end.
   template <class T> static void MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item);

@@ -32,6 +32,11 @@ int TEditor::IndexOfVariable(const TVariavel *v) const {
   return -1;
 }
 
+void TEditor::Discard(std::unique_ptr<TObjGrafico> object) {
+  if (KeepRemoved)
+    Removed.push_back(std::move(object));
+}
+
 void TEditor::AttachCanvas(Surface *surface) {
   Canvas = surface;
   for (auto &r : Relationships)
@@ -153,8 +158,10 @@ void TEditor::DeleteRelationship(TRelacionamento *r) {
     SelectedObject = nullptr;
   auto it = std::find_if(Relationships.begin(), Relationships.end(),
                          [r](auto &p) { return p.get() == r; });
-  if (it != Relationships.end())
+  if (it != Relationships.end()) {
+    Discard(std::move(*it));
     Relationships.erase(it);
+  }
 }
 
 void TEditor::Clear() {

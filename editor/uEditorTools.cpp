@@ -267,7 +267,9 @@ void TEditor::ApplyVariableDialog(TVariableDialogPort &dialog) {
     LinkSource = fresh;
   if (LinkTarget == old)
     LinkTarget = fresh;
-  Variables.erase(Variables.begin() + IndexOfVariable(old));
+  const auto at = Variables.begin() + IndexOfVariable(old);
+  Discard(std::move(*at));
+  Variables.erase(at);
   Variables.push_back(std::move(owned));
   SelectedObject = fresh;
 }
@@ -289,7 +291,9 @@ void TEditor::DeleteSelected() {
       LinkSource = nullptr;
     if (LinkTarget == v)
       LinkTarget = nullptr;
-    Variables.erase(Variables.begin() + IndexOfVariable(v));
+    const auto at = Variables.begin() + IndexOfVariable(v);
+    Discard(std::move(*at));
+    Variables.erase(at);
   }
   SelectedObject = nullptr;
   DrawAll();

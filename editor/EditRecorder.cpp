@@ -1,0 +1,116 @@
+// Snapshots around the editing operations, and the names of the steps they make.
+#include "editor/EditRecorder.h"
+
+#include "editor/uEditor.h"
+
+namespace causim {
+
+std::string DescribeObject(const TObjGrafico *object) {
+  if (auto *v = As<const TVariavel>(object))
+    return v->Name;
+  if (auto *r = As<const TRelacionamento>(object)) {
+    const std::string source = r->Source ? r->Source->Name : std::string();
+    const std::string target = r->Target ? r->Target->Name : std::string();
+    return "relacionamento de " + source + " para " + target;
+  }
+  return {};
+}
+
+TEditRecorder::TEditRecorder(TEditor &editor) : editor_(editor) {
+  editor_.KeepRemoved = true;
+}
+
+bool TEditRecorder::HistoryAvailable() const {
+  return editor_.RunState == TRunState::Editing && editor_.Mode != TMode::Pressed &&
+         editor_.Mode != TMode::Dragging;
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::StepSince(const TModelSnapshot &before,
+                                                    std::string text) {
+  auto removed = std::move(editor_.Removed);
+  editor_.Removed.clear();
+  return TEditStep::Between(std::move(text), before, TModelSnapshot::Of(editor_),
+                            std::move(removed));
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::MouseDown(int x, int y) {
+  const TMode mode = editor_.Mode;
+  if (mode == TMode::PickingSource) {
+    // Picking the source brings it to the top: the first half of the edit.
+    linkStart_ = TModelSnapshot::Of(editor_);
+    editor_.MouseDown(x, y);
+    return nullptr;
+  }
+  const bool mayEdit = mode == TMode::Selecting || mode == TMode::PlacingContinuous ||
+                       mode == TMode::PlacingOnOff || mode == TMode::PickingTarget;
+  if (!mayEdit) {
+    editor_.MouseDown(x, y);
+    return nullptr;
+  }
+  TModelSnapshot before = TModelSnapshot::Of(editor_);
+  if (mode == TMode::PickingTarget && linkStart_)
+    before = std::move(*linkStart_);
+  linkStart_.reset();
+  const std::size_t variables = editor_.Variables.size();
+  const std::size_t relationships = editor_.Relationships.size();
+  editor_.MouseDown(x, y);
+  if (mode == TMode::Selecting) {
+    // A press selects (and brings the object to the top); only a drag makes it an edit.
+    if (editor_.Mode == TMode::Pressed)
+      pressed_ = std::move(before);
+    return nullptr;
+  }
+  if (editor_.Variables.size() > variables)
+    return StepSince(before, "criar variável " + DescribeObject(editor_.Variables.back().get()));
+  if (editor_.Relationships.size() > relationships)
+    return StepSince(before, "criar " + DescribeObject(editor_.Relationships.back().get()));
+  return nullptr;
+}
+
+void TEditRecorder::MouseMove(int x, int y) {
+  editor_.MouseMove(x, y);
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::MouseUp() {
+  const bool dragging = editor_.Mode == TMode::Dragging;
+  const TObjGrafico *dragged = editor_.SelectedObject;
+  int dragMode = 1;
+  if (auto *v = As<const TVariavel>(dragged))
+    dragMode = v->DragMode;
+  editor_.MouseUp();
+  std::optional<TModelSnapshot> before = std::move(pressed_);
+  pressed_.reset();
+  if (!dragging || !before)
+    return nullptr;
+  const std::string name = DescribeObject(dragged);
+  switch (dragMode) {
+  case 2:
+    return StepSince(*before, "mudar nível de " + name);
+  case 3:
+    return StepSince(*before, "mudar limiar de " + name);
+  default:
+    return StepSince(*before, "mover " + name);
+  }
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::EditSelected() {
+  TModelSnapshot before = TModelSnapshot::Of(editor_);
+  editor_.EditSelected();
+  // Cancel changes nothing, and nothing makes no step.
+  return StepSince(before, "alterar " + DescribeObject(editor_.SelectedObject));
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::DeleteSelected() {
+  if (!editor_.SelectedObject || editor_.RunState != TRunState::Editing)
+    return nullptr;
+  const std::string name = DescribeObject(editor_.SelectedObject);
+  // Delete during a drag ends the drag first; one step undoes both.
+  TModelSnapshot before = editor_.Mode == TMode::Dragging && pressed_
+                              ? std::move(*pressed_)
+                              : TModelSnapshot::Of(editor_);
+  pressed_.reset();
+  editor_.DeleteSelected();
+  return StepSince(before, "apagar " + name);
+}
+
+} // namespace causim

@@ -1,0 +1,45 @@
+// The editing operations that may change the model, run through TEditor with a snapshot
+// taken before them: each call that changed the model hands back its undo step, named for
+// what it did. The window pushes the steps onto its undo stack; tests undo them directly.
+#pragma once
+
+#include "editor/EditStep.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace causim {
+
+class TEditor;
+
+class TEditRecorder {
+public:
+  // From now on the editor keeps what it takes out of the model for the steps.
+  explicit TEditRecorder(TEditor &editor);
+
+  std::unique_ptr<TEditStep> MouseDown(int x, int y);
+  void MouseMove(int x, int y);
+  // One step for a whole drag, however many moves it had.
+  std::unique_ptr<TEditStep> MouseUp();
+  std::unique_ptr<TEditStep> EditSelected();
+  std::unique_ptr<TEditStep> DeleteSelected();
+
+  // Whether undo and redo may run now: not during an animation nor while the pointer holds
+  // an object.
+  bool HistoryAvailable() const;
+
+private:
+  std::unique_ptr<TEditStep> StepSince(const TModelSnapshot &before, std::string text);
+
+  TEditor &editor_;
+  // The model as it was at the press that may become a drag.
+  std::optional<TModelSnapshot> pressed_;
+  // The model as it was before the source of a new relationship was picked.
+  std::optional<TModelSnapshot> linkStart_;
+};
+
+// How the steps name an object: a variable by its name, a relationship by its ends.
+std::string DescribeObject(const TObjGrafico *object);
+
+} // namespace causim
