@@ -105,9 +105,8 @@ std::unique_ptr<TEditStep> TEditRecorder::DeleteSelected() {
     return nullptr;
   const std::string name = DescribeObject(editor_.SelectedObject);
   // Delete during a drag ends the drag first; one step undoes both.
-  TModelSnapshot before = editor_.Mode == TMode::Dragging && pressed_
-                              ? std::move(*pressed_)
-                              : TModelSnapshot::Of(editor_);
+  TModelSnapshot before = editor_.Mode == TMode::Dragging && pressed_ ? std::move(*pressed_)
+                                                                      : TModelSnapshot::Of(editor_);
   pressed_.reset();
   editor_.DeleteSelected();
   return StepSince(before, "apagar " + name);

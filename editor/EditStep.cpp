@@ -11,7 +11,8 @@ namespace causim {
 
 namespace {
 
-template <class T> std::unordered_map<const TObjGrafico *, int> Indexes(const std::vector<T *> &list) {
+template <class T>
+std::unordered_map<const TObjGrafico *, int> Indexes(const std::vector<T *> &list) {
   std::unordered_map<const TObjGrafico *, int> at;
   for (std::size_t i = 0; i < list.size(); ++i)
     at.emplace(list[i], static_cast<int>(i));
@@ -77,8 +78,7 @@ std::unique_ptr<TEditStep> TEditStep::Between(std::string text, const TModelSnap
     TObjGrafico *key = object.get();
     step->outside_.emplace(key, std::move(object));
   }
-  if (step->variablePlaces_.empty() && step->relationshipPlaces_.empty() &&
-      step->changes_.empty())
+  if (step->variablePlaces_.empty() && step->relationshipPlaces_.empty() && step->changes_.empty())
     return nullptr;
   return step;
 }
@@ -92,9 +92,8 @@ void TEditStep::Rearrange(std::vector<std::unique_ptr<T>> &list, const std::vect
   std::unordered_set<const TObjGrafico *> moving;
   for (const TPlace &p : places)
     moving.insert(p.Object);
-  auto leaving = std::stable_partition(list.begin(), list.end(), [&moving](const auto &held) {
-    return !moving.count(held.get());
-  });
+  auto leaving = std::stable_partition(
+      list.begin(), list.end(), [&moving](const auto &held) { return !moving.count(held.get()); });
   for (auto it = leaving; it != list.end(); ++it) {
     TObjGrafico *object = it->release();
     outside_.emplace(object, std::unique_ptr<TObjGrafico>(object));

@@ -57,7 +57,8 @@ QString AutosaveFolder() {
 TModelAutosave::TModelAutosave() {
   const QString folder = AutosaveFolder();
   QDir().mkpath(folder);
-  const QString base = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const QString base =
+      folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
   path_ = base + kModelSuffix;
   namePath_ = base + kNameSuffix;
   lock_ = NewLock(base + kLockSuffix);
@@ -101,18 +102,24 @@ void TLostAutosave::Discard() {
 std::vector<TLostAutosave> FindLostAutosaves() {
   QDir folder(AutosaveFolder());
   std::vector<TLostAutosave> lost;
-  const QFileInfoList locks =
-      folder.entryInfoList({QStringLiteral("*") + kLockSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
-  for (const QFileInfo &info : locks) {
-    std::shared_ptr<QLockFile> lock = NewLock(info.filePath());
+  const QFileInfoList models = folder.entryInfoList({QStringLiteral("*") + kModelSuffix},
+                                                    QDir::Files, QDir::Time | QDir::Reversed);
+  for (const QFileInfo &info : models) {
+    const QString base = info.filePath().chopped(kModelSuffix.size());
+    std::shared_ptr<QLockFile> lock = NewLock(base + kLockSuffix);
     if (!lock->tryLock(0))
       continue; // its window is running
-    const QString base = info.filePath().chopped(kLockSuffix.size());
-    TLostAutosave found{base + kModelSuffix, ReadName(base + kNameSuffix), lock};
-    if (QFileInfo::exists(found.Path))
-      lost.push_back(std::move(found));
-    else
-      found.Discard();
+    lost.push_back({info.filePath(), ReadName(base + kNameSuffix), lock});
+  }
+  // Windows that died before their first autosave leave only a lock.
+  for (const QFileInfo &info :
+       folder.entryInfoList({QStringLiteral("*") + kLockSuffix}, QDir::Files)) {
+    if (QFileInfo::exists(info.filePath().chopped(kLockSuffix.size()) + kModelSuffix))
+      continue;
+    QLockFile orphan(info.filePath());
+    orphan.setStaleLockTime(0);
+    if (orphan.tryLock(0))
+      orphan.unlock();
   }
   return lost;
 }

@@ -49,7 +49,8 @@ struct TLostAutosave {
 };
 
 // The lost autosaves in the folder, oldest first. Locks left without an autosave are
-// cleared away on the way.
+// cleared away on the way. A lost autosave not discarded is found again once its lock is
+// let go.
 std::vector<TLostAutosave> FindLostAutosaves();
 
 } // namespace causim

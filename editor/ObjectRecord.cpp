@@ -30,8 +30,7 @@ std::uint64_t TObjectRecord::Differences(const TObjectRecord &other) const {
   return GraphicFields::Differences(graphic_, other.graphic_) |
          VariableFields::Differences(variable_, other.variable_) << kVariableShift |
          OnOffFields::Differences(onOff_, other.onOff_) << kOnOffShift |
-         RelationshipFields::Differences(relationship_, other.relationship_)
-             << kRelationshipShift;
+         RelationshipFields::Differences(relationship_, other.relationship_) << kRelationshipShift;
 }
 
 void TObjectRecord::WriteInto(TObjGrafico &object, std::uint64_t fields) const {

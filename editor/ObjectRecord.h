@@ -16,9 +16,7 @@ namespace causim {
 namespace record_detail {
 
 template <class> struct MemberOf;
-template <class C, class T> struct MemberOf<T C::*> {
-  using Type = T;
-};
+template <class C, class T> struct MemberOf<T C::*> { using Type = T; };
 
 // One group of fields, named by pointers to members; bit i of a mask stands for member i.
 template <auto... Members> struct FieldGroup {
@@ -50,23 +48,22 @@ private:
 
 // Transient fields (selection flag, drag offsets, drag mode, the scratch values of a tick,
 // the animation's results) are left out: no edit is about them.
-using GraphicFields = FieldGroup<&TObjGrafico::X, &TObjGrafico::Y, &TObjGrafico::HalfWidth,
-                                 &TObjGrafico::HalfHeight>;
+using GraphicFields =
+    FieldGroup<&TObjGrafico::X, &TObjGrafico::Y, &TObjGrafico::HalfWidth, &TObjGrafico::HalfHeight>;
 using VariableFields =
     FieldGroup<&TVariavel::Name, &TVariavel::HalfNameWidth, &TVariavel::NameHeight,
                &TVariavel::Relationships, &TVariavel::IncomingKind, &TVariavel::Level,
                &TVariavel::Value, &TVariavel::Color, &TVariavel::PlotInGraph, &TVariavel::Awake,
                &TVariavel::SelfChangeRate, &TVariavel::SelfChangeDecreases,
                &TVariavel::CombinationMode>;
-using OnOffFields =
-    FieldGroup<&TVarLigaDesliga::SwitchWidth, &TVarLigaDesliga::Threshold,
-               &TVarLigaDesliga::ThresholdValue, &TVarLigaDesliga::SwitchOnBelow,
-               &TVarLigaDesliga::EffectWhenOn>;
+using OnOffFields = FieldGroup<&TVarLigaDesliga::SwitchWidth, &TVarLigaDesliga::Threshold,
+                               &TVarLigaDesliga::ThresholdValue, &TVarLigaDesliga::SwitchOnBelow,
+                               &TVarLigaDesliga::EffectWhenOn>;
 using RelationshipFields =
-    FieldGroup<&TRelacionamento::Source, &TRelacionamento::Target,
-               &TRelacionamento::SourceAttachX, &TRelacionamento::SourceAttachY,
-               &TRelacionamento::TargetAttachX, &TRelacionamento::TargetAttachY,
-               &TRelacionamento::Kind, &TRelacionamento::SameDirection, &TRelacionamento::Awake,
+    FieldGroup<&TRelacionamento::Source, &TRelacionamento::Target, &TRelacionamento::SourceAttachX,
+               &TRelacionamento::SourceAttachY, &TRelacionamento::TargetAttachX,
+               &TRelacionamento::TargetAttachY, &TRelacionamento::Kind,
+               &TRelacionamento::SameDirection, &TRelacionamento::Awake,
                &TRelacionamento::Strength>;
 
 static_assert(GraphicFields::Count + VariableFields::Count + OnOffFields::Count +

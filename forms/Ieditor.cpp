@@ -10,6 +10,7 @@
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
 #include "forms/ToolBarPictures.h"
+#include "forms/ZoomView.h"
 #include "forms/fSobre.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,6 +99,7 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
   ShowAnimationButtons(false);
   bReinicializar->setEnabled(false);
+  CreateDesktopHabits();
 }
 
 TfEditor::~TfEditor() = default;
@@ -301,9 +304,10 @@ void TfEditor::CreateClientArea() {
   Splitter1->setStyleSheet(
       QStringLiteral("QSplitter#Splitter1::handle { background-color: rgb(192, 192, 192); }"));
 
-  iModelo = new TModelArea(Editor, Splitter1);
+  iModelo = new TModelArea(Editor, Recorder);
   iModelo->OnClick = [this] { bTeclado->setFocus(); };
-  Splitter1->addWidget(iModelo);
+  ZoomView = new TZoomView(iModelo, Editor, Splitter1);
+  Splitter1->addWidget(ZoomView);
 
   pGrafico = new QWidget(Splitter1);
   pGrafico->setObjectName(QStringLiteral("pGrafico"));
@@ -404,6 +408,8 @@ void TfEditor::FormActivate() {
   if (commandLine_.size() == 1)
     OpenModelFile(commandLine_.front());
   bTeclado->setFocus();
+  // Outside the activation event: the question is a modal dialog.
+  QTimer::singleShot(0, this, &TfEditor::OfferRecovery);
 }
 
 void TfEditor::resizeEvent(QResizeEvent *event) {
@@ -448,7 +454,7 @@ void TfEditor::bTecladoKeyDown(QKeyEvent *event) {
     return;
   }
   event->accept();
-  Editor.DeleteSelected();
+  RecordStep(Recorder.DeleteSelected());
   iModelo->update();
 }
 
@@ -487,6 +493,7 @@ void TfEditor::ShowAnimationButtons(bool animating) {
   bPause->setEnabled(animating);
   bReinicializar->setEnabled(!animating);
   bZerar->setEnabled(!animating);
+  ShowHistoryActions();
 }
 
 bool TfEditor::TimerRunning() const {
@@ -504,6 +511,7 @@ void TfEditor::ApplyTimer() {
 }
 
 void TfEditor::bPlayClick() {
+  BeforeAnimation();
   bSelecao->setChecked(true);
   bSelecaoClick();
   ShowAnimationButtons(true);
@@ -533,6 +541,7 @@ void TfEditor::SpeedButton3Click() {
 
 void TfEditor::SpeedButton4Click() {
   SpeedButton2Click();
+  Historico->resetClean(); // the levels are no longer the saved ones
   Editor.ZeroValues();
   iModelo->update();
 }

@@ -3,7 +3,9 @@
 // (IeditorFile.cpp). The globals reach each window of the program.
 #pragma once
 
+#include "editor/EditRecorder.h"
 #include "editor/EditorHost.h"
+#include "editor/ModelAutosave.h"
 #include "editor/uEditor.h"
 
 #include <QMainWindow>
@@ -17,13 +19,17 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPrinter;
 class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolButton;
+class QUndoStack;
 
 namespace causim {
 
@@ -34,6 +40,7 @@ class TfRelacionamento;
 class TfVelocidade;
 class TfConfirma;
 class TfrmSobre;
+class TZoomView;
 
 // The questions the window asks through standard dialogs. Each defaults to the real
 // dialog; tests put in their own answers.
@@ -110,11 +117,28 @@ public:
   // Whether Relogio is running (enabled with an interval that fires).
   bool TimerRunning() const;
 
+  // Undo history, shortcuts, zoom, recent files, drops, autosave (IeditorHabits.cpp).
+  void DesfazerClick();
+  void RefazerClick();
+  // Puts the step of an edit just made onto the undo stack.
+  void RecordStep(std::unique_ptr<TEditStep> step);
+  // Opens a file of "Arquivos recentes" (asking to save first).
+  void OpenRecentFile(const QString &path);
+  // Writes the model to this window's autosave when it is modified.
+  void AutosaveNow();
+  // Restores the place and size of the last run; false when there is none.
+  bool RestoreWindowPlace();
+
   TEditor Editor;
   TWindowDialogs Dialogs;
   std::unique_ptr<QPrinter> Printer;
   // Lines of the model file on their way to and from the disk.
   std::vector<std::string> MemoArquivo;
+  // Every edit goes through it, so that each becomes an undo step.
+  TEditRecorder Recorder{Editor};
+  QUndoStack *Historico = nullptr;
+  std::unique_ptr<TModelAutosave> Autosave;
+  QTimer *AutosaveTimer = nullptr;
 
   // Controls.
   QFrame *pBarraOpcoes;
@@ -133,6 +157,10 @@ public:
   QTimer *Relogio;
   QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
   QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1;
+  TZoomView *ZoomView;
+  QMenu *Editar1 = nullptr, *ArquivosRecentes1 = nullptr, *MenuObjeto = nullptr;
+  QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
+          *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
 
 protected:
   bool event(QEvent *event) override;
@@ -140,12 +168,33 @@ protected:
   void closeEvent(QCloseEvent *event) override;  // FormClose
   void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void CreateToolBar();
   void CreateMenus();
   void CreateClientArea();
   void CreateDefaultDialogs();
+  // Edit menu, shortcuts, recent files, drops, the object menu and the autosave.
+  void CreateDesktopHabits();
+  void CreateEditMenu();
+  void CreateShortcuts();
+  void CreateRecentFilesMenu();
+  void FillRecentFilesMenu();
+  void ShowHistoryActions();
+  void AfterHistoryMove();
+  void ShowObjectMenu(QPoint surface, QPoint global);
+  // A new, opened or failed model: the history and the autosave start afresh.
+  void ModelReplaced();
+  // The model went to the user's file.
+  void ModelSaved(const QString &path);
+  // Before "Animar" runs: the autosave, and undo can no longer reach the saved state.
+  void BeforeAnimation();
+  // Offers the autosaves of windows that died.
+  void OfferRecovery();
+  bool RecoverAutosave(const TLostAutosave &lost);
+  void SaveWindowPlace();
 
   // Enabled states of the animation's two states (Editing or Animating).
   void ShowAnimationButtons(bool animating);
@@ -166,6 +215,9 @@ private:
   void PrintClientArea();
   bool PrinterReady() const;
 
+  // Historico; not a child of the window, so that it goes (emitting its last signals) while
+  // the window is still whole.
+  std::unique_ptr<QUndoStack> history_;
   QStringList commandLine_;
   bool activated_ = false;
   long long clock_ = 0;

@@ -6,6 +6,7 @@
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
+#include "forms/UserSettings.h"
 #include "platform/OutputFile.h"
 
 #include <QCloseEvent>
@@ -42,8 +43,10 @@ bool TfEditor::WriteModelTo(const QString &path) {
   const bool wasModified = Editor.Modified;
   Editor.WriteModel(MemoArquivo);
   std::string error;
-  if (SaveModelLines(LocalPath(path), MemoArquivo, error))
+  if (SaveModelLines(LocalPath(path), MemoArquivo, error)) {
+    ModelSaved(path);
     return true;
+  }
   // WriteModel cleared the flag before the write failed: the work is still unsaved.
   Editor.Modified = wasModified;
   Dialogs.ShowMessage(QMessageBox::Critical,
@@ -82,6 +85,7 @@ void TfEditor::bNovoClick() {
   SetMethodNumber(1);
   Editor.SetIntegrationMethod(kEuler);
   Editor.Clear();
+  ModelReplaced();
   bReinicializar->setEnabled(false);
   ShowBlankGraph();
   iModelo->update();
@@ -123,6 +127,8 @@ void TfEditor::OpenModelFile(const QString &path) {
     fileName_ = path;
     SetCaptionFileName(path);
     ShowBlankGraph();
+    ModelReplaced();
+    RememberRecentFile(path);
     break;
   case TReadResult::Status::Refused:
     // The model on screen is untouched, and so are its unsaved changes.
@@ -133,6 +139,7 @@ void TfEditor::OpenModelFile(const QString &path) {
     // must ask for a name rather than write over the file that failed.
     Editor.Repaint();
     ShowBlankGraph();
+    ModelReplaced();
     fileName_.clear();
     SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
     Dialogs.ShowMessage(QMessageBox::Critical,
@@ -182,10 +189,13 @@ void TfEditor::Sair1Click() {
 
 void TfEditor::closeEvent(QCloseEvent *event) {
   SpeedButton2Click();
-  if (AskToSave())
+  if (AskToSave()) {
     event->accept();
-  else
+    SaveWindowPlace();
+    Autosave->Remove();
+  } else {
     event->ignore();
+  }
 }
 
 // --- Printing ----------------------------------------------------------------------------

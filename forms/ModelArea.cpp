@@ -1,39 +1,45 @@
-// The drawing area's events: the surface follows the widget's size, the mouse goes to the
-// editing tools, and every event that may have drawn asks for a repaint.
+// The drawing area's events: the mouse goes to the editing tools, and every event that may
+// have drawn asks for a repaint. The view around the area sizes its surface.
 #include "forms/ModelArea.h"
 
+#include "editor/EditRecorder.h"
 #include "editor/uEditor.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 namespace causim {
 
-TModelArea::TModelArea(TEditor &editor, QWidget *parent) : TSurfaceView(parent), editor_(editor) {
+TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent)
+    : TSurfaceView(parent), editor_(editor), recorder_(recorder) {
   setObjectName(QStringLiteral("iModelo"));
   setMinimumHeight(10);
 }
 
+void TModelArea::Record(std::unique_ptr<TEditStep> step) {
+  if (step && OnStep)
+    OnStep(std::move(step));
+}
+
 void TModelArea::resizeEvent(QResizeEvent *event) {
   TSurfaceView::resizeEvent(event);
-  if (FitPicture() && editor_.Canvas == &Picture())
-    editor_.Repaint();
   update();
 }
 
 void TModelArea::mousePressEvent(QMouseEvent *event) {
   const QPoint p = ToSurface(event->position());
-  editor_.MouseDown(p.x(), p.y());
+  Record(recorder_.MouseDown(p.x(), p.y()));
   update();
 }
 
 void TModelArea::mouseMoveEvent(QMouseEvent *event) {
   const QPoint p = ToSurface(event->position());
-  editor_.MouseMove(p.x(), p.y());
+  recorder_.MouseMove(p.x(), p.y());
   update();
 }
 
 void TModelArea::mouseReleaseEvent(QMouseEvent *) {
-  editor_.MouseUp();
+  Record(recorder_.MouseUp());
   update();
   if (OnClick)
     OnClick();
@@ -43,9 +49,14 @@ void TModelArea::mouseReleaseEvent(QMouseEvent *) {
 // in the mode the dialog left, selects nothing).
 void TModelArea::mouseDoubleClickEvent(QMouseEvent *event) {
   const QPoint p = ToSurface(event->position());
-  editor_.EditSelected();
-  editor_.MouseDown(p.x(), p.y());
+  Record(recorder_.EditSelected());
+  Record(recorder_.MouseDown(p.x(), p.y()));
   update();
+}
+
+void TModelArea::contextMenuEvent(QContextMenuEvent *event) {
+  if (OnContextMenu)
+    OnContextMenu(ToSurface(event->pos()), event->globalPos());
 }
 
 } // namespace causim

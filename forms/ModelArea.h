@@ -1,21 +1,29 @@
-// iModelo: the drawing area. Shows the model's surface and passes the mouse to the editor.
+// iModelo: the drawing area. Shows the model's surface and passes the mouse to the editing
+// tools through the recorder of undo steps.
 #pragma once
 
+#include "editor/EditStep.h"
 #include "forms/SurfaceView.h"
 
 #include <functional>
+#include <memory>
 
 namespace causim {
 
 class TEditor;
+class TEditRecorder;
 
 class TModelArea : public TSurfaceView {
   Q_OBJECT
 public:
-  TModelArea(TEditor &editor, QWidget *parent = nullptr);
+  TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent = nullptr);
 
   // FormClick: runs after every release on the area.
   std::function<void()> OnClick;
+  // Takes the undo step of an edit made with the mouse.
+  std::function<void(std::unique_ptr<TEditStep>)> OnStep;
+  // A right click, at a surface point and a screen point.
+  std::function<void(QPoint surface, QPoint global)> OnContextMenu;
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -23,9 +31,13 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+  void Record(std::unique_ptr<TEditStep> step);
+
   TEditor &editor_;
+  TEditRecorder &recorder_;
 };
 
 } // namespace causim

@@ -53,9 +53,13 @@ void StartProgram(const QStringList &arguments) {
 
   // Laid out at the maximized size before it is shown, so that a model opened when the
   // window first becomes active already finds its drawing area at full size.
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    fEditor->setGeometry(screen->availableGeometry());
-  fEditor->showMaximized();
+  if (fEditor->RestoreWindowPlace()) {
+    fEditor->show();
+  } else {
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+      fEditor->setGeometry(screen->availableGeometry());
+    fEditor->showMaximized();
+  }
   // Desktops without a window manager activate nothing by themselves.
   fEditor->activateWindow();
 }

@@ -20,7 +20,12 @@ TSurfaceView::TSurfaceView(QWidget *parent) : QWidget(parent), picture_(0, 0) {
 }
 
 int TSurfaceView::Factor() const {
-  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
+  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF()))) * zoom_;
+}
+
+void TSurfaceView::SetZoom(int zoom) {
+  zoom_ = std::max(1, zoom);
+  update();
 }
 
 qreal TSurfaceView::Scale() const {
@@ -34,8 +39,23 @@ QPoint TSurfaceView::ToSurface(QPointF point) const {
 }
 
 QSize TSurfaceView::FittingSize() const {
+  return FittingSizeFor(size());
+}
+
+QSize TSurfaceView::FittingSizeFor(QSize logical) const {
   const qreal s = Scale();
-  return QSize(static_cast<int>(std::ceil(width() * s)), static_cast<int>(std::ceil(height() * s)));
+  return QSize(static_cast<int>(std::ceil(logical.width() * s)),
+               static_cast<int>(std::ceil(logical.height() * s)));
+}
+
+// At a fractional scale the last surface column may show only in part; one more logical
+// pixel would call for one more surface column.
+QSize TSurfaceView::LogicalSizeFor(QSize surface) const {
+  const qreal s = Scale();
+  auto side = [s](int pixels) {
+    return pixels <= 0 ? 0 : static_cast<int>(std::floor((pixels - 1) / s)) + 1;
+  };
+  return QSize(side(surface.width()), side(surface.height()));
 }
 
 bool TSurfaceView::FitPicture() {

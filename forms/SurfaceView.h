@@ -16,12 +16,19 @@ public:
 
   Surface &Picture() { return picture_; }
 
-  // Device pixels per surface pixel: floor(devicePixelRatio), at least 1.
+  // Device pixels per surface pixel: floor(devicePixelRatio), at least 1, times the zoom.
   int Factor() const;
+  // Whole magnification of the surface, 1 upwards.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int zoom);
   // The surface pixel under a point of the widget.
   QPoint ToSurface(QPointF point) const;
   // The surface size that covers the whole widget.
   QSize FittingSize() const;
+  // The surface size that covers a widget of this size.
+  QSize FittingSizeFor(QSize logical) const;
+  // The smallest widget size whose fitting size is this surface size.
+  QSize LogicalSizeFor(QSize surface) const;
 
   // Reallocates the surface (white) to cover the widget; false when it already did.
   bool FitPicture();
@@ -39,6 +46,7 @@ private:
   qreal Scale() const;
 
   Surface picture_;
+  int zoom_ = 1;
 };
 
 } // namespace causim

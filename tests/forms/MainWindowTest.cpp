@@ -154,7 +154,7 @@ private slots:
     QStringList menus;
     for (QAction *menu : fEditor->menuBar()->actions())
       menus << menu->text();
-    QCOMPARE(menus, QStringList({"&Arquivo", "&Configurações", "A&juda"}));
+    QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "A&juda"}));
   }
 
   void placeBothKindsOfVariables() {

@@ -6,9 +6,13 @@
 #include "forms/Ieditor.h"
 #include "forms/ModelArea.h"
 #include "forms/ProgramStart.h"
+#include "forms/UserSettings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -27,9 +31,28 @@ struct TShownMessage {
   QString Detail;
 };
 
+// The settings and autosaves of a test run go to a folder of its own, made afresh for each
+// run of a test program.
+inline const QTemporaryDir &TestFolders() {
+  static QTemporaryDir folder;
+  static const bool redirected = [] {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder.path() + QStringLiteral("/state")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       folder.path() + QStringLiteral("/config"));
+    return true;
+  }();
+  Q_UNUSED(redirected);
+  return folder;
+}
+
 // Starts the program with these arguments, records its messages instead of showing them,
-// and waits for the main window to be active. False if it never became active.
-inline bool StartWindows(const QStringList &arguments, QList<TShownMessage> &messages) {
+// and waits for the main window to be active. False if it never became active. Each start
+// finds the settings of a first run unless `keepSettings`.
+inline bool StartWindows(const QStringList &arguments, QList<TShownMessage> &messages,
+                         bool keepSettings = false) {
+  TestFolders();
+  if (!keepSettings)
+    UserSettings()->clear();
   StartProgram(arguments);
   fEditor->Dialogs.ShowMessage = [&messages](QMessageBox::Icon icon, const QString &text,
                                              const QString &detail) {

@@ -1,0 +1,361 @@
+// What every desktop editor has, around the main window's own commands: the undo history
+// and its "Editar" menu, the standard shortcuts, zoom, recent files, opening a dropped
+// model file, the object menu of a right click, the autosave with crash recovery, and the
+// window's place remembered between runs.
+#include "forms/Ieditor.h"
+
+#include "editor/ModelFileIO.h"
+#include "forms/ModelArea.h"
+#include "forms/UndoCommand.h"
+#include "forms/UserSettings.h"
+#include "forms/ZoomView.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace causim {
+
+namespace {
+
+constexpr int kAutosaveInterval = 60 * 1000;
+const QString kPlaceKey = QStringLiteral("janela/lugar");
+const QString kSplitterKey = QStringLiteral("janela/divisor");
+
+// The one model file a drag carries, or empty.
+QString DroppedModelFile(const QMimeData *data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1)
+    return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile())
+    return {};
+  const QString path = url.toLocalFile();
+  if (QFileInfo(path).suffix().compare(QStringLiteral("csm"), Qt::CaseInsensitive) != 0)
+    return {};
+  return path;
+}
+
+QString CaptionWithStep(const char *command, const QString &step) {
+  const QString caption = QString::fromUtf8(command);
+  return step.isEmpty() ? caption : caption + QLatin1Char(' ') + step;
+}
+
+} // namespace
+
+void TfEditor::CreateDesktopHabits() {
+  history_ = std::make_unique<QUndoStack>();
+  Historico = history_.get();
+  Historico->setObjectName(QStringLiteral("Historico"));
+  iModelo->OnStep = [this](std::unique_ptr<TEditStep> step) { RecordStep(std::move(step)); };
+  iModelo->OnContextMenu = [this](QPoint surface, QPoint global) {
+    ShowObjectMenu(surface, global);
+  };
+  CreateEditMenu();
+  CreateShortcuts();
+  CreateRecentFilesMenu();
+  setAcceptDrops(true);
+
+  Autosave = std::make_unique<TModelAutosave>();
+  AutosaveTimer = new QTimer(this);
+  AutosaveTimer->setObjectName(QStringLiteral("AutosaveTimer"));
+  connect(AutosaveTimer, &QTimer::timeout, this, &TfEditor::AutosaveNow);
+  AutosaveTimer->start(kAutosaveInterval);
+
+  const QByteArray splitter = UserSettings()->value(kSplitterKey).toByteArray();
+  if (!splitter.isEmpty())
+    Splitter1->restoreState(splitter);
+}
+
+// --- Undo history ------------------------------------------------------------------------
+
+void TfEditor::CreateEditMenu() {
+  Editar1 = new QMenu(QStringLiteral("&Editar"), this);
+  Editar1->setObjectName(QStringLiteral("Editar1"));
+  auto add = [this](const char *name, const char *caption, QList<QKeySequence> keys,
+                    void (TfEditor::*handler)()) {
+    QAction *action = Editar1->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  Desfazer1 =
+      add("Desfazer1", "&Desfazer", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TfEditor::DesfazerClick);
+  Refazer1 =
+      add("Refazer1", "&Refazer",
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+          &TfEditor::RefazerClick);
+  Editar1->addSeparator();
+  auto zoom = [this](int change) {
+    return [this, change] { ZoomView->SetZoom(change == 0 ? 1 : ZoomView->Zoom() + change); };
+  };
+  Ampliar1 = Editar1->addAction(QStringLiteral("&Ampliar"), this, zoom(+1));
+  Ampliar1->setObjectName(QStringLiteral("Ampliar1"));
+  Ampliar1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  Reduzir1 = Editar1->addAction(QStringLiteral("Red&uzir"), this, zoom(-1));
+  Reduzir1->setObjectName(QStringLiteral("Reduzir1"));
+  Reduzir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  TamanhoNormal1 = Editar1->addAction(QStringLiteral("&Tamanho normal"), this, zoom(0));
+  TamanhoNormal1->setObjectName(QStringLiteral("TamanhoNormal1"));
+  TamanhoNormal1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+  // Between "Arquivo" and "Configurações".
+  const QList<QAction *> menus = menuBar()->actions();
+  menuBar()->insertMenu(menus.value(1), Editar1);
+
+  connect(Historico, &QUndoStack::undoTextChanged, this,
+          [this](const QString &text) { Desfazer1->setText(CaptionWithStep("&Desfazer", text)); });
+  connect(Historico, &QUndoStack::redoTextChanged, this,
+          [this](const QString &text) { Refazer1->setText(CaptionWithStep("&Refazer", text)); });
+  connect(Historico, &QUndoStack::canUndoChanged, this, &TfEditor::ShowHistoryActions);
+  connect(Historico, &QUndoStack::canRedoChanged, this, &TfEditor::ShowHistoryActions);
+  ShowHistoryActions();
+}
+
+// Like the tool buttons, undo and redo rest while an animation runs.
+void TfEditor::ShowHistoryActions() {
+  if (!Desfazer1)
+    return;
+  const bool editing = bPlay->isEnabled();
+  Desfazer1->setEnabled(editing && Historico->canUndo());
+  Refazer1->setEnabled(editing && Historico->canRedo());
+}
+
+void TfEditor::RecordStep(std::unique_ptr<TEditStep> step) {
+  if (step)
+    Historico->push(new TUndoCommand(Editor, std::move(step)));
+}
+
+void TfEditor::DesfazerClick() {
+  if (!Recorder.HistoryAvailable() || !Historico->canUndo())
+    return;
+  Historico->undo();
+  AfterHistoryMove();
+}
+
+void TfEditor::RefazerClick() {
+  if (!Recorder.HistoryAvailable() || !Historico->canRedo())
+    return;
+  Historico->redo();
+  AfterHistoryMove();
+}
+
+// Back at the state last saved the model is unmodified; at any other it is modified.
+void TfEditor::AfterHistoryMove() {
+  Editor.Modified = !Historico->isClean();
+  iModelo->update();
+}
+
+void TfEditor::ModelReplaced() {
+  Historico->clear();
+  Autosave->Remove();
+}
+
+void TfEditor::ModelSaved(const QString &path) {
+  Historico->setClean();
+  Autosave->Remove();
+  RememberRecentFile(path);
+}
+
+void TfEditor::BeforeAnimation() {
+  AutosaveNow();
+  // The animation moves the levels: the saved state is out of the history's reach.
+  Historico->resetClean();
+}
+
+// --- Shortcuts ---------------------------------------------------------------------------
+
+void TfEditor::CreateShortcuts() {
+  auto add = [this](QKeySequence key, std::function<void()> command) {
+    auto *action = new QAction(this);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, std::move(command));
+    addAction(action);
+  };
+  // The buttons' own clicks: nothing happens while a button is disabled.
+  add(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { bNovo->click(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { bAbrir->click(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { bSalvar->click(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { bImprimir->click(); });
+  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
+    if (bSalvar->isEnabled())
+      SalvarComo1Click();
+  });
+  // Starts the animation, or stops the one that runs.
+  add(QKeySequence(Qt::Key_F5), [this] {
+    if (bPlay->isEnabled())
+      bPlay->click();
+    else if (bPause->isEnabled())
+      bPause->click();
+  });
+  Sair1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  Sobre1->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+// --- Recent files and drops --------------------------------------------------------------
+
+void TfEditor::CreateRecentFilesMenu() {
+  QMenu *arquivo = menuBar()->actions().value(0)->menu();
+  ArquivosRecentes1 = new QMenu(QStringLiteral("Arquivos &recentes"), this);
+  ArquivosRecentes1->setObjectName(QStringLiteral("ArquivosRecentes1"));
+  // Under "Salvar como...", before the separator.
+  const QList<QAction *> items = arquivo->actions();
+  const qsizetype after = items.indexOf(SalvarComo1);
+  arquivo->insertMenu(items.value(after + 1), ArquivosRecentes1);
+  connect(ArquivosRecentes1, &QMenu::aboutToShow, this, &TfEditor::FillRecentFilesMenu);
+  FillRecentFilesMenu();
+}
+
+// A file that is gone is shown, disabled, until newer ones push it out.
+void TfEditor::FillRecentFilesMenu() {
+  ArquivosRecentes1->clear();
+  const QStringList files = RecentFiles();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
+    QAction *item = ArquivosRecentes1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    item->setEnabled(QFileInfo::exists(path));
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  ArquivosRecentes1->setEnabled(!files.isEmpty());
+}
+
+void TfEditor::OpenRecentFile(const QString &path) {
+  if (!AskToSave())
+    return;
+  OpenModelFile(path);
+}
+
+void TfEditor::dragEnterEvent(QDragEnterEvent *event) {
+  if (!DroppedModelFile(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void TfEditor::dropEvent(QDropEvent *event) {
+  const QString path = DroppedModelFile(event->mimeData());
+  if (path.isEmpty())
+    return;
+  event->acceptProposedAction();
+  OpenRecentFile(path);
+}
+
+// --- The object menu ---------------------------------------------------------------------
+
+// A right click selects as a left click does; on a variable or a relationship it offers
+// its dialog and deleting it.
+void TfEditor::ShowObjectMenu(QPoint surface, QPoint global) {
+  if (Editor.RunState != TRunState::Editing)
+    return;
+  if (Editor.Mode == TMode::Pressed)
+    RecordStep(Recorder.MouseUp()); // the menu takes the release
+  if (Editor.Mode != TMode::Selecting || !Editor.SelectedObject) {
+    iModelo->update();
+    return;
+  }
+  if (!MenuObjeto) {
+    MenuObjeto = new QMenu(this);
+    MenuObjeto->setObjectName(QStringLiteral("MenuObjeto"));
+    Propriedades1 = MenuObjeto->addAction(QStringLiteral("Propriedades..."), this, [this] {
+      RecordStep(Recorder.EditSelected());
+      // No second press follows as after a double click.
+      if (Editor.Mode == TMode::AfterDialog)
+        Editor.Mode = TMode::Selecting;
+      iModelo->update();
+    });
+    Propriedades1->setObjectName(QStringLiteral("Propriedades1"));
+    Apagar1 = MenuObjeto->addAction(QStringLiteral("Apagar"), this, [this] {
+      RecordStep(Recorder.DeleteSelected());
+      iModelo->update();
+    });
+    Apagar1->setObjectName(QStringLiteral("Apagar1"));
+  }
+  Q_UNUSED(surface);
+  iModelo->update();
+  MenuObjeto->popup(global);
+}
+
+// --- Autosave and recovery ---------------------------------------------------------------
+
+void TfEditor::AutosaveNow() {
+  if (!Editor.Modified)
+    return;
+  std::vector<std::string> lines;
+  Editor.WriteModel(lines);
+  Editor.Modified = true; // the user's file is still behind
+  std::string error;
+  if (!Autosave->Write(lines, fileName_, error))
+    qWarning("autosave: %s", error.c_str());
+}
+
+void TfEditor::OfferRecovery() {
+  for (TLostAutosave &lost : FindLostAutosaves()) {
+    const QString name =
+        lost.ModelName.isEmpty() ? QString::fromLatin1(kUnnamedModel) : lost.ModelName;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Causim"),
+                    QStringLiteral("O Causim foi fechado sem gravar o modelo \"%1\". Há uma "
+                                   "cópia automática dele.")
+                        .arg(name),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Cópia de %1.")
+                               .arg(QLocale::system().toString(QFileInfo(lost.Path).lastModified(),
+                                                               QLocale::ShortFormat)));
+    QPushButton *recover = box.addButton(QStringLiteral("Recuperar"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() != recover) {
+      lost.Discard();
+      continue;
+    }
+    if (RecoverAutosave(lost))
+      lost.Discard();
+    return; // the others wait for the next start
+  }
+}
+
+bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
+  if (!AskToSave())
+    return false;
+  std::string error;
+  if (!LoadModelLines(QFile::encodeName(lost.Path).toStdString(), MemoArquivo, error) ||
+      Editor.ReadModel(MemoArquivo).Outcome != TReadResult::Status::Ok) {
+    Dialogs.ShowMessage(QMessageBox::Critical,
+                        QStringLiteral("Não foi possível abrir \"%1\".").arg(lost.Path),
+                        QString::fromStdString(error));
+    return false;
+  }
+  ModelReplaced();
+  fileName_ = lost.ModelName;
+  SetCaptionFileName(fileName_.isEmpty() ? QString::fromLatin1(kUnnamedModel) : fileName_);
+  Editor.Modified = true;
+  AutosaveNow(); // this window's own copy, before the lost one goes
+  iModelo->update();
+  return true;
+}
+
+// --- Window place ------------------------------------------------------------------------
+
+bool TfEditor::RestoreWindowPlace() {
+  const QByteArray place = UserSettings()->value(kPlaceKey).toByteArray();
+  return !place.isEmpty() && restoreGeometry(place);
+}
+
+void TfEditor::SaveWindowPlace() {
+  auto settings = UserSettings();
+  settings->setValue(kPlaceKey, saveGeometry());
+  settings->setValue(kSplitterKey, Splitter1->saveState());
+}
+
+} // namespace causim

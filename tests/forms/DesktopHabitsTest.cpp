@@ -1,0 +1,568 @@
+// The habits of a desktop program around the main window's own commands: undo and redo of
+// every edit, the standard shortcuts, recent files, dropping a model file, the object menu,
+// zoom and scroll bars, the window's place, and recovering the autosave of a killed run.
+#include "WindowDriver.h"
+
+#include "forms/Fconfirm.h"
+#include "forms/UserSettings.h"
+#include "forms/ZoomView.h"
+
+#include <QDialog>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+using namespace causim;
+using namespace causim::test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Edit = std::function<void()>;
+
+const QPoint A(100, 150);
+const QPoint B(300, 150);
+const QPoint C(460, 150);
+const QPoint AB(200, 150); // the relationship's symbol
+
+TEditor &Editor() {
+  return fEditor->Editor;
+}
+
+// The model file's lines, leaving Modified as it was.
+Lines ModelLines() {
+  Lines lines;
+  const bool modified = Editor().Modified;
+  Editor().WriteModel(lines);
+  Editor().Modified = modified;
+  return lines;
+}
+
+int Steps() {
+  return fEditor->Historico->count();
+}
+
+// Shortcuts reach the active window only: after a dialog the main window takes a moment
+// to be active again.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (fEditor->isVisible() && !fEditor->isActiveWindow()) {
+    fEditor->activateWindow(); // no window manager does it here
+    QVERIFY(QTest::qWaitForWindowActive(fEditor));
+  }
+  KeyToFocus(key, modifiers);
+}
+
+void Undo() {
+  Key(Qt::Key_Z, Qt::ControlModifier);
+}
+
+// Chuva (100, 150) and Rio (300, 150), continuous, the on-off Bomba (460, 150), and a rate
+// relationship from Chuva to Rio.
+void BuildScene() {
+  const char *names[] = {"Chuva", "Rio", "Bomba"};
+  Place(fEditor->bVarContinua, A);
+  Place(fEditor->bVarContinua, B);
+  Place(fEditor->bVarLigaDesliga, C);
+  for (int i = 0; i < 3; ++i)
+    Editor().Variables[i]->SetName(names[i]);
+  Join(fEditor->bRelacionamentoTaxa, A, B);
+  Editor().Repaint();
+  fEditor->Historico->clear();
+}
+
+QString ChooseInDialog(QDialog &d, const char *radio) {
+  if (auto *name = d.findChild<QLineEdit *>("edtNome"))
+    name->setText(QStringLiteral("Nuvem"));
+  QTest::mouseClick(d.findChild<QRadioButton *>(radio), Qt::LeftButton);
+  QTest::mouseClick(d.findChild<QPushButton *>("bOk"), Qt::LeftButton);
+  return d.objectName();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class DesktopHabitsTest : public QObject {
+  Q_OBJECT
+
+  QList<TShownMessage> messages;
+  QTemporaryDir folder;
+
+private slots:
+  void init() {
+    messages.clear();
+    QVERIFY(StartWindows({}, messages));
+  }
+  void cleanup() { EndWindows(); }
+
+  // --- Undo and redo -------------------------------------------------------------------
+
+  void undoRestoresTheModelFile_data() {
+    QTest::addColumn<QPoint>("selectFirst"); // a click that selects is no edit
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("undoCaption");
+    const QPoint none(-1, -1);
+    QTest::newRow("place") << none << Edit([] { Place(fEditor->bVarContinua, QPoint(200, 300)); })
+                           << "&Desfazer criar variável Nome";
+    QTest::newRow("link") << none << Edit([] { Join(fEditor->bRelacionamentoProporcao, B, C); })
+                          << "&Desfazer criar relacionamento de Rio para Bomba";
+    QTest::newRow("delete linked variable")
+        << B << Edit([] { Key(Qt::Key_Delete); }) << "&Desfazer apagar Rio";
+    QTest::newRow("move") << none << Edit([] { Drag(QPoint(100, 135), QPoint(160, 215)); })
+                          << "&Desfazer mover Chuva";
+    QTest::newRow("level") << none << Edit([] { Drag(QPoint(100, 173), QPoint(100, 150)); })
+                           << "&Desfazer mudar nível de Chuva";
+    QTest::newRow("threshold") << none << Edit([] { Drag(QPoint(442, 173), QPoint(442, 150)); })
+                               << "&Desfazer mudar limiar de Bomba";
+    QTest::newRow("variable dialog, class change") << A << Edit([] {
+      bool answered = false;
+      WhenModal<QDialog>([](QDialog &d) { ChooseInDialog(d, "bLigaDesliga"); }, &answered);
+      DoubleClick(A);
+      QVERIFY(answered);
+    }) << "&Desfazer alterar Nuvem";
+    QTest::newRow("relationship dialog") << AB << Edit([] {
+      bool answered = false;
+      WhenModal<QDialog>([](QDialog &d) { ChooseInDialog(d, "bTipo2"); }, &answered);
+      DoubleClick(AB);
+      QVERIFY(answered);
+    }) << "&Desfazer alterar relacionamento de Chuva para Rio";
+  }
+  void undoRestoresTheModelFile() {
+    QFETCH(QPoint, selectFirst);
+    QFETCH(Edit, edit);
+    QFETCH(QString, undoCaption);
+    BuildScene();
+    if (selectFirst.x() >= 0)
+      Click(selectFirst);
+    const Lines before = ModelLines();
+    QVERIFY(!fEditor->Desfazer1->isEnabled());
+
+    edit();
+    const Lines after = ModelLines();
+    QVERIFY(after != before);
+    QCOMPARE(Steps(), 1); // a drag of many moves is one step
+    QCOMPARE(fEditor->Desfazer1->text(), undoCaption);
+    QVERIFY(fEditor->Desfazer1->isEnabled());
+
+    Undo();
+    QVERIFY(ModelLines() == before);
+    QCOMPARE(fEditor->Refazer1->text(), QString(undoCaption).replace("&Desfazer", "&Refazer"));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(ModelLines() == after);
+    Undo();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(ModelLines() == after);
+  }
+
+  // Undo back to the saved state clears Modified, every other step sets it; deleting sets
+  // nothing itself, as before.
+  void undoToTheSavedStateClearsModified() {
+    BuildScene();
+    const QString path = folder.filePath("salvo.csm");
+    fEditor->Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!Editor().Modified);
+    Click(B);
+    Key(Qt::Key_Delete);
+    QVERIFY(!Editor().Modified);
+    Drag(QPoint(100, 135), QPoint(160, 215));
+    QVERIFY(Editor().Modified);
+    Undo();
+    QVERIFY(Editor().Modified);
+    Undo();
+    QVERIFY(!Editor().Modified);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Editor().Modified);
+    Undo();
+    QVERIFY(!Editor().Modified);
+
+    // An animation moves levels no step records: the saved state is then out of reach.
+    Key(Qt::Key_F5);
+    Key(Qt::Key_F5);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    Undo();
+    QVERIFY(Editor().Modified);
+  }
+
+  // The animation and the value commands are no steps and leave the steps alone; undo
+  // rests while an animation runs.
+  void animationLeavesTheHistoryAlone() {
+    BuildScene();
+    Drag(QPoint(100, 135), QPoint(160, 215));
+    QCOMPARE(Steps(), 1);
+    TVariavel *chuva = Editor().Variables.back().get();
+    Key(Qt::Key_F5);
+    QVERIFY(fEditor->bPause->isEnabled());
+    QVERIFY(!fEditor->Desfazer1->isEnabled());
+    Undo();
+    QTest::qWait(50);
+    Key(Qt::Key_F5);
+    QVERIFY(fEditor->bPlay->isEnabled());
+    QTest::mouseClick(fEditor->bZerar, Qt::LeftButton);
+    QTest::mouseClick(fEditor->bRelogio, Qt::LeftButton);
+    QCOMPARE(Steps(), 1);
+    QCOMPARE(chuva->X, 160);
+    Undo();
+    QCOMPARE(chuva->X, 100);
+  }
+
+  // Opening replaces the history only when the model on screen is replaced.
+  void opensAndTheHistory() {
+    BuildScene();
+    Drag(QPoint(100, 135), QPoint(160, 215));
+    const QString missing = folder.filePath("nao-existe.csm");
+    fEditor->OpenModelFile(missing);
+    QCOMPARE(Steps(), 1);
+    const QString refused = folder.filePath("recusado.csm");
+    QFile file(refused);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("OUTRO PROGRAMA\r\n");
+    file.close();
+    fEditor->OpenModelFile(refused);
+    QCOMPARE(Steps(), 1);
+    QCOMPARE(Editor().Variables.size(), size_t(3));
+    // Cancelled at the question whether to save.
+    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::Cancel); };
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Steps(), 1);
+    fEditor->OpenModelFile(QStringLiteral(CAUSIM_EXAMPLE_MODEL));
+    QCOMPARE(Steps(), 0);
+    QVERIFY(!fEditor->Desfazer1->isEnabled());
+  }
+
+  // --- Shortcuts -----------------------------------------------------------------------
+
+  void shortcutsRunTheirCommands() {
+    int saveAsked = 0, openAsked = 0, printerAsked = 0;
+    fEditor->Dialogs.ChooseFileToSave = [&saveAsked](const QString &) {
+      ++saveAsked;
+      return QString();
+    };
+    fEditor->Dialogs.ChooseFileToOpen = [&openAsked] {
+      ++openAsked;
+      return QString();
+    };
+    fEditor->Dialogs.ChoosePrinter = [&printerAsked](QPrinter &) {
+      ++printerAsked;
+      return false;
+    };
+    fEditor->Printer->setOutputFileName(QString()); // a machine without a printer
+    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saveAsked, 1);
+    Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(saveAsked, 2);
+    Key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(openAsked, 1);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printerAsked, 1);
+
+    // While animating: no saving, opening, new model or printing.
+    Place(fEditor->bVarContinua, A);
+    Key(Qt::Key_F5);
+    QVERIFY(fEditor->bPause->isEnabled());
+    QVERIFY(fEditor->TimerRunning());
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier})
+      Key(Qt::Key_S, modifiers);
+    Key(Qt::Key_O, Qt::ControlModifier);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(saveAsked, 2);
+    QCOMPARE(openAsked, 1);
+    QCOMPARE(printerAsked, 1);
+    QCOMPARE(Editor().Variables.size(), size_t(1));
+    Key(Qt::Key_F5);
+    QVERIFY(!fEditor->TimerRunning());
+    QVERIFY(fEditor->bPlay->isEnabled());
+
+    // New asks first (the animation set Modified).
+    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(Editor().Variables.empty());
+
+    bool answered = false;
+    WhenModal<QDialog>([](QDialog &d) { d.reject(); }, &answered);
+    Key(Qt::Key_F1);
+    QVERIFY(answered);
+
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!fEditor->isVisible());
+  }
+
+  // --- Recent files, drops -------------------------------------------------------------
+
+  void recentFilesSurviveARestart() {
+    const QString example = QFileInfo(QStringLiteral(CAUSIM_EXAMPLE_MODEL)).absoluteFilePath();
+    const QString gone = folder.filePath("apagado.csm");
+    RememberRecentFile(gone);
+    fEditor->OpenModelFile(example);
+    EndWindows();
+    QVERIFY(StartWindows({}, messages, true));
+
+    emit fEditor->ArquivosRecentes1->aboutToShow();
+    const QList<QAction *> items = fEditor->ArquivosRecentes1->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), "&1 " + example);
+    QVERIFY(items[0]->isEnabled());
+    QCOMPARE(items[1]->text(), "&2 " + gone);
+    QVERIFY(!items[1]->isEnabled());
+
+    // Through the question whether to save.
+    Place(fEditor->bVarContinua, A);
+    int asked = 0;
+    fEditor->Dialogs.ConfirmSave = [&asked] {
+      ++asked;
+      return int(TfConfirma::No);
+    };
+    items[0]->trigger();
+    QCOMPARE(asked, 1);
+    QCOMPARE(fEditor->ModelFileName(), example);
+    QCOMPARE(Editor().Variables.front()->Name, std::string("Chuva"));
+
+    for (int i = 0; i < kMaxRecentFiles + 2; ++i)
+      RememberRecentFile(folder.filePath(QStringLiteral("m%1.csm").arg(i)));
+    QCOMPARE(RecentFiles().size(), kMaxRecentFiles);
+  }
+
+  void droppedModelFileOpens() {
+    const QString example = QFileInfo(QStringLiteral(CAUSIM_EXAMPLE_MODEL)).absoluteFilePath();
+    auto drop = [](const QString &path) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      enter.setAccepted(false);
+      QApplication::sendEvent(fEditor, &enter);
+      QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(fEditor, &dropped);
+      return enter.isAccepted();
+    };
+    const QString text = folder.filePath("notas.txt");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!drop(text));
+    QVERIFY(Editor().Variables.empty());
+    QVERIFY(drop(example));
+    QCOMPARE(fEditor->ModelFileName(), example);
+    QVERIFY(!Editor().Variables.empty());
+  }
+
+  // --- Object menu ---------------------------------------------------------------------
+
+  void rightClickOffersPropertiesAndDelete() {
+    BuildScene();
+    QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(B));
+    QTRY_VERIFY(fEditor->MenuObjeto && fEditor->MenuObjeto->isVisible());
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(Editor().Variables.back().get()));
+    const Lines before = ModelLines();
+    fEditor->Apagar1->trigger();
+    fEditor->MenuObjeto->hide();
+    QCOMPARE(Editor().Variables.size(), size_t(2));
+    QVERIFY(Editor().Relationships.empty());
+    Undo();
+    QVERIFY(ModelLines() == before);
+
+    QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(AB));
+    QTRY_VERIFY(fEditor->MenuObjeto->isVisible());
+    bool answered = false;
+    QString dialog;
+    WhenModal<QDialog>([&dialog](QDialog &d) { dialog = ChooseInDialog(d, "bTipo2"); }, &answered);
+    fEditor->Propriedades1->trigger();
+    fEditor->MenuObjeto->hide();
+    QVERIFY(answered);
+    QCOMPARE(dialog, QStringLiteral("fRelacionamento"));
+    QCOMPARE(Editor().Relationships.front()->Kind, 2);
+    QCOMPARE(Editor().Mode, TMode::Selecting); // the next press selects again
+    Click(A);
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(Editor().Variables.back().get()));
+  }
+
+  // --- Zoom and scroll bars ------------------------------------------------------------
+
+  void zoomMapsClicksToModelPixels_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+  }
+  void zoomMapsClicksToModelPixels() {
+    QFETCH(int, zoom);
+    for (int i = 1; i < zoom; ++i)
+      Key(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(fEditor->ZoomView->Zoom(), zoom);
+    fEditor->ZoomView->horizontalScrollBar()->setValue(0);
+    fEditor->ZoomView->verticalScrollBar()->setValue(0);
+    const QPoint model(150, 120);
+    // Anywhere inside the model pixel's block.
+    TVariavel *v = Place(fEditor->bVarContinua, model * zoom + QPoint(zoom - 1, zoom - 1));
+    QVERIFY(v);
+    QCOMPARE(QPoint(v->X, v->Y), model);
+
+    // Each model pixel is a zoom x zoom block: the box's left side, white left of it.
+    const QImage shown = fEditor->iModelo->grab().toImage();
+    const int left = v->X - v->HalfWidth;
+    for (int d = 0; d < zoom; ++d) {
+      QCOMPARE(shown.pixelColor(left * zoom + d, model.y() * zoom + d), QColor(Qt::black));
+      QCOMPARE(shown.pixelColor(left * zoom - 1 - d, model.y() * zoom + d), QColor(Qt::white));
+    }
+
+    // A drag at this zoom moves by model pixels.
+    Drag(model * zoom, (model + QPoint(20, 10)) * zoom);
+    QCOMPARE(QPoint(v->X, v->Y), model + QPoint(20, 10));
+
+    Key(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(fEditor->ZoomView->Zoom(), 1);
+    QCOMPARE(fEditor->iModelo->width(), fEditor->iModelo->Picture().Width());
+  }
+
+  void zoomStaysWithinOneToFour() {
+    for (int i = 0; i < 6; ++i)
+      Key(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(fEditor->ZoomView->Zoom(), TZoomView::kMaxZoom);
+    QWheelEvent wheel(QPointF(20, 20), fEditor->ZoomView->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(fEditor->ZoomView->viewport(), &wheel);
+    QCOMPARE(fEditor->ZoomView->Zoom(), TZoomView::kMaxZoom - 1);
+    for (int i = 0; i < 6; ++i)
+      Key(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(fEditor->ZoomView->Zoom(), 1);
+  }
+
+  // A window smaller than the drawing area scrolls to every object; the area keeps its size.
+  void scrollBarsReachEveryObject() {
+    const QSize area = fEditor->iModelo->size();
+    const QPoint far(area.width() - 40, area.height() - 40);
+    TVariavel *v = Place(fEditor->bVarContinua, far);
+    fEditor->showNormal();
+    fEditor->resize(320, 260);
+    QScrollBar *across = fEditor->ZoomView->horizontalScrollBar();
+    QScrollBar *down = fEditor->ZoomView->verticalScrollBar();
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    QCOMPARE(fEditor->iModelo->size(), area);
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QRect shown(fEditor->iModelo->mapFrom(fEditor->ZoomView->viewport(), QPoint(0, 0)),
+                      fEditor->ZoomView->viewport()->size());
+    QVERIFY(shown.contains(QPoint(v->X + v->HalfWidth, v->Y + v->HalfHeight)));
+    Click(QPoint(v->X, v->Y - 10));
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
+  }
+
+  // --- Window place --------------------------------------------------------------------
+
+  void windowPlaceAndSplitterRemembered() {
+    fEditor->showNormal();
+    fEditor->setGeometry(40, 50, 640, 480);
+    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
+    fEditor->Splitter1->setSizes({200, 150});
+    const QList<int> sizes = fEditor->Splitter1->sizes();
+    fEditor->Sair1->trigger();
+    EndWindows();
+    QVERIFY(StartWindows({}, messages, true));
+    QVERIFY(!fEditor->isMaximized());
+    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
+    QCOMPARE(fEditor->Splitter1->sizes(), sizes);
+  }
+
+  // --- Crash recovery ------------------------------------------------------------------
+
+  void killedRunsAutosaveIsRecovered() {
+    EndWindows();
+    const QString expectedPath = folder.filePath("esperado.txt");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_STATE_HOME", qEnvironmentVariable("XDG_STATE_HOME"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(CAUSIM_CRASH_CHILD), {expectedPath});
+    QVERIFY(child.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (said += child.readAll()).contains("pronto") || child.state() != QProcess::Running, 60000);
+    QVERIFY2(child.state() == QProcess::Running, said.constData());
+    // A running window's autosave is nobody else's.
+    QVERIFY(FindLostAutosaves().empty());
+    child.kill(); // SIGKILL
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    bool answered = false;
+    WhenModal<QMessageBox>(
+        [](QMessageBox &box) {
+          for (QAbstractButton *b : box.buttons())
+            if (b->text() == QStringLiteral("Recuperar"))
+              b->click();
+        },
+        &answered);
+    QVERIFY(StartWindows({}, messages));
+    QTRY_VERIFY(answered);
+
+    QFile expected(expectedPath);
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    const QStringList wanted =
+        QString::fromUtf8(expected.readAll()).split('\n', Qt::SkipEmptyParts);
+    QStringList recovered;
+    for (const std::string &line : ModelLines())
+      if (!line.empty())
+        recovered << QString::fromStdString(line);
+    QCOMPARE(recovered, wanted);
+    QCOMPARE(Editor().Relationships.size(), size_t(1));
+    QVERIFY(Editor().Modified);
+    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    // Taken over by this window: not offered again.
+    QVERIFY(FindLostAutosaves().empty());
+    QVERIFY(fEditor->Autosave->Exists());
+  }
+
+  // "Descartar" deletes the autosave; a clean save removes the window's own.
+  void discardedAutosaveIsGone() {
+    Place(fEditor->bVarContinua, A);
+    fEditor->AutosaveNow();
+    QVERIFY(fEditor->Autosave->Exists());
+    const QString path = folder.filePath("limpo.csm");
+    fEditor->Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!fEditor->Autosave->Exists());
+
+    // A lost one, as a dead window leaves it: an autosave without a held lock.
+    TModelAutosave lost;
+    std::string error;
+    QVERIFY(lost.Write({"CAUSIM - VERSAO 1.0", "", "FIM"}, QString(), error));
+    const QString lostPath = lost.Path();
+    QFile::copy(lostPath, lostPath + ".copia");
+    lost.Remove();
+    QVERIFY(QFile::rename(lostPath + ".copia", lostPath));
+    EndWindows();
+    // Its lock is held by `lost` in this process; hand the file to a fresh name.
+    const QString orphan = QFileInfo(lostPath).path() + "/perdido.csm";
+    QVERIFY(QFile::rename(lostPath, orphan));
+    bool answered = false;
+    WhenModal<QMessageBox>(
+        [](QMessageBox &box) {
+          for (QAbstractButton *b : box.buttons())
+            if (b->text() == QStringLiteral("Descartar"))
+              b->click();
+        },
+        &answered);
+    QVERIFY(StartWindows({}, messages));
+    QTRY_VERIFY(answered);
+    QVERIFY(!QFile::exists(orphan));
+    QVERIFY(Editor().Variables.empty());
+  }
+};
+
+QTEST_MAIN(DesktopHabitsTest)
+#include "DesktopHabitsTest.moc"
