@@ -184,7 +184,7 @@ private:
   void FillRecentFilesMenu();
   void ShowHistoryActions();
   void AfterHistoryMove();
-  void ShowObjectMenu(QPoint surface, QPoint global);
+  void ShowObjectMenu(QPoint global);
   // A new, opened or failed model: the history and the autosave start afresh.
   void ModelReplaced();
   // The model went to the user's file.

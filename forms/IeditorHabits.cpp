@@ -31,6 +31,7 @@ namespace causim {
 namespace {
 
 constexpr int kAutosaveInterval = 60 * 1000;
+constexpr int kUndoLimit = 200;
 const QString kPlaceKey = QStringLiteral("janela/lugar");
 const QString kSplitterKey = QStringLiteral("janela/divisor");
 
@@ -57,11 +58,10 @@ QString CaptionWithStep(const char *command, const QString &step) {
 void TfEditor::CreateDesktopHabits() {
   history_ = std::make_unique<QUndoStack>();
   Historico = history_.get();
+  Historico->setUndoLimit(kUndoLimit);
   Historico->setObjectName(QStringLiteral("Historico"));
   iModelo->OnStep = [this](std::unique_ptr<TEditStep> step) { RecordStep(std::move(step)); };
-  iModelo->OnContextMenu = [this](QPoint surface, QPoint global) {
-    ShowObjectMenu(surface, global);
-  };
+  iModelo->OnContextMenu = [this](QPoint global) { ShowObjectMenu(global); };
   CreateEditMenu();
   CreateShortcuts();
   CreateRecentFilesMenu();
@@ -225,7 +225,9 @@ void TfEditor::FillRecentFilesMenu() {
   const QStringList files = RecentFiles();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    QAction *item = ArquivosRecentes1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    QString shown = path;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction *item = ArquivosRecentes1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     item->setEnabled(QFileInfo::exists(path));
     connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
@@ -255,7 +257,7 @@ void TfEditor::dropEvent(QDropEvent *event) {
 
 // A right click selects as a left click does; on a variable or a relationship it offers
 // its dialog and deleting it.
-void TfEditor::ShowObjectMenu(QPoint surface, QPoint global) {
+void TfEditor::ShowObjectMenu(QPoint global) {
   if (Editor.RunState != TRunState::Editing)
     return;
   if (Editor.Mode == TMode::Pressed)
@@ -281,7 +283,6 @@ void TfEditor::ShowObjectMenu(QPoint surface, QPoint global) {
     });
     Apagar1->setObjectName(QStringLiteral("Apagar1"));
   }
-  Q_UNUSED(surface);
   iModelo->update();
   MenuObjeto->popup(global);
 }

@@ -56,7 +56,7 @@ void TModelArea::mouseDoubleClickEvent(QMouseEvent *event) {
 
 void TModelArea::contextMenuEvent(QContextMenuEvent *event) {
   if (OnContextMenu)
-    OnContextMenu(ToSurface(event->pos()), event->globalPos());
+    OnContextMenu(event->globalPos());
 }
 
 } // namespace causim

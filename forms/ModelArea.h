@@ -22,8 +22,8 @@ public:
   std::function<void()> OnClick;
   // Takes the undo step of an edit made with the mouse.
   std::function<void(std::unique_ptr<TEditStep>)> OnStep;
-  // A right click, at a surface point and a screen point.
-  std::function<void(QPoint surface, QPoint global)> OnContextMenu;
+  // A right click, at this point of the screen.
+  std::function<void(QPoint global)> OnContextMenu;
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

@@ -100,6 +100,21 @@ class DesktopHabitsTest : public QObject {
   QList<TShownMessage> messages;
   QTemporaryDir folder;
 
+  // Starts the windows and answers the offer of a lost autosave with this button.
+  bool StartAnsweringRecovery(const QString &button) {
+    bool answered = false;
+    WhenModal<QMessageBox>(
+        [button](QMessageBox &box) {
+          for (QAbstractButton *b : box.buttons())
+            if (b->text() == button)
+              b->click();
+        },
+        &answered);
+    if (!StartWindows({}, messages))
+      return false;
+    return QTest::qWaitFor([&answered] { return answered; }, 5000);
+  }
+
 private slots:
   void init() {
     messages.clear();
@@ -499,16 +514,7 @@ private slots:
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-    bool answered = false;
-    WhenModal<QMessageBox>(
-        [](QMessageBox &box) {
-          for (QAbstractButton *b : box.buttons())
-            if (b->text() == QStringLiteral("Recuperar"))
-              b->click();
-        },
-        &answered);
-    QVERIFY(StartWindows({}, messages));
-    QTRY_VERIFY(answered);
+    QVERIFY(StartAnsweringRecovery("Recuperar"));
 
     QFile expected(expectedPath);
     QVERIFY(expected.open(QIODevice::ReadOnly));
@@ -549,16 +555,7 @@ private slots:
     // Its lock is held by `lost` in this process; hand the file to a fresh name.
     const QString orphan = QFileInfo(lostPath).path() + "/perdido.csm";
     QVERIFY(QFile::rename(lostPath, orphan));
-    bool answered = false;
-    WhenModal<QMessageBox>(
-        [](QMessageBox &box) {
-          for (QAbstractButton *b : box.buttons())
-            if (b->text() == QStringLiteral("Descartar"))
-              b->click();
-        },
-        &answered);
-    QVERIFY(StartWindows({}, messages));
-    QTRY_VERIFY(answered);
+    QVERIFY(StartAnsweringRecovery("Descartar"));
     QVERIFY(!QFile::exists(orphan));
     QVERIFY(Editor().Variables.empty());
   }
