@@ -296,7 +296,9 @@ void TfEditor::AutosaveNow() {
   Editor.WriteModel(lines);
   Editor.Modified = true; // the user's file is still behind
   std::string error;
-  if (!Autosave->Write(lines, fileName_, error))
+  // The recovering run may start in another folder.
+  const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absoluteFilePath();
+  if (!Autosave->Write(lines, name, error))
     qWarning("autosave: %s", error.c_str());
 }
 
