@@ -340,6 +340,7 @@ bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
     return false;
   }
   ModelReplaced();
+  ShowBlankGraph();
   fileName_ = lost.ModelName;
   SetCaptionFileName(fileName_.isEmpty() ? QString::fromLatin1(kUnnamedModel) : fileName_);
   Editor.Modified = true;
