@@ -6,6 +6,7 @@
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/PictureButton.h"
+#include "forms/ZoomView.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -535,8 +536,9 @@ private slots:
     fEditor->showNormal();
     fEditor->resize(window);
     QTRY_COMPARE(fEditor->size(), window);
-    // Near the area's right edge: the frame's left column is 15 pixels left of the centre.
-    const QPoint at(fEditor->iModelo->width() - 30, 150);
+    // Near the right edge of the part of the area in view (the area keeps its size when the
+    // window shrinks): the frame's left column is 15 pixels left of the centre.
+    const QPoint at(fEditor->ZoomView->viewport()->width() - 30, 150);
     Place(fEditor->bVarContinua, at);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     const QPoint frameLeft = fEditor->iModelo->mapTo(fEditor->centralWidget(), at) - QPoint(15, 0);
