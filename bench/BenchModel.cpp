@@ -49,7 +49,8 @@ void BuildBenchModel(TEditor &editor, int variables, int relationshipsPerVariabl
     v->Level = anyValue ? 2 * Uniform(rnd) - 1 : Uniform(rnd);
     v->Awake = rnd() % 20 != 0;
     // Sums mostly; products and means now and then.
-    v->CombinationMode = rnd() % 10 < 8 ? 1 : (rnd() % 2 ? 2 : 3);
+    v->CombinationMode = rnd() % 10 < 8 ? TCombination::Sum
+                                        : (rnd() % 2 ? TCombination::Product : TCombination::Mean);
     if (rnd() % 3 == 0) {
       v->SelfChangeRate = static_cast<double>(rnd() % 20 + 1) / 100;
       v->SelfChangeDecreases = rnd() % 3 != 0;
@@ -58,14 +59,14 @@ void BuildBenchModel(TEditor &editor, int variables, int relationshipsPerVariabl
     if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
       onOff->Threshold = anyValue ? Uniform(rnd) - 0.5 : Uniform(rnd);
       onOff->SwitchOnBelow = rnd() % 2;
-      onOff->EffectWhenOn = static_cast<int>(rnd() % 3) + 1;
+      onOff->EffectWhenOn = static_cast<TOnOffOutput>(rnd() % 3 + 1);
     }
     editor.Variables.push_back(std::move(v));
   }
 
-  std::vector<int> kind(variables);
-  for (int &k : kind)
-    k = rnd() % 5 < 3 ? 1 : 2;
+  std::vector<TRelationshipKind> kind(variables);
+  for (TRelationshipKind &k : kind)
+    k = rnd() % 5 < 3 ? TRelationshipKind::Rate : TRelationshipKind::Proportion;
   std::set<std::pair<int, int>> joined;
   const long wanted = static_cast<long>(variables) * relationshipsPerVariable;
   while (variables > 1 && static_cast<long>(joined.size()) < wanted) {

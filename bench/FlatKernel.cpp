@@ -18,11 +18,12 @@ FlatKernel::FlatKernel(const TEditor &editor) {
     next_.push_back(v.NextValue);
     awake_.push_back(v.Awake);
     floor_.push_back(!Is<TVarContinuaQualquerValor>(&v) && !Is<TVarLigaDesligaQualquerValor>(&v));
-    proportion_.push_back(v.IncomingKind == 2);
-    mode_.push_back(v.CombinationMode);
+    proportion_.push_back(v.IncomingKind == TRelationshipKind::Proportion);
+    mode_.push_back(static_cast<int>(v.CombinationMode));
     selfChange_.push_back(SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases));
     if (auto *onOff = As<TVarLigaDesliga>(&v);
-        onOff && (onOff->EffectWhenOn == 2 || onOff->EffectWhenOn == 3))
+        onOff &&
+        (onOff->EffectWhenOn == TOnOffOutput::Weak || onOff->EffectWhenOn == TOnOffOutput::Strong))
       value_[n + i] = onOff->OutputValue();
   }
   stage_.assign(5 * n, 0);
@@ -32,12 +33,13 @@ FlatKernel::FlatKernel(const TEditor &editor) {
     relIndex[&r] = static_cast<std::uint32_t>(j);
     const std::uint32_t s = index[r.Source];
     const auto *onOff = As<TVarLigaDesliga>(r.Source);
-    slot_.push_back(onOff && (onOff->EffectWhenOn == 2 || onOff->EffectWhenOn == 3)
+    slot_.push_back(onOff && (onOff->EffectWhenOn == TOnOffOutput::Weak ||
+                              onOff->EffectWhenOn == TOnOffOutput::Strong)
                         ? static_cast<std::uint32_t>(n + s)
                         : s);
     active_.push_back(r.Awake && r.Source->Awake && (!onOff || onOff->IsOn()));
     same_.push_back(r.SameDirection);
-    productTarget_.push_back(r.Target->CombinationMode == 2);
+    productTarget_.push_back(r.Target->CombinationMode == TCombination::Product);
     strength_.push_back(r.Strength);
   }
   effect_.assign(slot_.size(), 0);

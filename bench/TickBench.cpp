@@ -30,7 +30,7 @@ struct Model {
 
   Model(int variables, bool euler) {
     BuildBenchModel(Editor, variables);
-    Editor.SetIntegrationMethod(euler ? kEuler : kRungeKutta);
+    Editor.SetIntegrationMethod(euler ? TMethod::Euler : TMethod::RungeKutta);
     Editor.StartAnimation();
     Editor.SaveValuesBeforeAnimation();
   }
@@ -41,11 +41,12 @@ struct Model {
   }
 };
 
-// Arguments: variables, Euler (1) or Runge-Kutta (0), compiled kernel (1) or per object (0).
+// Arguments: variables, Euler (1) or Runge-Kutta (0), compiled kernel (1) or per object (0),
+// threads of the kernel (0: its own choice by size).
 void BM_Tick(benchmark::State &state) {
   const bool euler = state.range(1) != 0;
   Model model(static_cast<int>(state.range(0)), euler);
-  model.Editor.UseAnimationKernel = state.range(2) != 0;
+  model.Editor.PinTickPath({state.range(2) != 0, static_cast<int>(state.range(3))});
   int ticks = 0;
   for (auto _ : state) {
     if (++ticks % kTicksBetweenRestarts == 0) {
@@ -77,7 +78,7 @@ void BM_FlatBaseline(benchmark::State &state) {
 }
 
 void Sizes(benchmark::internal::Benchmark *b, bool withPath) {
-  b->ArgNames(withPath ? std::vector<std::string>{"vars", "euler", "kernel"}
+  b->ArgNames(withPath ? std::vector<std::string>{"vars", "euler", "kernel", "threads"}
                        : std::vector<std::string>{"vars", "euler"});
   for (long vars : {10, 100, 1000, 10000})
     for (long euler : {0, 1}) {
@@ -85,13 +86,29 @@ void Sizes(benchmark::internal::Benchmark *b, bool withPath) {
         b->Args({vars, euler});
         continue;
       }
-      for (long kernel : {1, 0})
-        b->Args({vars, euler, kernel});
+      b->Args({vars, euler, 1, 1});
+      if (vars >= 1000)
+        b->Args({vars, euler, 1, 2});
+      b->Args({vars, euler, 0, 1});
     }
+  // Wall-clock time, so that a tick split between threads counts as the time it takes.
+  b->UseRealTime();
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// Where splitting a tick starts to pay: the kernel on one and on two threads.
+void ThreadSizes(benchmark::internal::Benchmark *b) {
+  b->ArgNames({"vars", "euler", "kernel", "threads"});
+  for (long vars : {500, 1000, 1500, 2000, 3000, 5000})
+    for (long euler : {0, 1})
+      for (long threads : {1, 2})
+        b->Args({vars, euler, 1, threads});
+  b->UseRealTime();
   b->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Tick)->Apply([](auto *b) { Sizes(b, true); });
+BENCHMARK(BM_Tick)->Name("BM_TickThreshold")->Apply(ThreadSizes);
 BENCHMARK(BM_FlatBaseline)->Apply([](auto *b) { Sizes(b, false); });
 
 } // namespace

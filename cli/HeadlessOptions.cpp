@@ -68,9 +68,9 @@ std::optional<THeadlessOptions> ParseHeadlessOptions(const std::vector<std::stri
       if (!value(v))
         return std::nullopt;
       if (v == "euler")
-        o.Method = kEuler;
+        o.Method = TMethod::Euler;
       else if (v == "rk4")
-        o.Method = kRungeKutta;
+        o.Method = TMethod::RungeKutta;
       else {
         error = "--method pede euler ou rk4: " + v;
         return std::nullopt;

@@ -1,6 +1,8 @@
 // Command-line options of a headless run.
 #pragma once
 
+#include "editor/uEditor.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@ namespace causim {
 struct THeadlessOptions {
   std::string ModelPath;
   long long Ticks = 100;
-  std::optional<int> Method;          // kEuler or kRungeKutta, when given
+  std::optional<TMethod> Method;      // when given
   std::optional<std::string> CsvPath; // "-" for standard output
   std::optional<std::string> GraphPngPath;
   std::optional<std::string> ModelPngPath;

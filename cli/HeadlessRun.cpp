@@ -162,7 +162,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
   }
   if (o.Method) {
     editor.SetIntegrationMethod(*o.Method);
-    host.SetMethodNumber(*o.Method == kEuler ? 1 : 2);
+    host.SetMethodNumber(MethodFileNumber(*o.Method));
   }
 
   TOutputFile csvFile;

@@ -1,12 +1,15 @@
 // The compiled animation kernel: structure from the lists, a per-tick plan of the active
-// incoming relationships, and the Euler and Runge-Kutta stages over flat arrays.
+// incoming relationships, and the Euler and Runge-Kutta stages over flat arrays, on one
+// thread or split between several.
 #include "editor/AnimationKernel.h"
 
 #include "model/AnimationArithmetic.h"
+#include "model/VariableClasses.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
 
 #include <algorithm>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -14,14 +17,20 @@ namespace causim {
 
 namespace {
 
-bool IsAnyValueClass(const TVariavel *v) {
-  return Is<TVarContinuaQualquerValor>(v) || Is<TVarLigaDesligaQualquerValor>(v);
+bool HasConstantOutput(const TVarLigaDesliga *v) {
+  return v && HasConstantOutput(v->EffectWhenOn);
 }
 
-// "Fraco" and "Forte" pass on a constant instead of the value.
-bool HasConstantOutput(const TVarLigaDesliga *v) {
-  return v && (v->EffectWhenOn == 2 || v->EffectWhenOn == 3);
+// The rules take the variable's combination; the plan's runs have it at compile time.
+template <class Combine> constexpr TCombination CombinationOf(Combine how) {
+  return how == Combine::Product ? TCombination::Product
+         : how == Combine::Mean  ? TCombination::Mean
+                                 : TCombination::Sum;
 }
+
+// Relative cost of an entry against one of its acting relationships, for splitting the
+// entries evenly (about 7 ns per variable and stage against 2 ns per relationship).
+constexpr std::uint64_t kEntryCost = 3;
 
 } // namespace
 
@@ -32,6 +41,7 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
   vars_.assign(n, nullptr);
   varTypes_.assign(n, nullptr);
   onOff_.assign(n, nullptr);
+  positive_.assign(n, 0);
   std::unordered_map<const TVariavel *, std::uint32_t> varIndex;
   varIndex.reserve(n);
   for (size_t i = 0; i < n; ++i) {
@@ -41,6 +51,7 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
     vars_[i] = v;
     varTypes_[i] = &typeid(static_cast<const TVariavel &>(*v));
     onOff_[i] = As<TVarLigaDesliga>(v);
+    positive_[i] = !ClassInfo(ClassOf(*v)).AnyValue;
   }
 
   rels_.assign(m, nullptr);
@@ -138,12 +149,13 @@ void TAnimationKernel::Prepare() {
     TRelacionamento *r = rels_[j];
     const std::uint32_t s = relSource_[j];
     const TVarLigaDesliga *onOff = onOff_[s];
-    const bool active = r->Awake && vars_[s]->Awake && (!onOff || onOff->IsOn());
+    const bool active = RelationshipActs(r->Awake, vars_[s]->Awake, !onOff || onOff->IsOn());
     r->Active = active;
     active_[j] = active;
     relSlot_[j] = HasConstantOutput(onOff) ? static_cast<std::uint32_t>(n + s) : s;
   }
   PlanEntries();
+  SplitIntoParts();
 }
 
 // The awake variables in runs of one combination and kind, each run by number of acting
@@ -164,13 +176,13 @@ void TAnimationKernel::PlanEntries() {
       e.Weight += rels_[inRel_[k]]->Strength; // in list order, as the combination sums it
       ++count;
     }
-    if (e.Weight > 0)
-      e.How = v->CombinationMode == 2   ? Combine::Product
-              : v->CombinationMode == 3 ? Combine::Mean
-                                        : Combine::Sum;
-    e.Proportion = v->IncomingKind == 2;
+    if (CombinationActs(e.Weight))
+      e.How = v->CombinationMode == TCombination::Product ? Combine::Product
+              : v->CombinationMode == TCombination::Mean  ? Combine::Mean
+                                                          : Combine::Sum;
+    e.Proportion = TakesCombinedValue(v->IncomingKind);
     e.Rate = e.How != Combine::None && !e.Proportion;
-    e.Floor = !IsAnyValueClass(v);
+    e.Floor = positive_[i];
     e.SelfChange = SignedSelfChangeRate(v->SelfChangeRate, v->SelfChangeDecreases);
     const std::uint64_t run = static_cast<std::uint64_t>(e.How) << 1 | e.Proportion;
     order_.push_back(run << 56 | std::min<std::uint64_t>(count, 0xFFFFFF) << 32 | entries_.size());
@@ -191,8 +203,10 @@ void TAnimationKernel::PlanEntries() {
         if (!active_[j])
           continue;
         const TRelacionamento *r = rels_[j];
-        const bool negate = !r->SameDirection && e.How != Combine::Product;
-        edges_.push_back({negate ? -r->Strength : r->Strength,
+        // A product reciprocates opposite effects as it forms them; a sum or mean takes
+        // the sign from the strength.
+        edges_.push_back({e.How == Combine::Product ? r->Strength
+                                                    : SignedStrength(r->Strength, r->SameDirection),
                           relSlot_[j] * static_cast<std::uint32_t>(sizeof(Extended)),
                           !r->SameDirection});
       }
@@ -206,17 +220,65 @@ void TAnimationKernel::PlanEntries() {
   }
 }
 
+// The threads' shares: contiguous slices of the plan of about equal cost, each run cut at
+// the slices' ends; the relationships and write-backs in equal slices.
+void TAnimationKernel::SplitIntoParts() {
+  const std::uint32_t count = static_cast<std::uint32_t>(sorted_.size());
+  int threads = threadsWanted_;
+  if (threads <= 0) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = count < kThreadedFrom ? 1 : std::min<int>(cores, count / kVariablesPerThread);
+  }
+  UseThreads(threads);
+
+  std::uint64_t total = 0;
+  for (const Entry &e : sorted_)
+    total += kEntryCost + (e.EdgeEnd - e.EdgeBegin);
+  parts_.assign(threads_, Part{});
+  std::uint32_t p = 0;
+  std::uint64_t done = 0;
+  const std::uint32_t m = static_cast<std::uint32_t>(rels_.size());
+  for (int t = 0; t < threads_; ++t) {
+    Part &part = parts_[t];
+    part.EntryBegin = p;
+    const std::uint64_t until = total * static_cast<std::uint64_t>(t + 1) / threads_;
+    while (p < count && (t + 1 == threads_ || done < until)) {
+      done += kEntryCost + (sorted_[p].EdgeEnd - sorted_[p].EdgeBegin);
+      ++p;
+    }
+    part.EntryEnd = p;
+    part.RelBegin = static_cast<std::uint32_t>(std::uint64_t{m} * t / threads_);
+    part.RelEnd = static_cast<std::uint32_t>(std::uint64_t{m} * (t + 1) / threads_);
+    for (const Run &run : runs_) {
+      const std::uint32_t begin = std::max(run.Begin, part.EntryBegin);
+      const std::uint32_t end = std::min(run.End, part.EntryEnd);
+      if (begin < end)
+        part.Runs.push_back({begin, end, run.How, run.Proportion});
+    }
+  }
+}
+
+// The pool and the barrier are kept from tick to tick while the number stays.
+void TAnimationKernel::UseThreads(int threads) {
+  threads_ = std::max(1, threads);
+  if (threads_ == 1)
+    return;
+  if (!pool_ || pool_->Size() != threads_) {
+    barrier_.reset();
+    pool_ = std::make_unique<TWorkerPool>(threads_);
+    barrier_ = std::make_unique<std::barrier<SwapBuffers>>(threads_, SwapBuffers{this});
+  }
+}
+
 // The effects as the last evaluation of the tick leaves them in the relationships, for
 // every active one whether or not its target integrates.
-void TAnimationKernel::EvaluateLastEffects() const {
-  for (size_t j = 0; j < rels_.size(); ++j) {
+void TAnimationKernel::EvaluateLastEffects(const Part &part) const {
+  for (std::uint32_t j = part.RelBegin; j < part.RelEnd; ++j) {
     if (!active_[j])
       continue;
     TRelacionamento *r = rels_[j];
-    Extended effect = cur_[relSlot_[j]] * r->Strength;
-    if (!r->SameDirection)
-      effect = vars_[relTarget_[j]]->CombinationMode == 2 ? OppositeProductEffect(effect) : -effect;
-    r->Effect = effect;
+    r->Effect = RelationshipEffect(cur_[relSlot_[j]], r->Strength, r->SameDirection,
+                                   vars_[relTarget_[j]]->CombinationMode);
   }
 }
 
@@ -241,22 +303,16 @@ void TAnimationKernel::RunEntries(const Run &run) {
     if constexpr (How == Combine::None) {
       next = st.Next;
     } else {
-      Extended acc;
-      if constexpr (How == Combine::Product) {
-        acc = 1;
-        for (const Edge *edge = edges + e.EdgeBegin; edge != edges + e.EdgeEnd; ++edge) {
-          Extended effect = value(edge->Offset) * edge->Strength;
-          if (edge->Opposite)
-            effect = OppositeProductEffect(effect);
-          acc = MultiplyLimited(acc, effect);
-        }
-      } else {
-        acc = 0;
-        for (const Edge *edge = edges + e.EdgeBegin; edge != edges + e.EdgeEnd; ++edge)
-          acc += value(edge->Offset) * edge->Strength;
-        if constexpr (How == Combine::Mean)
-          acc /= e.Weight;
+      constexpr TCombination combination = CombinationOf(How);
+      Extended acc = CombinationStart(combination);
+      for (const Edge *edge = edges + e.EdgeBegin; edge != edges + e.EdgeEnd; ++edge) {
+        const Extended effect =
+            How == Combine::Product
+                ? ProductEffect(value(edge->Offset), edge->Strength, !edge->Opposite)
+                : SumEffect(value(edge->Offset), edge->Strength);
+        acc = Accumulate(combination, acc, effect);
       }
+      acc = CombinationResult(combination, acc, e.Weight);
       if constexpr (Proportion) {
         next = acc;
       } else if constexpr (Stage == 0) {
@@ -270,15 +326,15 @@ void TAnimationKernel::RunEntries(const Run &run) {
         next = RungeKuttaResult(base, st.S[1], st.S[2], st.S[3], acc);
       }
     }
-    next = ClampValue(WithSelfChange(next, base, e.SelfChange));
+    next = FinishNext(next, base, e.SelfChange);
     if (How == Combine::None || Last)
       st.Next = next;
-    nxt_[e.Var] = e.Floor && next < 0 ? 0 : next;
+    nxt_[e.Var] = StoredValue(next, e.Floor);
   }
 }
 
-template <int Stage, bool Last> void TAnimationKernel::RunStage() {
-  for (const Run &run : runs_) {
+template <int Stage, bool Last> void TAnimationKernel::RunStage(const Part &part) {
+  for (const Run &run : part.Runs) {
     switch (run.How) {
     case Combine::None:
       RunEntries<Stage, Last, Combine::None, false>(run);
@@ -303,11 +359,18 @@ template <int Stage, bool Last> void TAnimationKernel::RunStage() {
       break;
     }
   }
-  std::swap(cur_, nxt_);
+  EndStage();
 }
 
-void TAnimationKernel::WriteBack(bool euler) const {
-  for (std::uint32_t p = 0; p < sorted_.size(); ++p) {
+void TAnimationKernel::EndStage() {
+  if (threads_ == 1)
+    std::swap(cur_, nxt_);
+  else
+    barrier_->arrive_and_wait();
+}
+
+void TAnimationKernel::WriteBack(const Part &part, bool euler) const {
+  for (std::uint32_t p = part.EntryBegin; p < part.EntryEnd; ++p) {
     const Entry &e = sorted_[p];
     TVariavel *v = vars_[e.Var];
     v->Value = cur_[e.Var];
@@ -328,29 +391,40 @@ bool TAnimationKernel::Integrate(const VariableList &variables,
     if (!Build(variables, relationships))
       return false;
   Prepare();
+  if (threads_ == 1)
+    RunTick(0, euler);
+  else
+    pool_->Run([this, euler](int part) { RunTick(part, euler); });
+  return true;
+}
+
+// One thread's part of the tick's stages; every stage ends at the barrier, which makes the
+// stage's values those the next one reads.
+void TAnimationKernel::RunTick(int index, bool euler) {
+  const Part &part = parts_[index];
   for (int substep = 1; substep < kSubstepsPerTick; ++substep) {
     if (euler) {
-      RunStage<0, false>();
+      RunStage<0, false>(part);
       continue;
     }
-    RunStage<1, false>();
-    RunStage<2, false>();
-    RunStage<3, false>();
-    RunStage<4, false>();
+    RunStage<1, false>(part);
+    RunStage<2, false>(part);
+    RunStage<3, false>(part);
+    RunStage<4, false>(part);
   }
-  // The last substep: the effects of its last evaluation stay in the relationships.
+  // The last substep: the effects of its last evaluation stay in the relationships. They
+  // read the values the last stage reads and write only the relationships.
   if (euler) {
-    EvaluateLastEffects();
-    RunStage<0, true>();
+    EvaluateLastEffects(part);
+    RunStage<0, true>(part);
   } else {
-    RunStage<1, false>();
-    RunStage<2, false>();
-    RunStage<3, false>();
-    EvaluateLastEffects();
-    RunStage<4, true>();
+    RunStage<1, false>(part);
+    RunStage<2, false>(part);
+    RunStage<3, false>(part);
+    EvaluateLastEffects(part);
+    RunStage<4, true>(part);
   }
-  WriteBack(euler);
-  return true;
+  WriteBack(part, euler);
 }
 
 } // namespace causim

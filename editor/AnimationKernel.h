@@ -1,11 +1,18 @@
 // The compiled form of a model for the animation's 100 substeps: values in contiguous
 // arrays, and per tick the active incoming relationships of each awake variable as flat
 // lists, so that effects are formed while they are combined. Leaves in every object the
-// same bits as the per-object phases run in list order.
+// same bits as the per-object phases run in list order: both decide by the rules of
+// model/AnimationArithmetic.h, and this class adds only the data layout and the loops.
+//
+// Large models split each stage between threads: a variable's next value depends only on
+// the values of the stage before, and each thread combines its own variables' incoming
+// effects in list order, so the sums are those of one thread. One barrier ends a stage.
 #pragma once
 
 #include "platform/Extended.h"
+#include "platform/WorkerPool.h"
 
+#include <barrier>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -32,6 +39,20 @@ public:
   // first that the lists still have the structure read by Build, and reads it again if
   // not; false (nothing done) when the model is not one Build accepts.
   bool Integrate(const VariableList &variables, const RelationshipList &relationships, bool euler);
+
+  // Drops the structure read by Build, so the next Integrate reads it afresh.
+  void Forget() { built_ = false; }
+
+  // Threads for the stages: 0 chooses by the size of the tick (one thread below
+  // kThreadedFrom awake variables), any other number is used as it is.
+  void SetThreads(int threads) { threadsWanted_ = threads; }
+  // Threads the last tick ran on.
+  int ThreadsUsed() const { return threads_; }
+
+  // Awake variables from which a tick is split, and the least each thread then takes
+  // (measured; bench/README.md).
+  static constexpr std::uint32_t kThreadedFrom = 2000;
+  static constexpr std::uint32_t kVariablesPerThread = kThreadedFrom / 2;
 
 private:
   enum class Combine : std::uint8_t { None, Sum, Mean, Product };
@@ -74,18 +95,39 @@ private:
     bool Proportion = false;
   };
 
+  // One thread's share of the tick: runs of entries, the relationships whose last effects
+  // it writes, and the entries it writes back.
+  struct Part {
+    std::vector<Run> Runs;
+    std::uint32_t RelBegin = 0;
+    std::uint32_t RelEnd = 0;
+    std::uint32_t EntryBegin = 0;
+    std::uint32_t EntryEnd = 0;
+  };
+
+  // Ends a stage on every thread: the stage's results become the values read next.
+  struct SwapBuffers {
+    TAnimationKernel *Kernel;
+    void operator()() noexcept { std::swap(Kernel->cur_, Kernel->nxt_); }
+  };
+
   bool Matches(const VariableList &variables, const RelationshipList &relationships) const;
   void Prepare();
   void PlanEntries();
-  void EvaluateLastEffects() const;
-  template <int Stage, bool Last> void RunStage();
+  void SplitIntoParts();
+  void UseThreads(int threads);
+  void RunTick(int part, bool euler);
+  void EvaluateLastEffects(const Part &part) const;
+  template <int Stage, bool Last> void RunStage(const Part &part);
   template <int Stage, bool Last, Combine How, bool Proportion> void RunEntries(const Run &run);
-  void WriteBack(bool euler) const;
+  void EndStage();
+  void WriteBack(const Part &part, bool euler) const;
 
   // Structure, from Build.
   std::vector<TVariavel *> vars_;
   std::vector<const std::type_info *> varTypes_;
   std::vector<TVarLigaDesliga *> onOff_; // null for continuous variables
+  std::vector<std::uint8_t> positive_;   // of a positive class: values floored at 0
   std::vector<TRelacionamento *> rels_;
   std::vector<std::uint32_t> relSource_;
   std::vector<std::uint32_t> relTarget_;
@@ -107,6 +149,13 @@ private:
   std::vector<Run> runs_;
   std::vector<Edge> edges_;
   std::vector<State> states_;
+
+  // Threads.
+  int threadsWanted_ = 0;
+  int threads_ = 1;
+  std::vector<Part> parts_;
+  std::unique_ptr<TWorkerPool> pool_;
+  std::unique_ptr<std::barrier<SwapBuffers>> barrier_;
 };
 
 } // namespace causim

@@ -15,7 +15,7 @@ constexpr size_t kLongestWholeName = 9;
 constexpr size_t kKeptOfLongName = 6;
 
 // The three strengths, in the order of the buttons bFraco, bNormal, bForte.
-constexpr std::array<double, 3> kStrengths = {0.5, 1.0, 2.0};
+constexpr std::array<double, 3> kStrengths = {kWeakStrength, kMediumStrength, kStrongStrength};
 
 bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -50,7 +50,7 @@ void TRelationshipDialogModel::FormShow() {
   Tipo1Label = t + " vai mudar.";
   Tipo2Caption = s + " determina o valor de";
   Tipo2Label = t + ".";
-  Rate = r.Kind == 1;
+  Rate = r.Kind == TRelationshipKind::Rate;
   Same = r.SameDirection;
   Awake = r.Awake;
   // Exact comparisons: any other strength leaves the group as the previous use left it.
@@ -61,7 +61,7 @@ void TRelationshipDialogModel::FormShow() {
 
 void TRelationshipDialogModel::StoreIntoRelationship() {
   TRelacionamento &r = *Relationship;
-  r.Kind = Rate ? 1 : 2;
+  r.Kind = Rate ? TRelationshipKind::Rate : TRelationshipKind::Proportion;
   r.SameDirection = Same;
   r.Awake = Awake;
   if (StrengthIndex >= 0 && StrengthIndex < static_cast<int>(kStrengths.size()))

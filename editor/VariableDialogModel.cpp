@@ -2,6 +2,7 @@
 // code of the choice, and writing the choices back.
 #include "editor/VariableDialogModel.h"
 
+#include "model/VariableClasses.h"
 #include "model/uVar.h"
 #include "platform/Rounding.h"
 
@@ -29,11 +30,7 @@ const std::array<TColorButton, 14> kColorButtons = {{
 namespace {
 
 int ClassCode(bool onOff, bool anyValue) {
-  return (onOff ? 20 : 10) + (anyValue ? 2 : 1);
-}
-
-bool IsAnyValueClass(const TVariavel *v) {
-  return Is<TVarContinuaQualquerValor>(v) || Is<TVarLigaDesligaQualquerValor>(v);
+  return static_cast<int>(ClassFor(onOff, anyValue));
 }
 
 // Where the bar stands for a rate. Rates outside 0..0.20 only come from a file; the bar
@@ -46,27 +43,29 @@ int BarPosition(double selfChangeRate) {
 } // namespace
 
 int ClassCodeOf(const TVariavel *v) {
-  return ClassCode(Is<TVarLigaDesliga>(v), IsAnyValueClass(v));
+  return static_cast<int>(ClassOf(*v));
 }
 
 void TVariableDialogModel::FormShow() {
   const TVariavel &v = *Variable;
   Name = v.Name;
   Awake = v.Awake;
-  Combination = v.CombinationMode >= 1 && v.CombinationMode <= 3 ? v.CombinationMode : 0;
+  const int combination = static_cast<int>(v.CombinationMode);
+  Combination = combination >= 1 && combination <= 3 ? combination : 0;
   SelfChangeDecreases = v.SelfChangeDecreases;
   SelfChangePosition = BarPosition(v.SelfChangeRate);
   if (const auto *onOff = As<TVarLigaDesliga>(&v)) {
     OnOff = true;
     SwitchBelow = onOff->SwitchOnBelow;
     // Any other number checks none of the three, so the group stays as it was.
-    if (onOff->EffectWhenOn >= 1 && onOff->EffectWhenOn <= 3)
-      EffectWhenOn = onOff->EffectWhenOn;
+    const int effect = static_cast<int>(onOff->EffectWhenOn);
+    if (effect >= 1 && effect <= 3)
+      EffectWhenOn = effect;
   } else {
     // "Ligar" and "Efeito quando ligada" keep what the previous use left in them.
     OnOff = false;
   }
-  AnyValue = IsAnyValueClass(&v);
+  AnyValue = ClassInfo(ClassOf(v)).AnyValue;
   ShownClassCode = ClassCode(OnOff, AnyValue);
   const auto button = std::find_if(kColorButtons.begin(), kColorButtons.end(),
                                    [&v](const TColorButton &b) { return b.Value == v.Color; });
@@ -84,14 +83,14 @@ void TVariableDialogModel::StoreIntoVariable() {
   v.SetName(Name);
   v.Awake = Awake;
   if (Combination != 0)
-    v.CombinationMode = Combination;
+    v.CombinationMode = static_cast<TCombination>(Combination);
   v.SelfChangeDecreases = SelfChangeDecreases;
   // A rate that is not a whole number of hundredths survives unless the bar was moved.
   if (SelfChangePosition != BarPosition(v.SelfChangeRate))
     v.SelfChangeRate = SelfChangePosition / 100.0;
   if (auto *onOff = As<TVarLigaDesliga>(&v)) {
     onOff->SwitchOnBelow = SwitchBelow;
-    onOff->EffectWhenOn = EffectWhenOn;
+    onOff->EffectWhenOn = static_cast<TOnOffOutput>(EffectWhenOn);
   }
   v.Color = kColorButtons[ColorIndex].Value;
   v.PlotInGraph = Plot;

@@ -1,6 +1,17 @@
 // TEditor: the model. Owns the variables and relationships, paints them, keeps the
 // selection and editing state, runs the animation and the graph, and turns the model into
 // the lines of a model file and back. One instance lives as long as the main window.
+//
+// The methods are spread by concern: uEditorContainer.cpp (the lists, painting, selection,
+// creating and deleting), uEditorTools.cpp (the editing tools, mouse and property
+// dialogs), uEditorAnimation.cpp (starting, the tick, stopping), uEditorGraph.cpp (the
+// graph panel) and uEditorFile.cpp (the model file's lines).
+//
+// A tick (Step) takes one of two paths to the same bits. Normally the compiled kernel
+// (AnimationKernel.h) integrates it, from 2,000 awake variables split between the cores;
+// the per-object phases in list order (uVarAnimation.cpp) run instead only when the
+// kernel refuses the lists (a relationship outside them, a variable listed twice), or
+// when a test or benchmark pins that path to compare the two.
 #pragma once
 
 #include "editor/DialogPorts.h"
@@ -11,6 +22,7 @@
 #include "platform/Surface.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +43,18 @@ enum class TMode {
 
 enum class TRunState { Animating = 0, Editing = 1, Held = 2 };
 
-constexpr int kRungeKutta = 0;
-constexpr int kEuler = 1;
+enum class TMethod : int { RungeKutta = 0, Euler = 1 };
+
+// A method's number in the model file and the window's check marks: 1 Euler, 2
+// Runge-Kutta; any other number names neither.
+int MethodFileNumber(TMethod method);
+std::optional<TMethod> MethodOfFileNumber(int number);
+
+// Which path Step takes; see above. Threads 0 lets the kernel choose by the model's size.
+struct TTickPath {
+  bool Kernel = true;
+  int Threads = 0;
+};
 
 class TEditor {
 public:
@@ -54,7 +76,7 @@ public:
   void Clear();
 
   // Animation.
-  void SetIntegrationMethod(int method);
+  void SetIntegrationMethod(TMethod method);
   void StartAnimation();
   void SaveValuesBeforeAnimation();
   void Step();
@@ -88,13 +110,13 @@ public:
   Surface *Canvas = nullptr;
   TMode Mode = TMode::Selecting;
   TRunState RunState = TRunState::Editing;
-  int IntegrationMethod = kRungeKutta;
+  TMethod IntegrationMethod = TMethod::RungeKutta;
   std::vector<std::unique_ptr<TRelacionamento>> Relationships;
   std::vector<std::unique_ptr<TVariavel>> Variables;
   TObjGrafico *SelectedObject = nullptr;
   TVariavel *LinkSource = nullptr;
   TVariavel *LinkTarget = nullptr;
-  int LinkKind = 0;
+  TRelationshipKind LinkKind = TRelationshipKind::Proportion;
   int DownX = 0;
   int DownY = 0;
   int GraphZeroY = 0;
@@ -106,9 +128,8 @@ public:
 
   TEditorHost &Host;
 
-  // Step integrates through the compiled kernel; false runs the per-object phases in list
-  // order instead, the reference the kernel matches bit for bit.
-  bool UseAnimationKernel = true;
+  // Fixes the path of every later Step, for tests and benchmarks that compare the paths.
+  void PinTickPath(TTickPath path);
 
   // Decimal separator of the reals WriteModel writes: the user's regional setting.
   char DecimalSeparator;
@@ -129,7 +150,7 @@ private:
   void PrepareDrag();
   void ApplyRelationshipDialog(TRelationshipDialogPort &dialog);
   void ApplyVariableDialog(TVariableDialogPort &dialog);
-  void SetToolRelationship(int kind);
+  void SetToolRelationship(TRelationshipKind kind);
 
   // Step phases.
   void RememberPreviousValues();
@@ -147,6 +168,7 @@ private:
   template <class T> static void MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item);
 
   std::unique_ptr<TAnimationKernel> kernel_;
+  TTickPath tickPath_;
 };
 
 } // namespace causim

@@ -23,8 +23,25 @@ void DrawLevelMarkInColor(Surface &canvas, TVariavel &v) {
 
 } // namespace
 
-void TEditor::SetIntegrationMethod(int method) {
+int MethodFileNumber(TMethod method) {
+  return method == TMethod::Euler ? 1 : 2;
+}
+
+std::optional<TMethod> MethodOfFileNumber(int number) {
+  if (number == MethodFileNumber(TMethod::Euler))
+    return TMethod::Euler;
+  if (number == MethodFileNumber(TMethod::RungeKutta))
+    return TMethod::RungeKutta;
+  return std::nullopt;
+}
+
+void TEditor::SetIntegrationMethod(TMethod method) {
   IntegrationMethod = method;
+}
+
+void TEditor::PinTickPath(TTickPath path) {
+  tickPath_ = path;
+  kernel_->SetThreads(path.Threads);
 }
 
 void TEditor::StartAnimation() {
@@ -52,10 +69,9 @@ void TEditor::StartAnimation() {
       if (v->Awake)
         DrawLevelMarkInColor(*Canvas, *v);
   }
-  // Every press during an animation comes back here, so the structure is read afresh.
-  kernel_ = std::make_unique<TAnimationKernel>();
-  if (!kernel_->Build(Variables, Relationships))
-    kernel_.reset();
+  // Every press during an animation comes back here, so the structure is read afresh;
+  // the kernel object, and with it its threads, stays.
+  kernel_->Build(Variables, Relationships);
 }
 
 void TEditor::SaveValuesBeforeAnimation() {
@@ -65,13 +81,10 @@ void TEditor::SaveValuesBeforeAnimation() {
 
 void TEditor::Step() {
   RememberPreviousValues();
-  const bool euler = IntegrationMethod == kEuler;
+  const bool euler = IntegrationMethod == TMethod::Euler;
   bool integrated = false;
-  if (UseAnimationKernel) {
-    if (!kernel_)
-      kernel_ = std::make_unique<TAnimationKernel>();
+  if (tickPath_.Kernel)
     integrated = kernel_->Integrate(Variables, Relationships, euler);
-  }
   if (!integrated) {
     for (int substep = 0; substep < kSubstepsPerTick; ++substep) {
       if (euler) {

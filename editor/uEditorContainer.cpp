@@ -14,7 +14,9 @@ constexpr const char *kDuplicateRelationship = "Este relacionamento já exite";
 constexpr const char *kNewVariableName = "Nome";
 } // namespace
 
-TEditor::TEditor(TEditorHost &host) : Host(host), DecimalSeparator(SystemDecimalSeparator()) {}
+TEditor::TEditor(TEditorHost &host)
+    : Host(host), DecimalSeparator(SystemDecimalSeparator()),
+      kernel_(std::make_unique<TAnimationKernel>()) {}
 
 TEditor::~TEditor() = default;
 
@@ -172,7 +174,7 @@ void TEditor::Clear() {
   while (!Variables.empty())
     Variables.pop_back();
   SelectedObject = nullptr;
-  kernel_.reset();
+  kernel_->Forget(); // new objects may take the addresses of the old
   DrawAll();
 }
 

@@ -3,6 +3,7 @@
 #include "editor/uEditor.h"
 
 #include "editor/ModelKeywords.h"
+#include "model/VariableClasses.h"
 #include "platform/NumberFormat.h"
 
 #include <cstdint>
@@ -14,26 +15,19 @@ namespace kw = keywords;
 
 namespace {
 
-// The kind keyword of a variable, testing the most derived class first.
+// The kind keyword of a variable's class.
 const char *KindKeyword(const TVariavel *v) {
-  if (Is<TVarLigaDesligaQualquerValor>(v))
-    return kw::kOnOffAnyValue;
-  if (Is<TVarLigaDesliga>(v))
-    return kw::kOnOff;
-  if (Is<TVarContinuaQualquerValor>(v))
-    return kw::kContinuousAnyValue;
+  const TVariableClass c = ClassOf(*v);
+  for (const kw::TClassKeyword &k : kw::kClassKeywords)
+    if (k.Class == c)
+      return k.Keyword;
   return kw::kContinuous;
 }
 
 std::unique_ptr<TVariavel> NewVariableOfKind(const std::string &keyword) {
-  if (keyword == kw::kContinuous)
-    return std::make_unique<TVarContinua>();
-  if (keyword == kw::kContinuousAnyValue)
-    return std::make_unique<TVarContinuaQualquerValor>();
-  if (keyword == kw::kOnOff)
-    return std::make_unique<TVarLigaDesliga>();
-  if (keyword == kw::kOnOffAnyValue)
-    return std::make_unique<TVarLigaDesligaQualquerValor>();
+  for (const kw::TClassKeyword &k : kw::kClassKeywords)
+    if (keyword == k.Keyword)
+      return NewVariable(k.Class);
   return nullptr;
 }
 
@@ -124,18 +118,18 @@ void TEditor::WriteModel(std::vector<std::string> &lines) {
     lines.push_back(real(v->Level));
     lines.push_back(FormatInt(static_cast<std::int32_t>(v->Color)));
     lines.emplace_back(v->PlotInGraph ? kw::kPlot : kw::kNoPlot);
-    lines.push_back(FormatInt(v->IncomingKind));
+    lines.push_back(FormatInt(static_cast<int>(v->IncomingKind)));
     lines.emplace_back(v->Awake ? kw::kVariableAwake : kw::kAsleep);
     lines.emplace_back(v->SelfChangeDecreases ? kw::kSelfChangeDecreases
                                               : kw::kSelfChangeIncreases);
     lines.push_back(real(v->SelfChangeRate));
-    if (v->CombinationMode >= 1 && v->CombinationMode <= 3)
-      lines.emplace_back(kw::kCombination[v->CombinationMode - 1]);
+    if (const int mode = static_cast<int>(v->CombinationMode); mode >= 1 && mode <= 3)
+      lines.emplace_back(kw::kCombination[mode - 1]);
     if (auto *onOff = As<const TVarLigaDesliga>(v)) {
       lines.push_back(real(onOff->Threshold));
       lines.emplace_back(onOff->SwitchOnBelow ? kw::kSwitchBelow : kw::kSwitchAbove);
-      if (onOff->EffectWhenOn >= 1 && onOff->EffectWhenOn <= 3)
-        lines.emplace_back(kw::kEffectWhenOn[onOff->EffectWhenOn - 1]);
+      if (const int effect = static_cast<int>(onOff->EffectWhenOn); effect >= 1 && effect <= 3)
+        lines.emplace_back(kw::kEffectWhenOn[effect - 1]);
     }
     lines.emplace_back();
   }
@@ -146,7 +140,7 @@ void TEditor::WriteModel(std::vector<std::string> &lines) {
     lines.push_back(FormatInt(r->Y));
     lines.push_back(FormatInt(IndexOfVariable(r->Source)));
     lines.push_back(FormatInt(IndexOfVariable(r->Target)));
-    lines.push_back(FormatInt(r->Kind));
+    lines.push_back(FormatInt(static_cast<int>(r->Kind)));
     lines.emplace_back(r->SameDirection ? kw::kSameDirection : kw::kOppositeDirection);
     lines.emplace_back(r->Awake ? kw::kRelationshipAwake : kw::kAsleep);
     lines.push_back(real(r->Strength));
@@ -176,19 +170,20 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
   v->Level = in.Real("um número real (nível da variável)");
   v->Color = static_cast<TColor>(in.Int("um número inteiro (cor da variável)"));
   v->PlotInGraph = in.Flag(kw::kPlot);
-  v->IncomingKind = in.Int("um número inteiro (tipo dos relacionamentos que chegam)");
+  v->IncomingKind = static_cast<TRelationshipKind>(
+      in.Int("um número inteiro (tipo dos relacionamentos que chegam)"));
   v->Awake = in.Flag(kw::kVariableAwake);
   v->SelfChangeDecreases = in.Flag(kw::kSelfChangeDecreases);
   v->SelfChangeRate = in.Double("um número real (auto-mudança)");
   in.NextLine();
   if (int mode = KeywordIndex(in.CurrentLine, kw::kCombination))
-    v->CombinationMode = mode;
+    v->CombinationMode = static_cast<TCombination>(mode);
   if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
     onOff->Threshold = in.Real("um número real (limiar)");
     onOff->SwitchOnBelow = in.Flag(kw::kSwitchBelow);
     in.NextLine();
     if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn))
-      onOff->EffectWhenOn = effect;
+      onOff->EffectWhenOn = static_cast<TOnOffOutput>(effect);
   }
   v->KeepInsideDrawingArea();
   editor.Variables.push_back(std::move(v));
@@ -217,7 +212,7 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
   r->Target->AddRelationship(r.get());
   r->UpdateAttachPoints();
   try {
-    r->Kind = in.Int("um número inteiro (tipo do relacionamento)");
+    r->Kind = static_cast<TRelationshipKind>(in.Int("um número inteiro (tipo do relacionamento)"));
     r->SameDirection = in.Flag(kw::kSameDirection);
     r->Awake = in.Flag(kw::kRelationshipAwake);
     r->Strength = in.Double("um número real (intensidade do relacionamento)");
@@ -236,10 +231,8 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
 void ReadEnvironment(TLineReader &in, TEditor &editor) {
   int method = in.Int("um número inteiro (método de integração)");
   editor.Host.SetMethodNumber(method);
-  if (method == 1)
-    editor.SetIntegrationMethod(kEuler);
-  if (method == 2)
-    editor.SetIntegrationMethod(kRungeKutta);
+  if (const std::optional<TMethod> m = MethodOfFileNumber(method))
+    editor.SetIntegrationMethod(*m);
   long long clock = in.Int64("um número inteiro (relógio)");
   editor.Host.SetClock(clock, in.CurrentLine);
   in.NextLine();

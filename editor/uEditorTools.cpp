@@ -2,6 +2,8 @@
 // the property dialogs and what their OK writes back, and deleting the selection.
 #include "editor/uEditor.h"
 
+#include "model/VariableClasses.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,22 +13,6 @@ namespace {
 
 // A press that moves the pointer this far on each axis is still a click.
 constexpr int kClickSlack = 3;
-
-// A variable of the class a class code names (11, 12, 21, 22), or none.
-std::unique_ptr<TVariavel> NewVariableOfClass(int code) {
-  switch (code) {
-  case 11:
-    return std::make_unique<TVarContinua>();
-  case 12:
-    return std::make_unique<TVarContinuaQualquerValor>();
-  case 21:
-    return std::make_unique<TVarLigaDesliga>();
-  case 22:
-    return std::make_unique<TVarLigaDesligaQualquerValor>();
-  default:
-    return nullptr;
-  }
-}
 
 } // namespace
 
@@ -47,14 +33,14 @@ void TEditor::SetToolOnOffVariable() {
 }
 
 void TEditor::SetToolRateRelationship() {
-  SetToolRelationship(1);
+  SetToolRelationship(TRelationshipKind::Rate);
 }
 
 void TEditor::SetToolProportionRelationship() {
-  SetToolRelationship(2);
+  SetToolRelationship(TRelationshipKind::Proportion);
 }
 
-void TEditor::SetToolRelationship(int kind) {
+void TEditor::SetToolRelationship(TRelationshipKind kind) {
   Mode = TMode::PickingSource;
   LinkKind = kind;
   // The mark goes without a repaint; nothing reads the object's Selected flag.
@@ -152,7 +138,7 @@ void TEditor::MouseMove(int x, int y) {
 void TEditor::PrepareDrag() {
   if (auto *v = As<TVariavel>(SelectedObject)) {
     // A level or threshold drag only redraws its own mark.
-    if (v->DragMode != 1)
+    if (v->DragMode != TDragMode::Move)
       return;
     ClearCanvas();
     for (auto &other : Variables)
@@ -229,7 +215,7 @@ void TEditor::ApplyVariableDialog(TVariableDialogPort &dialog) {
   dialog.ComputeChosenClassCode();
   std::unique_ptr<TVariavel> owned;
   if (dialog.ChosenClassCode() != dialog.ShownClassCode())
-    owned = NewVariableOfClass(dialog.ChosenClassCode());
+    owned = NewVariable(static_cast<TVariableClass>(dialog.ChosenClassCode()));
   if (!owned) {
     dialog.StoreIntoVariable();
     old->KeepInsideDrawingArea(); // the name may have changed width

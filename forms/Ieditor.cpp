@@ -357,8 +357,8 @@ std::string TfEditor::TimeUnitText() const {
 
 void TfEditor::SetMethodNumber(int method) {
   methodNumber_ = method;
-  MetodoEuler->setChecked(method == 1);
-  MetodoHangeKuta->setChecked(method == 2);
+  MetodoEuler->setChecked(method == MethodFileNumber(TMethod::Euler));
+  MetodoHangeKuta->setChecked(method == MethodFileNumber(TMethod::RungeKutta));
 }
 
 void TfEditor::SetClock(long long clock, const std::string &caption) {
@@ -600,14 +600,14 @@ void TfEditor::Velocidade2Click() {
 
 void TfEditor::MetodoEulerClick() {
   SpeedButton2Click();
-  Editor.SetIntegrationMethod(kEuler);
-  SetMethodNumber(1);
+  Editor.SetIntegrationMethod(TMethod::Euler);
+  SetMethodNumber(MethodFileNumber(TMethod::Euler));
 }
 
 void TfEditor::MetodoHangeKutaClick() {
   SpeedButton2Click();
-  Editor.SetIntegrationMethod(kRungeKutta);
-  SetMethodNumber(2);
+  Editor.SetIntegrationMethod(TMethod::RungeKutta);
+  SetMethodNumber(MethodFileNumber(TMethod::RungeKutta));
 }
 
 void TfEditor::Sobre1Click() {

@@ -82,8 +82,8 @@ void TfEditor::bNovoClick() {
   SetClock(0, "0");
   SetTimerInterval(100);
   cBoxUnidades->setEditText(QStringLiteral("segundos"));
-  SetMethodNumber(1);
-  Editor.SetIntegrationMethod(kEuler);
+  SetMethodNumber(MethodFileNumber(TMethod::Euler));
+  Editor.SetIntegrationMethod(TMethod::Euler);
   Editor.Clear();
   ModelReplaced();
   bReinicializar->setEnabled(false);

@@ -2,6 +2,7 @@
 // compiled kernel so that both produce the same bits.
 #pragma once
 
+#include "model/ModelValues.h"
 #include "platform/Extended.h"
 
 #include <cmath>
@@ -66,6 +67,82 @@ inline Extended MultiplyLimited(Extended product, Extended effect) {
 inline Extended ClampValue(Extended next) {
   next = next > kValueLimit ? kValueLimit : next;
   return next < -kValueLimit ? -kValueLimit : next;
+}
+
+// --- The rules of a tick. The per-object phases and the compiled kernel both decide
+// through these; the kernel calls them with the combination known at compile time.
+
+// A relationship acts when it and its source are awake and an on-off source is on.
+inline bool RelationshipActs(bool awake, bool sourceAwake, bool sourceOn) {
+  return awake && sourceAwake && sourceOn;
+}
+
+// "Fraco" and "Forte" pass on a constant instead of the value.
+inline constexpr Extended kWeakOutput = 0.2L;
+inline constexpr Extended kStrongOutput = 1.0L;
+inline bool HasConstantOutput(TOnOffOutput output) {
+  return output == TOnOffOutput::Weak || output == TOnOffOutput::Strong;
+}
+inline Extended OnOffOutput(TOnOffOutput output, Extended value) {
+  switch (output) {
+  case TOnOffOutput::Weak:
+    return kWeakOutput;
+  case TOnOffOutput::Strong:
+    return kStrongOutput;
+  default:
+    return value;
+  }
+}
+
+// The effect of a relationship is its source's output times its strength. The opposite
+// direction negates it, or into a product takes its reciprocal. Into a sum or mean the
+// sign goes on the strength: out * -s is exactly -(out * s).
+inline double SignedStrength(double strength, bool sameDirection) {
+  return sameDirection ? strength : -strength;
+}
+inline Extended SumEffect(Extended output, double signedStrength) {
+  return output * signedStrength;
+}
+inline Extended ProductEffect(Extended output, double strength, bool sameDirection) {
+  const Extended effect = output * strength;
+  return sameDirection ? effect : OppositeProductEffect(effect);
+}
+inline Extended RelationshipEffect(Extended output, double strength, bool sameDirection,
+                                   TCombination into) {
+  return into == TCombination::Product ? ProductEffect(output, strength, sameDirection)
+                                       : SumEffect(output, SignedStrength(strength, sameDirection));
+}
+
+// Combining the acting relationships' effects in list order: a sum or a limited product
+// from its neutral start; a mean divides the sum by the acting strengths. Without an
+// acting strength (weight 0) the combination does not act at all.
+inline bool CombinationActs(Extended weight) {
+  return weight > 0;
+}
+inline Extended CombinationStart(TCombination how) {
+  return how == TCombination::Product ? 1 : 0;
+}
+inline Extended Accumulate(TCombination how, Extended acc, Extended effect) {
+  return how == TCombination::Product ? MultiplyLimited(acc, effect) : acc + effect;
+}
+inline Extended CombinationResult(TCombination how, Extended acc, Extended weight) {
+  return how == TCombination::Mean && CombinationActs(weight) ? acc / weight : acc;
+}
+
+// A proportion target takes the combination as its next value; a rate target integrates it.
+inline bool TakesCombinedValue(TRelationshipKind incoming) {
+  return incoming == TRelationshipKind::Proportion;
+}
+
+// Every stage ends with the self-change from `base` (the value, or y0 under Runge-Kutta)
+// and the clamp to +-6.
+inline Extended FinishNext(Extended next, Extended base, double signedSelfChangeRate) {
+  return ClampValue(WithSelfChange(next, base, signedSelfChangeRate));
+}
+
+// The positive classes store a negative value as 0.
+inline Extended StoredValue(Extended value, bool positiveClass) {
+  return positiveClass && value < 0 ? 0 : value;
 }
 
 // Level = (e^v - 1) / (e^v + 1) rounded to a double. Beyond |v| = 50 the double is +-1

@@ -104,13 +104,10 @@ void TRelacionamento::DrawBody() {
 }
 
 void TRelacionamento::DrawSymbol() {
-  if (Strength == 2.0)
-    Canvas->SetPenWidth(3);
-  else if (Strength == 1.0)
-    Canvas->SetPenWidth(2);
-  else if (Strength == 0.5)
-    Canvas->SetPenWidth(1);
-  if (Kind == 1)
+  for (const TStrengthPen &pen : kStrengthPens)
+    if (Strength == pen.Strength)
+      Canvas->SetPenWidth(pen.PenWidth);
+  if (Kind == TRelationshipKind::Rate)
     Canvas->Ellipse(X - HalfWidth, Y - HalfHeight, X + HalfWidth, Y + HalfHeight);
   else
     Canvas->Rectangle(X - HalfWidth, Y - HalfHeight, X + HalfWidth, Y + HalfHeight);
@@ -170,7 +167,7 @@ void TRelacionamento::DrawSelectionMark() {
   const int top = Y - HalfHeight - 3;
   const int right = X + HalfWidth + 2;
   const int bottom = Y + HalfHeight + 2;
-  if (Kind == 1)
+  if (Kind == TRelationshipKind::Rate)
     Canvas->Ellipse(left, top, right, bottom);
   else
     Canvas->Rectangle(left, top, right, bottom);
@@ -181,16 +178,12 @@ bool TRelacionamento::HitTest(int x, int y) {
 }
 
 void TRelacionamento::EvaluateEffect() {
-  Active = Awake && Source->Awake;
-  if (const auto *onOff = As<TVarLigaDesliga>(Source))
-    Active = Active && onOff->IsOn();
+  const auto *onOff = As<TVarLigaDesliga>(Source);
+  Active = RelationshipActs(Awake, Source->Awake, !onOff || onOff->IsOn());
   if (!Active)
     return; // Effect keeps its old content
-  Effect = Source->OutputValue() * static_cast<Extended>(Strength);
-  if (SameDirection)
-    return;
-  // Product targets take the reciprocal (+-6 near zero), the others the negation.
-  Effect = Target->CombinationMode == 2 ? OppositeProductEffect(Effect) : -Effect;
+  Effect =
+      RelationshipEffect(Source->OutputValue(), Strength, SameDirection, Target->CombinationMode);
 }
 
 } // namespace causim

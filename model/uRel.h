@@ -3,6 +3,7 @@
 // the result of its last evaluation in the animation.
 #pragma once
 
+#include "model/ModelValues.h"
 #include "model/uObjGrf.h"
 #include "platform/Extended.h"
 
@@ -47,7 +48,7 @@ public:
   int TargetAttachY = 0;
   Extended Effect = 0;
   bool Active = false;
-  int Kind = 2; // 1 rate, 2 proportion
+  TRelationshipKind Kind = TRelationshipKind::Proportion;
   bool SameDirection = true;
   bool Awake = true;
   double Strength = 1.0;

@@ -2,6 +2,7 @@
 // and relationship bookkeeping.
 #include "model/uVar.h"
 
+#include "model/AnimationArithmetic.h"
 #include "model/uRel.h"
 #include "platform/Rounding.h"
 
@@ -43,10 +44,10 @@ TVarContinuaQualquerValor::TVarContinuaQualquerValor() {
 // --- Numeric state -------------------------------------------------------------------
 
 void TVariavel::SetValue(Extended value) {
-  Value = value < 0 ? 0 : value;
+  Value = StoredValue(value, true);
 }
 void TVarContinuaQualquerValor::SetValue(Extended value) {
-  Value = value;
+  Value = StoredValue(value, false);
 }
 
 void TVariavel::SetLevel(double level) {
@@ -228,26 +229,26 @@ bool TVariavel::OnLevelMark(int x, int y) const {
 
 bool TVariavel::HitTest(int x, int y) {
   if (!ContainsPoint(x, y)) {
-    DragMode = 0;
+    DragMode = TDragMode::None;
     return false;
   }
-  DragMode = 1;
+  DragMode = TDragMode::Move;
   if (OnLevelMark(x, y))
-    DragMode = 2;
+    DragMode = TDragMode::Level;
   return true;
 }
 
-// --- Dragging: mode 1 moves the variable, mode 2 its level mark ----------------------
+// --- Dragging: the whole variable or its level mark ---------------------------------
 
 void TVariavel::BeginDrag(int x, int y) {
   DragOffsetX = x - X;
   DragOffsetY = y - Y;
-  if (DragMode == 1) {
+  if (DragMode == TDragMode::Move) {
     UseDragPen();
     DrawDragOutline();
     for (TRelacionamento *r : Relationships)
       r->DrawDragOutline();
-  } else if (DragMode == 2) {
+  } else if (DragMode == TDragMode::Level) {
     UseErasePen();
     DrawLevelMark();
     UseDragPen();
@@ -256,7 +257,7 @@ void TVariavel::BeginDrag(int x, int y) {
 }
 
 void TVariavel::DragTo(int x, int y) {
-  if (DragMode == 1) {
+  if (DragMode == TDragMode::Move) {
     DrawDragOutline();
     SetPosition(x - DragOffsetX, y - DragOffsetY);
     // The relationships' symbols stay put; only their line ends follow.
@@ -266,7 +267,7 @@ void TVariavel::DragTo(int x, int y) {
       r->DrawDragOutline();
     }
     DrawDragOutline();
-  } else if (DragMode == 2) {
+  } else if (DragMode == TDragMode::Level) {
     DrawLevelMark();
     Level = LevelFromY(y); // LevelFromY keeps it within the scale
     DrawLevelMark();
@@ -274,18 +275,18 @@ void TVariavel::DragTo(int x, int y) {
 }
 
 void TVariavel::EndDrag() {
-  if (DragMode == 1) {
+  if (DragMode == TDragMode::Move) {
     DrawDragOutline();
     for (TRelacionamento *r : Relationships)
       r->DrawDragOutline();
-  } else if (DragMode == 2) {
+  } else if (DragMode == TDragMode::Level) {
     DrawLevelMark();
   }
 }
 
 // --- Relationships -------------------------------------------------------------------
 
-void TVariavel::SetIncomingKind(int kind) {
+void TVariavel::SetIncomingKind(TRelationshipKind kind) {
   IncomingKind = kind;
   for (TRelacionamento *r : Relationships)
     if (r->Target == this)
@@ -304,7 +305,7 @@ bool TVariavel::RemoveRelationship(TRelacionamento *r) {
       std::any_of(Relationships.begin(), Relationships.end(),
                   [this](const TRelacionamento *o) { return o->Target == this; });
   if (!incomingLeft)
-    IncomingKind = 2;
+    IncomingKind = TRelationshipKind::Proportion;
   return incomingLeft;
 }
 

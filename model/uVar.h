@@ -4,6 +4,7 @@
 // The positive classes keep their level in 0..1, the any-value classes in -1..1.
 #pragma once
 
+#include "model/ModelValues.h"
 #include "model/uObjGrf.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
@@ -45,12 +46,13 @@ public:
 
   // Non-virtual operations.
   void SetName(const std::string &text);
-  void SetIncomingKind(int kind);
+  void SetIncomingKind(TRelationshipKind kind);
   void AddRelationship(TRelacionamento *r);
   bool RemoveRelationship(TRelacionamento *r);
   bool ContainsPoint(int x, int y) const;
 
-  // One variable's share of an animation tick (the arithmetic lives in uVarAnimation.cpp).
+  // One variable's share of an animation tick (uVarAnimation.cpp; the rules and the
+  // arithmetic are those of AnimationArithmetic.h).
   void RememberPreviousValue() { PreviousValue = Value; }
   void EulerSubstep();
   void RungeKuttaStage(int stage);
@@ -64,20 +66,20 @@ public:
   int HalfNameWidth = 0;
   int NameHeight = 16;
   std::vector<TRelacionamento *> Relationships;
-  int IncomingKind = 2;
+  TRelationshipKind IncomingKind = TRelationshipKind::Proportion;
   Extended Level = 0;
   Extended Value = 0;
   Extended NextValue = 0;
   Extended PreviousValue = 0;
   Extended StageValues[5] = {0, 0, 0, 0, 0};
   Extended ValueBeforeAnimation = 0;
-  int DragMode = 0;
+  TDragMode DragMode = TDragMode::None;
   TColor Color = kBlack;
   bool PlotInGraph = false;
   bool Awake = true;
   double SelfChangeRate = 0;
   bool SelfChangeDecreases = true;
-  int CombinationMode = 1;
+  TCombination CombinationMode = TCombination::Sum;
 
 protected:
   // The positive scale's rows: top = Y - HalfHeight + 2, bottom = Y + HalfHeight - 2.
@@ -145,7 +147,7 @@ public:
   Extended Threshold = 0;
   Extended ThresholdValue = 0;
   bool SwitchOnBelow = false;
-  int EffectWhenOn = 1; // 1 Value, 2 "Fraco" (0.2), 3 "Forte" (1.0)
+  TOnOffOutput EffectWhenOn = TOnOffOutput::Value;
 };
 
 class TVarLigaDesligaQualquerValor : public TVarLigaDesliga {

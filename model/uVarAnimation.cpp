@@ -18,20 +18,16 @@ struct Combination {
 // Walks the variable's own list in order, so the sums and products are formed in the
 // order the relationships were added.
 Combination Combine(const TVariavel &v) {
-  const bool product = v.CombinationMode == 2;
+  const TCombination how = v.CombinationMode;
   Combination c;
-  c.Value = product ? 1 : 0;
+  c.Value = CombinationStart(how);
   for (const TRelacionamento *r : v.Relationships) {
     if (!r->Active || r->Target != &v)
       continue;
-    if (product)
-      c.Value = MultiplyLimited(c.Value, r->Effect);
-    else
-      c.Value += r->Effect;
+    c.Value = Accumulate(how, c.Value, r->Effect);
     c.Weight += r->Strength;
   }
-  if (v.CombinationMode == 3 && c.Weight > 0)
-    c.Value /= c.Weight;
+  c.Value = CombinationResult(how, c.Value, c.Weight);
   return c;
 }
 
@@ -39,10 +35,10 @@ Combination Combine(const TVariavel &v) {
 
 void TVariavel::EulerSubstep() {
   const Combination c = Combine(*this);
-  if (c.Weight > 0)
-    NextValue = IncomingKind == 2 ? c.Value : EulerNext(Value, c.Value);
+  if (CombinationActs(c.Weight))
+    NextValue = TakesCombinedValue(IncomingKind) ? c.Value : EulerNext(Value, c.Value);
   const double rate = SignedSelfChangeRate(SelfChangeRate, SelfChangeDecreases);
-  NextValue = ClampValue(WithSelfChange(NextValue, Value, rate));
+  NextValue = FinishNext(NextValue, Value, rate);
 }
 
 void TVariavel::RungeKuttaStage(int stage) {
@@ -50,8 +46,8 @@ void TVariavel::RungeKuttaStage(int stage) {
   if (stage == 1)
     StageValues[0] = Value;
   const Combination c = Combine(*this);
-  if (c.Weight > 0) {
-    if (IncomingKind == 2) {
+  if (CombinationActs(c.Weight)) {
+    if (TakesCombinedValue(IncomingKind)) {
       NextValue = c.Value;
     } else {
       Extended *k = StageValues; // k[0] is y0
@@ -63,7 +59,7 @@ void TVariavel::RungeKuttaStage(int stage) {
   // Without an acting relationship NextValue carries over from the last stage, so the
   // self-change accumulates over the four stages.
   const double rate = SignedSelfChangeRate(SelfChangeRate, SelfChangeDecreases);
-  NextValue = ClampValue(WithSelfChange(NextValue, StageValues[0], rate));
+  NextValue = FinishNext(NextValue, StageValues[0], rate);
 }
 
 void TVariavel::UpdateLevelFromValue() {

@@ -1,14 +1,14 @@
 // The on-off variables: switching at a threshold, the switch strip and the threshold drag.
 #include "model/uVar.h"
 
+#include "model/AnimationArithmetic.h"
+
 #include <algorithm>
 
 namespace causim {
 
 namespace {
 
-constexpr Extended kFraco = 0.2L;
-constexpr Extended kForte = 1.0L;
 constexpr Extended kThresholdValueLimit = 6;
 
 } // namespace
@@ -30,7 +30,7 @@ void TVarLigaDesligaQualquerValor::SetLevel(double level) {
   Level = std::clamp(level, -1.0, 1.0);
 }
 void TVarLigaDesligaQualquerValor::SetValue(Extended value) {
-  Value = value;
+  Value = StoredValue(value, false);
 }
 
 void TVarLigaDesliga::SetThreshold(double threshold) {
@@ -46,14 +46,7 @@ bool TVarLigaDesliga::IsOn() const {
 }
 
 Extended TVarLigaDesliga::OutputValue() const {
-  switch (EffectWhenOn) {
-  case 2:
-    return kFraco;
-  case 3:
-    return kForte;
-  default:
-    return Value;
-  }
+  return OnOffOutput(EffectWhenOn, Value);
 }
 
 void TVarLigaDesliga::UpdateValueFromLevel() {
@@ -134,15 +127,15 @@ bool TVarLigaDesliga::OnThresholdMark(int x, int y) const {
 bool TVarLigaDesliga::HitTest(int x, int y) {
   const bool hit = TVariavel::HitTest(x, y);
   if (hit && OnThresholdMark(x, y))
-    DragMode = 3;
+    DragMode = TDragMode::Threshold;
   return hit;
 }
 
-// --- Dragging: mode 3 moves the threshold mark, the others are those of TVariavel -----
+// --- Dragging: the threshold mark here, the rest as TVariavel drags ------------------
 
 void TVarLigaDesliga::BeginDrag(int x, int y) {
   TVariavel::BeginDrag(x, y);
-  if (DragMode != 3)
+  if (DragMode != TDragMode::Threshold)
     return;
   // Wipe the inside of the strip, leaving frame and divider, then show shading and mark
   // in not-xor so that each DragTo can take them away again.
@@ -154,7 +147,7 @@ void TVarLigaDesliga::BeginDrag(int x, int y) {
 
 void TVarLigaDesliga::DragTo(int x, int y) {
   TVariavel::DragTo(x, y);
-  if (DragMode != 3)
+  if (DragMode != TDragMode::Threshold)
     return;
   DrawSwitchStrip();
   Threshold = LevelFromY(y); // LevelFromY keeps it within the scale
@@ -163,7 +156,7 @@ void TVarLigaDesliga::DragTo(int x, int y) {
 
 void TVarLigaDesliga::EndDrag() {
   TVariavel::EndDrag();
-  if (DragMode == 3)
+  if (DragMode == TDragMode::Threshold)
     DrawSwitchStrip();
 }
 

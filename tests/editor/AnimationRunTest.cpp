@@ -34,7 +34,7 @@ TEST_F(AnimationRunTest, RungeKuttaFollowsTheRateChainExactly) {
   auto &x1 = Driven(source, 1);
   auto &x2 = Driven(x1, 1);
   auto &x3 = Driven(x2, 1);
-  Editor.SetIntegrationMethod(kRungeKutta);
+  Editor.SetIntegrationMethod(TMethod::RungeKutta);
   Editor.StartAnimation();
   HoldValue(source, 1);
   for (int n = 1; n <= 30; ++n) {
@@ -56,7 +56,7 @@ TEST_F(AnimationRunTest, EulerFollowsItsOwnRecurrenceOnTheRateChain) {
   auto &x1 = Driven(source, 1);
   auto &x2 = Driven(x1, 1);
   auto &x3 = Driven(x2, 1);
-  Editor.SetIntegrationMethod(kEuler);
+  Editor.SetIntegrationMethod(TMethod::Euler);
   Editor.StartAnimation();
   HoldValue(source, 1);
   for (int n = 1; n <= 30; ++n) {
@@ -71,8 +71,8 @@ TEST_F(AnimationRunTest, EulerFollowsItsOwnRecurrenceOnTheRateChain) {
 }
 
 TEST_F(AnimationRunTest, RateTargetGrowsATenthPerTickUpToSix) {
-  for (int method : {kRungeKutta, kEuler}) {
-    SCOPED_TRACE(method == kEuler ? "Euler" : "Runge-Kutta");
+  for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
+    SCOPED_TRACE(method == TMethod::Euler ? "Euler" : "Runge-Kutta");
     Editor.Clear();
     count_ = 0;
     auto &source = Source();
@@ -94,13 +94,13 @@ TEST_F(AnimationRunTest, RateTargetGrowsATenthPerTickUpToSix) {
 // the start of the last substep, one step behind.
 TEST_F(AnimationRunTest, OppositeProportionFollowsTheRate) {
   struct Case {
-    int Method;
+    TMethod Method;
     bool AnyValue;
     double Lag;
   };
-  for (Case c : {Case{kRungeKutta, true, 0}, Case{kEuler, true, kStep}, Case{kRungeKutta, false, 0},
-                 Case{kEuler, false, kStep}}) {
-    SCOPED_TRACE(std::string(c.Method == kEuler ? "Euler" : "Runge-Kutta") +
+  for (Case c : {Case{TMethod::RungeKutta, true, 0}, Case{TMethod::Euler, true, kStep},
+                 Case{TMethod::RungeKutta, false, 0}, Case{TMethod::Euler, false, kStep}}) {
+    SCOPED_TRACE(std::string(c.Method == TMethod::Euler ? "Euler" : "Runge-Kutta") +
                  (c.AnyValue ? " any value" : " positive"));
     Editor.Clear();
     count_ = 0;
@@ -128,8 +128,8 @@ TEST_F(AnimationRunTest, OppositeProportionFollowsTheRate) {
 // change through the four stages, y0 (1 - 4a)^(100 n).
 TEST_F(AnimationRunTest, SelfChangeDecaysExponentially) {
   constexpr double a = 0.001;
-  for (int method : {kEuler, kRungeKutta}) {
-    SCOPED_TRACE(method == kEuler ? "Euler" : "Runge-Kutta");
+  for (TMethod method : {TMethod::Euler, TMethod::RungeKutta}) {
+    SCOPED_TRACE(method == TMethod::Euler ? "Euler" : "Runge-Kutta");
     Editor.Clear();
     auto &v = AddVariable(Editor, 100, 100);
     v.Level = 0.5L;
@@ -137,7 +137,7 @@ TEST_F(AnimationRunTest, SelfChangeDecaysExponentially) {
     Editor.SetIntegrationMethod(method);
     Editor.StartAnimation();
     const double y0 = std::log(3.0);
-    const double factor = method == kEuler ? 1 - a : 1 - 4 * a;
+    const double factor = method == TMethod::Euler ? 1 - a : 1 - 4 * a;
     for (int n = 1; n <= 10; ++n) {
       Editor.Step();
       const double expected = y0 * std::pow(factor, 100.0 * n);
@@ -152,8 +152,8 @@ TEST_F(AnimationRunTest, SelfChangeDecaysExponentially) {
 TEST_F(AnimationRunTest, InflowAndSelfChangeSettleAtTheirBalance) {
   constexpr double a = 0.002;
   constexpr double c = 1.5;
-  for (int method : {kEuler, kRungeKutta}) {
-    SCOPED_TRACE(method == kEuler ? "Euler" : "Runge-Kutta");
+  for (TMethod method : {TMethod::Euler, TMethod::RungeKutta}) {
+    SCOPED_TRACE(method == TMethod::Euler ? "Euler" : "Runge-Kutta");
     Editor.Clear();
     count_ = 0;
     auto &source = Source();
@@ -179,9 +179,9 @@ TEST_F(AnimationRunTest, ValuesStayWithinSix) {
     double Limit;
   };
   for (Case k : {Case{true, 6}, Case{false, -6}}) {
-    for (int method : {kEuler, kRungeKutta}) {
+    for (TMethod method : {TMethod::Euler, TMethod::RungeKutta}) {
       SCOPED_TRACE(std::string(k.Same ? "same" : "opposite") +
-                   (method == kEuler ? " Euler" : " Runge-Kutta"));
+                   (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
       count_ = 0;
       auto &source = AddVariable(Editor, 60, 60);
@@ -209,20 +209,20 @@ TEST_F(AnimationRunTest, SwitchingMethodChangesTheNextTickOnly) {
   auto &x2 = Driven(x1, 1);
   Editor.StartAnimation();
   HoldValue(source, 1);
-  Editor.SetIntegrationMethod(kRungeKutta);
+  Editor.SetIntegrationMethod(TMethod::RungeKutta);
   Editor.Step();
   EXPECT_NEAR(double(x2.Value), 0.005, 1e-15); // t^2/2
 
   for (Extended &s : x2.StageValues)
     s = 99;
-  Editor.SetIntegrationMethod(kEuler);
+  Editor.SetIntegrationMethod(TMethod::Euler);
   Editor.Step();
   // Euler over the second tick from x1 = 0.1: x2 gains h * sum(0.1 + i h), i < 100.
   EXPECT_NEAR(double(x2.Value), 0.005 + 0.01 + kStep * kStep * 4950, 1e-15);
   for (Extended s : x2.StageValues)
     EXPECT_EQ(s, 99);
 
-  Editor.SetIntegrationMethod(kRungeKutta);
+  Editor.SetIntegrationMethod(TMethod::RungeKutta);
   Editor.Step();
   // Runge-Kutta from (0.2, 0.01995): exact for the linear rate, x2 gains 0.2 t + t^2/2.
   EXPECT_NEAR(double(x2.Value), 0.01995 + 0.02 + 0.005, 1e-15);

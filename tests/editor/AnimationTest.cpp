@@ -26,7 +26,7 @@ bool SameIn(const Surface &now, const Surface &before, Rect r) {
 
 class AnimationTest : public EditorTest, public ::testing::WithParamInterface<bool> {
 protected:
-  AnimationTest() { Editor.UseAnimationKernel = GetParam(); }
+  AnimationTest() { Editor.PinTickPath({GetParam(), 0}); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, AnimationTest, ::testing::Bool(),
@@ -65,15 +65,15 @@ const CombinationCase kCombinations[] = {
 
 TEST_P(AnimationTest, ProportionTargetCombinesItsSources) {
   for (const CombinationCase &c : kCombinations) {
-    for (int method : {kRungeKutta, kEuler}) {
-      SCOPED_TRACE(std::string(c.Name) + (method == kEuler ? " Euler" : " Runge-Kutta"));
+    for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
+      SCOPED_TRACE(std::string(c.Name) + (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
       Editor.SetIntegrationMethod(method);
       TVariavel *target =
           c.AnyValueTarget
               ? static_cast<TVariavel *>(&AddVariable<TVarContinuaQualquerValor>(Editor, 300, 200))
               : &AddVariable(Editor, 300, 200);
-      target->CombinationMode = c.Mode;
+      target->CombinationMode = static_cast<TCombination>(c.Mode);
       std::vector<TVariavel *> sources;
       TRelacionamento *last = nullptr;
       for (size_t i = 0; i < c.Sources.size(); ++i) {
@@ -133,7 +133,7 @@ TEST_P(AnimationTest, OnOffSourceActsOnlyWhileOn) {
     auto &source = AddVariable<TVarLigaDesliga>(Editor, 100, 100);
     auto &target = AddVariable(Editor, 300, 100);
     auto &r = AddRelationship(Editor, source, target, 2, true, c.Strength);
-    source.EffectWhenOn = c.EffectWhenOn;
+    source.EffectWhenOn = static_cast<TOnOffOutput>(c.EffectWhenOn);
     source.Level = c.Level;
     source.Threshold = c.Threshold;
     source.SwitchOnBelow = c.SwitchOnBelow;
@@ -188,8 +188,8 @@ const SelfChangeCase kSelfChange[] = {
 
 TEST_P(AnimationTest, SelfChangeFollowsTheRecurrence) {
   for (const SelfChangeCase &c : kSelfChange) {
-    for (int method : {kEuler, kRungeKutta}) {
-      SCOPED_TRACE(std::string(c.Name) + (method == kEuler ? " Euler" : " Runge-Kutta"));
+    for (TMethod method : {TMethod::Euler, TMethod::RungeKutta}) {
+      SCOPED_TRACE(std::string(c.Name) + (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
       Editor.SetIntegrationMethod(method);
       TVariavel &v =
@@ -202,7 +202,7 @@ TEST_P(AnimationTest, SelfChangeFollowsTheRecurrence) {
       Editor.StartAnimation();
       const Extended start = v.Value;
       Ticks(c.Ticks);
-      const bool rk = method == kRungeKutta;
+      const bool rk = method == TMethod::RungeKutta;
       const Extended expected =
           SelfChangeAlone(start, c.Rate, c.Decreases, rk, !c.AnyValue, c.Ticks);
       EXPECT_NEAR(double(v.Value), double(expected), 1e-15 * std::fabs(double(expected)));
@@ -337,9 +337,9 @@ TEST_P(AnimationTest, ZeroValuesZeroesLevelsAndThresholdsOnly) {
 // symbols drawn next, so they are tried in a model without relationships.
 TEST_P(AnimationTest, StoppingLeavesTheAreaOfARepaint) {
   for (bool onOff : {false, true}) {
-    for (int method : {kRungeKutta, kEuler}) {
+    for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
       SCOPED_TRACE(std::string(onOff ? "on-off and asleep" : "continuous") +
-                   (method == kEuler ? " Euler" : " Runge-Kutta"));
+                   (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
       Editor.SetIntegrationMethod(method);
       auto &source = AddVariable(Editor, 80, 100, "Fonte");
@@ -403,8 +403,8 @@ TEST_P(AnimationTest, SwitchStripIsRepaintedWhenTheThresholdIsCrossed) {
 TEST_P(AnimationTest, ExtremeInputsStayFinite) {
   auto &proportion = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100);
   auto &rate = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 300);
-  proportion.CombinationMode = 2;
-  rate.CombinationMode = 2;
+  proportion.CombinationMode = TCombination::Product;
+  rate.CombinationMode = TCombination::Product;
   std::vector<TVariavel *> sources;
   for (int i = 0; i < 20; ++i) {
     auto &s = AddVariable(Editor, 60, 60);
@@ -449,12 +449,12 @@ TEST_P(AnimationTest, StartAndStopSetTheRunState) {
 TEST_P(AnimationTest, RunsWithoutASurface) {
   TPlainEditorHost host;
   TEditor headless(host);
-  headless.UseAnimationKernel = GetParam();
+  headless.PinTickPath({GetParam(), 0});
   auto &source = AddVariable<TVarLigaDesliga>(headless, 100, 100);
   auto &target = AddVariable(headless, 300, 100);
   AddRelationship(headless, source, target, 1);
   source.Level = 0.5L;
-  source.EffectWhenOn = 3;
+  source.EffectWhenOn = TOnOffOutput::Strong;
   source.PlotInGraph = true;
   headless.StartAnimation();
   headless.SaveValuesBeforeAnimation();

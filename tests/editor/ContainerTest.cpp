@@ -24,7 +24,7 @@ protected:
     size_t before = editor.Relationships.size();
     editor.LinkSource = source;
     editor.LinkTarget = target;
-    editor.LinkKind = kind;
+    editor.LinkKind = static_cast<TRelationshipKind>(kind);
     editor.CreateRelationship();
     return editor.Relationships.size() > before ? editor.Relationships.back().get() : nullptr;
   }
@@ -131,19 +131,19 @@ TEST_F(ContainerTest, IncomingKindFollowsTheNewestRelationshipAndReturnsToPropor
   TRelacionamento *r1 = Join(s1, t, 1);
   TRelacionamento *r2 = Join(s2, t, 1);
   TRelacionamento *out = Join(t, s3, 1);
-  EXPECT_EQ(t->IncomingKind, 1);
+  EXPECT_EQ(static_cast<int>(t->IncomingKind), 1);
   TRelacionamento *r3 = Join(s3, t, 2);
   for (TRelacionamento *r : {r1, r2, r3})
-    EXPECT_EQ(r->Kind, 2);
-  EXPECT_EQ(out->Kind, 1) << "relationships leaving the target keep their kind";
-  EXPECT_EQ(t->IncomingKind, 2);
+    EXPECT_EQ(static_cast<int>(r->Kind), 2);
+  EXPECT_EQ(static_cast<int>(out->Kind), 1) << "relationships leaving the target keep their kind";
+  EXPECT_EQ(static_cast<int>(t->IncomingKind), 2);
   Join(s1, s3, 1);
-  EXPECT_EQ(s3->IncomingKind, 1);
+  EXPECT_EQ(static_cast<int>(s3->IncomingKind), 1);
   editor.DeleteRelationship(out);
-  EXPECT_EQ(s3->IncomingKind, 1) << "one rate relationship still ends at s3";
+  EXPECT_EQ(static_cast<int>(s3->IncomingKind), 1) << "one rate relationship still ends at s3";
   for (TRelacionamento *r : {r1, r2, r3})
     editor.DeleteRelationship(r);
-  EXPECT_EQ(t->IncomingKind, 2);
+  EXPECT_EQ(static_cast<int>(t->IncomingKind), 2);
   EXPECT_TRUE(t->Relationships.empty());
   EXPECT_EQ(editor.Relationships.size(), 1u);
   EXPECT_EQ(s1->Relationships.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(ContainerTest, DeletingARelationshipUnlinksItFromBothEnds) {
   EXPECT_TRUE(editor.Relationships.empty());
   EXPECT_TRUE(a->Relationships.empty());
   EXPECT_TRUE(b->Relationships.empty());
-  EXPECT_EQ(b->IncomingKind, 2);
+  EXPECT_EQ(static_cast<int>(b->IncomingKind), 2);
   EXPECT_FALSE(editor.Modified);
 }
 

@@ -14,10 +14,10 @@ TRelacionamento &AddRelationship(TEditor &editor, TVariavel &source, TVariavel &
     r.Source = &source;
     r.Target = &target;
   }
-  r.Kind = kind;
+  r.Kind = static_cast<TRelationshipKind>(kind);
   r.SameDirection = sameDirection;
   r.Strength = strength;
-  target.SetIncomingKind(kind);
+  target.SetIncomingKind(static_cast<TRelationshipKind>(kind));
   source.AddRelationship(&r);
   target.AddRelationship(&r);
   editor.Relationships.push_back(std::move(owned));

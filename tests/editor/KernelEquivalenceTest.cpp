@@ -1,11 +1,15 @@
 // The compiled kernel against the per-object phases on random models: after every tick,
 // under either method and with edits between ticks, every field the tick writes holds the
-// same bits on both paths.
+// same bits on both paths, with the kernel on one, two and four threads.
 #include "EditorFixture.h"
 
+#include "editor/AnimationKernel.h"
+
+#include <array>
 #include <cstring>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace causim::test {
 namespace {
@@ -52,11 +56,11 @@ void RandomizeVariable(Random &rnd, TVariavel &v) {
   v.Awake = rnd.Chance(0.85);
   v.SelfChangeRate = rnd.Chance(0.4) ? 0 : rnd.Int(1, 20) / 100.0;
   v.SelfChangeDecreases = rnd.Chance(0.6);
-  v.CombinationMode = rnd.Int(1, 3);
+  v.CombinationMode = static_cast<TCombination>(rnd.Int(1, 3));
   if (auto *onOff = As<TVarLigaDesliga>(&v)) {
     onOff->Threshold = rnd.Chance(0.3) ? 0.5L : RandomLevel(rnd, AnyValue(v));
     onOff->SwitchOnBelow = rnd.Chance(0.5);
-    onOff->EffectWhenOn = rnd.Int(1, 3);
+    onOff->EffectWhenOn = static_cast<TOnOffOutput>(rnd.Int(1, 3));
   }
 }
 
@@ -136,21 +140,32 @@ std::string FirstDifference(const TEditor &a, const TEditor &b) {
   return out.str();
 }
 
-struct Pair {
-  TPlainEditorHost HostA, HostB;
-  TEditor Kernel{HostA};
-  TEditor PerObject{HostB};
+struct HostedEditor {
+  TPlainEditorHost Host;
+  TEditor Editor{Host};
+};
 
-  Pair(std::uint64_t seed, int variables, int perVariable) {
-    PerObject.UseAnimationKernel = false;
-    for (TEditor *e : {&Kernel, &PerObject})
-      BuildRandomModel(*e, seed, variables, perVariable);
+constexpr std::array<int, 3> kKernelThreads = {1, 2, 4};
+
+// The same model on the per-object path and on the kernel pinned to each thread count.
+struct Models {
+  HostedEditor PerObject;
+  std::array<HostedEditor, kKernelThreads.size()> Kernels;
+
+  Models(std::uint64_t seed, int variables, int perVariable) {
+    PerObject.Editor.PinTickPath({false, 1});
+    BuildRandomModel(PerObject.Editor, seed, variables, perVariable);
+    for (size_t k = 0; k < Kernels.size(); ++k) {
+      Kernels[k].Editor.PinTickPath({true, kKernelThreads[k]});
+      BuildRandomModel(Kernels[k].Editor, seed, variables, perVariable);
+    }
   }
 
-  // The same edit, by position, on both models.
+  // The same edit, by position, on every model.
   template <class F> void Edit(F edit) {
-    edit(Kernel);
-    edit(PerObject);
+    edit(PerObject.Editor);
+    for (HostedEditor &k : Kernels)
+      edit(k.Editor);
   }
 };
 
@@ -165,31 +180,34 @@ int OnOffStates(const TEditor &e) {
 }
 
 void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks, int &switches) {
-  Pair p(seed, variables, perVariable);
+  Models p(seed, variables, perVariable);
   Random rnd(seed * 7919 + 1);
   p.Edit([](TEditor &e) {
     e.StartAnimation();
     e.SaveValuesBeforeAnimation();
   });
-  int lastOn = OnOffStates(p.PerObject);
+  int lastOn = OnOffStates(p.PerObject.Editor);
   for (int tick = 1; tick <= ticks; ++tick) {
-    const int method = rnd.Pick({kRungeKutta, kEuler});
+    const TMethod method = rnd.Pick({TMethod::RungeKutta, TMethod::Euler});
     p.Edit([&](TEditor &e) {
       e.SetIntegrationMethod(method);
       e.Step();
     });
-    const std::string diff = FirstDifference(p.Kernel, p.PerObject);
-    ASSERT_EQ(diff, "") << "seed " << seed << ", tick " << tick;
-    const int on = OnOffStates(p.PerObject);
+    for (size_t k = 0; k < p.Kernels.size(); ++k) {
+      const std::string diff = FirstDifference(p.Kernels[k].Editor, p.PerObject.Editor);
+      ASSERT_EQ(diff, "") << "seed " << seed << ", tick " << tick << ", " << kKernelThreads[k]
+                          << " threads";
+    }
+    const int on = OnOffStates(p.PerObject.Editor);
     switches += on != lastOn;
     lastOn = on;
 
     // Between ticks, what a user can do: change settings, drag a level and resume, delete
     // a relationship; the kernel notices without being told.
     const int v = rnd.Int(0, variables - 1);
-    const int r = p.Kernel.Relationships.empty()
-                      ? -1
-                      : rnd.Int(0, static_cast<int>(p.Kernel.Relationships.size()) - 1);
+    const auto &relationships = p.PerObject.Editor.Relationships;
+    const int r =
+        relationships.empty() ? -1 : rnd.Int(0, static_cast<int>(relationships.size()) - 1);
     switch (rnd.Int(0, 7)) {
     case 0: {
       const std::uint64_t edit = seed + tick;
@@ -242,6 +260,35 @@ TEST(KernelEquivalenceTest, LargeRandomModelsGiveTheSameBits) {
     RunAndCompare(seed, 400, 4, 12, switches);
     if (HasFatalFailure())
       return;
+  }
+}
+
+// The kernel splits a tick only from kThreadedFrom awake variables, and then gives each
+// thread at least kVariablesPerThread of them; a pinned number is used as it is.
+TEST(KernelThreadsTest, ThreadsByTheSizeOfTheTick) {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores < 2)
+    GTEST_SKIP() << "one core";
+  struct Case {
+    int Variables;
+    int Pinned;
+    int Expected;
+  };
+  const int from = static_cast<int>(TAnimationKernel::kThreadedFrom);
+  const int each = static_cast<int>(TAnimationKernel::kVariablesPerThread);
+  for (Case c : {Case{from - 1, 0, 1}, Case{from, 0, std::min(cores, from / each)}, Case{10, 2, 2},
+                 Case{10, 4, 4}, Case{from, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.Variables << " variables, pinned " << c.Pinned);
+    TPlainEditorHost host;
+    TEditor editor(host);
+    for (int i = 0; i < c.Variables; ++i)
+      AddVariable(editor, 0, 0).Level = 0.5L;
+    for (int i = 1; i < c.Variables; ++i)
+      AddRelationship(editor, *editor.Variables[i - 1], *editor.Variables[i], 1);
+    TAnimationKernel kernel;
+    kernel.SetThreads(c.Pinned);
+    ASSERT_TRUE(kernel.Integrate(editor.Variables, editor.Relationships, false));
+    EXPECT_EQ(kernel.ThreadsUsed(), c.Expected);
   }
 }
 

@@ -39,7 +39,7 @@ struct ModelFileFixture {
     rio->SelfChangeRate = 0.05;
     editor.LinkSource = chuva;
     editor.LinkTarget = rio;
-    editor.LinkKind = 1;
+    editor.LinkKind = TRelationshipKind::Rate;
     editor.CreateRelationship();
     host.Method = 1;
     host.ClockTicks = 0;

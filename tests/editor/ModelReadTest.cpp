@@ -41,23 +41,23 @@ TEST_F(ModelReadTest, WorkedExampleRebuildsTheModelAndTheEnvironment) {
   EXPECT_EQ(chuva->Name, "Chuva");
   EXPECT_EQ(chuva->X, 120);
   EXPECT_EQ(chuva->Level, 0.5L);
-  EXPECT_EQ(chuva->IncomingKind, 2);
+  EXPECT_EQ(static_cast<int>(chuva->IncomingKind), 2);
   EXPECT_EQ(rio->Color, 255u);
   EXPECT_TRUE(rio->PlotInGraph);
   EXPECT_FALSE(rio->SelfChangeDecreases);
   EXPECT_EQ(rio->SelfChangeRate, 0.05);
-  EXPECT_EQ(rio->IncomingKind, 1);
+  EXPECT_EQ(static_cast<int>(rio->IncomingKind), 1);
   TRelacionamento *r = editor.Relationships[0].get();
   EXPECT_EQ(r->Source, chuva);
   EXPECT_EQ(r->Target, rio);
   EXPECT_EQ(r->X, 210);
-  EXPECT_EQ(r->Kind, 1);
+  EXPECT_EQ(static_cast<int>(r->Kind), 1);
   EXPECT_EQ(r->SourceAttachX, 135);
   EXPECT_EQ(r->TargetAttachX, 285);
   EXPECT_EQ(chuva->Relationships, (std::vector<TRelacionamento *>{r}));
   EXPECT_EQ(rio->Relationships, (std::vector<TRelacionamento *>{r}));
   EXPECT_EQ(host.Method, 1);
-  EXPECT_EQ(editor.IntegrationMethod, kEuler);
+  EXPECT_EQ(editor.IntegrationMethod, TMethod::Euler);
   EXPECT_EQ(host.TimeUnit, "segundos");
   EXPECT_EQ(host.Interval, 100);
   EXPECT_EQ(host.ClockCaption, "0");
@@ -165,12 +165,12 @@ TEST_F(ModelReadTest, KeywordLinesSelectTheirValueOnlyWhenExact) {
   ASSERT_TRUE(Read(l).Ok());
   TVariavel *rio = editor.Variables[1].get();
   EXPECT_FALSE(rio->PlotInGraph);
-  EXPECT_EQ(rio->CombinationMode, 1);
+  EXPECT_EQ(static_cast<int>(rio->CombinationMode), 1);
   EXPECT_FALSE(rio->Awake);
   EXPECT_FALSE(editor.Relationships[0]->SameDirection);
   l[28] = "COMBINACAO DE RELACIONAMENTOS: MULTIPLICACAO";
   ASSERT_TRUE(Read(l).Ok());
-  EXPECT_EQ(editor.Variables[1]->CombinationMode, 2);
+  EXPECT_EQ(static_cast<int>(editor.Variables[1]->CombinationMode), 2);
 }
 
 TEST_F(ModelReadTest, OnOffRecordReadsItsThreeExtraLines) {
@@ -202,19 +202,19 @@ TEST_F(ModelReadTest, OnOffRecordReadsItsThreeExtraLines) {
   EXPECT_EQ(v->Level, 1.5L);
   EXPECT_EQ(v->Threshold, 0.75L);
   EXPECT_TRUE(v->SwitchOnBelow);
-  EXPECT_EQ(v->EffectWhenOn, 2);
-  EXPECT_EQ(v->CombinationMode, 3);
+  EXPECT_EQ(static_cast<int>(v->EffectWhenOn), 2);
+  EXPECT_EQ(static_cast<int>(v->CombinationMode), 3);
   EXPECT_FALSE(v->Awake);
   EXPECT_EQ(v->Color, 16711680u);
 }
 
 TEST_F(ModelReadTest, MethodNumberSetsTheMethodOnlyForOneAndTwo) {
-  editor.SetIntegrationMethod(kEuler);
+  editor.SetIntegrationMethod(TMethod::Euler);
   ASSERT_TRUE(Read(ExampleWith(42, "2")).Ok());
-  EXPECT_EQ(editor.IntegrationMethod, kRungeKutta);
+  EXPECT_EQ(editor.IntegrationMethod, TMethod::RungeKutta);
   EXPECT_EQ(host.Method, 2);
   ASSERT_TRUE(Read(ExampleWith(42, "7")).Ok());
-  EXPECT_EQ(editor.IntegrationMethod, kRungeKutta) << "left as it was";
+  EXPECT_EQ(editor.IntegrationMethod, TMethod::RungeKutta) << "left as it was";
   EXPECT_EQ(host.Method, 7);
   ASSERT_TRUE(Read(ExampleWith(45, "0")).Ok());
   EXPECT_EQ(host.Interval, 0);

@@ -87,8 +87,8 @@ TEST_F(ModelWriteTest, OnOffRecordHasSeventeenLinesAndItsClosingLine) {
   v->Level = -0.25L;
   v->Threshold = 0.125L;
   v->SwitchOnBelow = true;
-  v->EffectWhenOn = 3;
-  v->CombinationMode = 3;
+  v->EffectWhenOn = TOnOffOutput::Strong;
+  v->CombinationMode = TCombination::Mean;
   v->Awake = false;
   editor.Variables.push_back(std::move(v));
   std::vector<std::string> lines;

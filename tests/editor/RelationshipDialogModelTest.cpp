@@ -71,18 +71,18 @@ TEST_F(RelationshipDialogModelTest, KindOneIsRateAnyOtherProportion) {
   } rows[] = {{1, true}, {2, false}, {0, false}, {3, false}};
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Kind);
-    relationship.Kind = row.Kind;
+    relationship.Kind = static_cast<TRelationshipKind>(row.Kind);
     dialog.FormShow();
     EXPECT_EQ(dialog.Rate, row.Rate);
   }
-  relationship.Kind = 2;
+  relationship.Kind = TRelationshipKind::Proportion;
   dialog.FormShow();
   dialog.Rate = true;
   dialog.StoreIntoRelationship();
-  EXPECT_EQ(relationship.Kind, 1);
+  EXPECT_EQ(static_cast<int>(relationship.Kind), 1);
   dialog.Rate = false;
   dialog.StoreIntoRelationship();
-  EXPECT_EQ(relationship.Kind, 2);
+  EXPECT_EQ(static_cast<int>(relationship.Kind), 2);
 }
 
 TEST_F(RelationshipDialogModelTest, DirectionAndStateLoadAndStore) {

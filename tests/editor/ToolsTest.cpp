@@ -234,10 +234,10 @@ TEST_F(ToolsTest, SelectionToolKeepsTheSelectionRelationshipToolsDropIt) {
   EXPECT_EQ(Editor.SelectedObject, A);
   Editor.SetToolProportionRelationship();
   EXPECT_EQ(Editor.SelectedObject, nullptr);
-  EXPECT_EQ(Editor.LinkKind, 2);
+  EXPECT_EQ(static_cast<int>(Editor.LinkKind), 2);
   EXPECT_EQ(DifferenceFromRepaint(), "") << "the selection mark is gone";
   Editor.SetToolRateRelationship();
-  EXPECT_EQ(Editor.LinkKind, 1);
+  EXPECT_EQ(static_cast<int>(Editor.LinkKind), 1);
 }
 
 // --- Clicks and drags ----------------------------------------------------------------
@@ -394,10 +394,10 @@ TEST_F(ToolsTest, BothRelationshipToolsJoinSourceToTarget) {
   TRelacionamento *ca = Editor.Relationships[2].get();
   EXPECT_EQ(bc->Source, B);
   EXPECT_EQ(bc->Target, C);
-  EXPECT_EQ(bc->Kind, 1);
+  EXPECT_EQ(static_cast<int>(bc->Kind), 1);
   EXPECT_EQ(ca->Source, C);
   EXPECT_EQ(ca->Target, A);
-  EXPECT_EQ(ca->Kind, 2);
+  EXPECT_EQ(static_cast<int>(ca->Kind), 2);
   EXPECT_EQ(Host.SelectionToolShown, 2);
   EXPECT_TRUE(Host.Messages.empty());
   EXPECT_EQ(Editor.Mode, TMode::Selecting);
@@ -493,7 +493,7 @@ TEST_F(ToolsTest, ClassChangeKeepsPlaceAndRelationshipsOfTheReplacedVariable) {
   EXPECT_EQ(fresh->Level, 0) << "-0.5 clamped into the positive range";
   EXPECT_EQ(fresh->Value, 0) << "animation state is not carried over";
   EXPECT_EQ(XY(fresh->X, fresh->Y), XY(300, 300));
-  EXPECT_EQ(fresh->IncomingKind, 1);
+  EXPECT_EQ(static_cast<int>(fresh->IncomingKind), 1);
   EXPECT_EQ(fresh->Relationships, (std::vector<TRelacionamento *>{r1, r2, r3}));
   EXPECT_EQ(r1->Target, fresh);
   EXPECT_EQ(r2->Source, fresh);
@@ -515,7 +515,7 @@ TEST_F(ToolsTest, ClassChangeKeepsPlaceAndRelationshipsOfTheReplacedVariable) {
 TEST_F(ToolsTest, OnOffToContinuousAndBackLosesTheThreshold) {
   C->SetThreshold(0.7);
   C->SwitchOnBelow = true;
-  C->EffectWhenOn = 3;
+  C->EffectWhenOn = TOnOffOutput::Strong;
   Select(C);
   Host.Variable.User = [](TVariableDialogModel &m) { m.OnOff = false; };
   Editor.EditSelected();
@@ -530,7 +530,7 @@ TEST_F(ToolsTest, OnOffToContinuousAndBackLosesTheThreshold) {
   EXPECT_EQ(onOff->Threshold, 0);
   // "Ligar" and "Efeito quando ligada" kept what C had shown in them.
   EXPECT_TRUE(onOff->SwitchOnBelow);
-  EXPECT_EQ(onOff->EffectWhenOn, 3);
+  EXPECT_EQ(static_cast<int>(onOff->EffectWhenOn), 3);
   EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 
@@ -588,10 +588,10 @@ TEST_F(ToolsTest, ChoosingRateTurnsEveryRelationshipIntoTheTargetToRate) {
     m.Rate = true;
   };
   Editor.EditSelected();
-  EXPECT_EQ(R->Kind, 1);
-  EXPECT_EQ(other->Kind, 1);
-  EXPECT_EQ(B->IncomingKind, 1);
-  EXPECT_EQ(leaving->Kind, 2) << "relationships leaving B keep their kind";
+  EXPECT_EQ(static_cast<int>(R->Kind), 1);
+  EXPECT_EQ(static_cast<int>(other->Kind), 1);
+  EXPECT_EQ(static_cast<int>(B->IncomingKind), 1);
+  EXPECT_EQ(static_cast<int>(leaving->Kind), 2) << "relationships leaving B keep their kind";
   EXPECT_EQ(Editor.SelectedObject, R);
   EXPECT_FALSE(Editor.Modified);
   EXPECT_EQ(DifferenceFromRepaint(), "");
@@ -641,7 +641,7 @@ TEST_F(ToolsTest, CancelLeavesBothDialogsObjectsUntouched) {
   Select(R);
   const Pixels withR = Snapshot();
   Editor.EditSelected();
-  EXPECT_EQ(R->Kind, 2);
+  EXPECT_EQ(static_cast<int>(R->Kind), 2);
   EXPECT_TRUE(R->SameDirection);
   EXPECT_TRUE(R->Awake);
   EXPECT_EQ(R->Strength, 1.0);
@@ -696,7 +696,7 @@ TEST_F(ToolsTest, DeletingAVariableDeletesEveryRelationshipAtIt) {
   EXPECT_EQ(Editor.Relationships[0].get(), bc);
   EXPECT_EQ(B->Relationships, std::vector<TRelacionamento *>{bc});
   EXPECT_EQ(C->Relationships, std::vector<TRelacionamento *>{bc});
-  EXPECT_EQ(B->IncomingKind, 2) << "R was the last relationship into B";
+  EXPECT_EQ(static_cast<int>(B->IncomingKind), 2) << "R was the last relationship into B";
   EXPECT_EQ(Editor.SelectedObject, nullptr);
   EXPECT_FALSE(Editor.Modified);
   EXPECT_EQ(DifferenceFromRepaint(), "");

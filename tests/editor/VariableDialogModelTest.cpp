@@ -130,18 +130,18 @@ TEST_F(VariableDialogModelTest, CombinationOutsideTheThreeChecksNoneAndIsKept) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Mode);
     TVarContinua v;
-    v.CombinationMode = row.Mode;
+    v.CombinationMode = static_cast<TCombination>(row.Mode);
     Show(v);
     EXPECT_EQ(dialog.Combination, row.Shown);
     dialog.StoreIntoVariable();
-    EXPECT_EQ(v.CombinationMode, row.Mode);
+    EXPECT_EQ(static_cast<int>(v.CombinationMode), row.Mode);
   }
   TVarContinua v;
-  v.CombinationMode = 4;
+  v.CombinationMode = static_cast<TCombination>(4);
   Show(v);
   dialog.Combination = 3;
   dialog.StoreIntoVariable();
-  EXPECT_EQ(v.CombinationMode, 3);
+  EXPECT_EQ(static_cast<int>(v.CombinationMode), 3);
 }
 
 TEST_F(VariableDialogModelTest, LoadsAndStoresTheCommonChoices) {
@@ -183,7 +183,7 @@ TEST_F(VariableDialogModelTest, OnOffSettingsLoadOnlyFromOnOffVariables) {
 
   TVarLigaDesliga onOff;
   onOff.SwitchOnBelow = true;
-  onOff.EffectWhenOn = 3;
+  onOff.EffectWhenOn = TOnOffOutput::Strong;
   Show(onOff);
   EXPECT_TRUE(dialog.SwitchBelow);
   EXPECT_EQ(dialog.EffectWhenOn, 3);
@@ -194,7 +194,7 @@ TEST_F(VariableDialogModelTest, OnOffSettingsLoadOnlyFromOnOffVariables) {
   EXPECT_EQ(dialog.EffectWhenOn, 3);
 
   TVarLigaDesligaQualquerValor fromFile;
-  fromFile.EffectWhenOn = 7;
+  fromFile.EffectWhenOn = static_cast<TOnOffOutput>(7);
   Show(fromFile);
   EXPECT_FALSE(dialog.SwitchBelow);
   EXPECT_EQ(dialog.EffectWhenOn, 3) << "no button for 7: the group stays as it was";
@@ -203,7 +203,7 @@ TEST_F(VariableDialogModelTest, OnOffSettingsLoadOnlyFromOnOffVariables) {
   dialog.EffectWhenOn = 1;
   dialog.StoreIntoVariable();
   EXPECT_TRUE(fromFile.SwitchOnBelow);
-  EXPECT_EQ(fromFile.EffectWhenOn, 1);
+  EXPECT_EQ(static_cast<int>(fromFile.EffectWhenOn), 1);
 }
 
 TEST_F(VariableDialogModelTest, EachColourLoadsItsButtonAndStoresItsValue) {

@@ -184,7 +184,7 @@ private slots:
     Join(fEditor->bRelacionamentoTaxa, A, B);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     TRelacionamento *rate = Editor().Relationships[0].get();
-    QCOMPARE(rate->Kind, 1);
+    QCOMPARE(static_cast<int>(rate->Kind), 1);
     QCOMPARE(rate->Source, Editor().Variables[0].get());
     QVERIFY(fEditor->bSelecao->isChecked());
     QVERIFY(messages.isEmpty());
@@ -208,7 +208,7 @@ private slots:
     Join(fEditor->bRelacionamentoProporcao, B, A);
     QCOMPARE(Editor().Relationships.size(), size_t(2));
     TRelacionamento *proportion = Editor().Relationships[1].get();
-    QCOMPARE(proportion->Kind, 2);
+    QCOMPARE(static_cast<int>(proportion->Kind), 2);
     QCOMPARE(QPoint(proportion->X, proportion->Y), QPoint(rate->X + 5, rate->Y + 5));
   }
 
@@ -281,9 +281,9 @@ private slots:
         &answered);
     DoubleClick(Between);
     QVERIFY(answered);
-    QCOMPARE(rate->Kind, 2);
+    QCOMPARE(static_cast<int>(rate->Kind), 2);
     QVERIFY(!rate->SameDirection);
-    QCOMPARE(rate->Target->IncomingKind, 2);
+    QCOMPARE(static_cast<int>(rate->Target->IncomingKind), 2);
 
     // Cancel changes nothing.
     WhenModal<QDialog>(
@@ -304,7 +304,7 @@ private slots:
     KeyToFocus(Qt::Key_Delete);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     QVERIFY(Editor().Relationships.empty());
-    QCOMPARE(Editor().Variables[0]->IncomingKind, 2);
+    QCOMPARE(static_cast<int>(Editor().Variables[0]->IncomingKind), 2);
     QCOMPARE(AreaPixel(85, 150), kWhite);
 
     Click(QPoint(300, 135)); // select B, then edit the unit box's text
@@ -452,7 +452,7 @@ private slots:
     QCOMPARE(fEditor->TimerInterval(), 100);
     QVERIFY(fEditor->MetodoEuler->isChecked());
     QVERIFY(!fEditor->MetodoHangeKuta->isChecked());
-    QCOMPARE(Editor().IntegrationMethod, kEuler);
+    QCOMPARE(Editor().IntegrationMethod, TMethod::Euler);
     QVERIFY(!fEditor->bReinicializar->isEnabled());
   }
 
@@ -597,13 +597,13 @@ private slots:
 
   void methods() {
     fEditor->MetodoEuler->trigger();
-    QCOMPARE(Editor().IntegrationMethod, kEuler);
+    QCOMPARE(Editor().IntegrationMethod, TMethod::Euler);
     QCOMPARE(fEditor->MethodNumber(), 1);
     QVERIFY(fEditor->MetodoEuler->isChecked());
     QVERIFY(!fEditor->MetodoHangeKuta->isChecked());
     fEditor->MetodoHangeKuta->trigger();
     fEditor->MetodoHangeKuta->trigger(); // a second choice of the same method keeps it
-    QCOMPARE(Editor().IntegrationMethod, kRungeKutta);
+    QCOMPARE(Editor().IntegrationMethod, TMethod::RungeKutta);
     QCOMPARE(fEditor->MethodNumber(), 2);
     QVERIFY(!fEditor->MetodoEuler->isChecked());
     QVERIFY(fEditor->MetodoHangeKuta->isChecked());

@@ -344,13 +344,13 @@ private slots:
     auto v = MakeVariable(22, "Chuva");
     auto *onOff = static_cast<TVarLigaDesliga *>(v.get());
     v->Awake = false;
-    v->CombinationMode = 2;
+    v->CombinationMode = TCombination::Product;
     v->SelfChangeDecreases = false;
     v->SelfChangeRate = 0.05;
     v->Color = 8388736;
     v->PlotInGraph = true;
     onOff->SwitchOnBelow = true;
-    onOff->EffectWhenOn = 3;
+    onOff->EffectWhenOn = TOnOffOutput::Strong;
     dialog.SetVariable(v.get());
     QVERIFY(RunModal(dialog, [&] {
       QCOMPARE(Find<QLineEdit>(dialog, "edtNome")->text(), QStringLiteral("Chuva"));
@@ -373,13 +373,13 @@ private slots:
     QCOMPARE(v->Name, std::string("Rio"));
     QCOMPARE(v->HalfNameWidth, surface.TextWidth("Rio") / 2);
     QVERIFY(v->Awake);
-    QCOMPARE(v->CombinationMode, 3);
+    QCOMPARE(static_cast<int>(v->CombinationMode), 3);
     QVERIFY(v->SelfChangeDecreases);
     QCOMPARE(v->SelfChangeRate, 0.05);
     QCOMPARE(v->Color, 8421504u);
     QVERIFY(!v->PlotInGraph);
     QVERIFY(!onOff->SwitchOnBelow);
-    QCOMPARE(onOff->EffectWhenOn, 1);
+    QCOMPARE(static_cast<int>(onOff->EffectWhenOn), 1);
   }
 
   void nameStoredWhole_data() {
@@ -410,7 +410,7 @@ private slots:
   void unknownCombinationKept() {
     TfVariavel dialog;
     auto v = MakeVariable(11);
-    v->CombinationMode = 7;
+    v->CombinationMode = static_cast<TCombination>(7);
     dialog.SetVariable(v.get());
     QVERIFY(RunModal(dialog, [&] {
       for (const char *off : {"bSoma", "bMultiplicacao", "bMedia"})
@@ -418,7 +418,7 @@ private slots:
       Click(dialog, "bOk");
     }));
     dialog.StoreIntoVariable();
-    QCOMPARE(v->CombinationMode, 7);
+    QCOMPARE(static_cast<int>(v->CombinationMode), 7);
   }
 
   void selfChangeBar_data() {
@@ -524,7 +524,7 @@ private slots:
     dialog.StoreIntoVariable();
     auto *onOff = static_cast<TVarLigaDesliga *>(replacement.get());
     QVERIFY(onOff->SwitchOnBelow);
-    QCOMPARE(onOff->EffectWhenOn, 1);
+    QCOMPARE(static_cast<int>(onOff->EffectWhenOn), 1);
   }
 
   void variableCancel_data() {
@@ -554,7 +554,7 @@ private slots:
     QVERIFY(!dialog.isVisible());
     QCOMPARE(v->Name, std::string("Chuva"));
     QVERIFY(v->Awake);
-    QCOMPARE(v->CombinationMode, 1);
+    QCOMPARE(static_cast<int>(v->CombinationMode), 1);
     QVERIFY(v->SelfChangeDecreases);
     QCOMPARE(v->SelfChangeRate, 0.125);
     QCOMPARE(v->Color, 128u);
@@ -666,7 +666,7 @@ private slots:
     TRelacionamento r;
     r.Source = s.get();
     r.Target = t.get();
-    r.Kind = 2;
+    r.Kind = TRelationshipKind::Proportion;
     r.SameDirection = false;
     r.Awake = false;
     TfRelacionamento dialog;
@@ -680,9 +680,9 @@ private slots:
         Click(dialog, click);
       Click(dialog, "bOk");
     }));
-    QCOMPARE(r.Kind, 2);
+    QCOMPARE(static_cast<int>(r.Kind), 2);
     dialog.StoreIntoRelationship();
-    QCOMPARE(r.Kind, 1);
+    QCOMPARE(static_cast<int>(r.Kind), 1);
     QVERIFY(r.SameDirection);
     QVERIFY(r.Awake);
   }
@@ -693,7 +693,7 @@ private slots:
     TRelacionamento r;
     r.Source = s.get();
     r.Target = t.get();
-    r.Kind = 2;
+    r.Kind = TRelationshipKind::Proportion;
     TfRelacionamento dialog;
     dialog.SetRelationship(&r);
     QVERIFY(RunModal(dialog, [&] {
@@ -715,7 +715,7 @@ private slots:
       Click(dialog, "bOk");
     }));
     dialog.StoreIntoRelationship();
-    QCOMPARE(r.Kind, 2);
+    QCOMPARE(static_cast<int>(r.Kind), 2);
   }
 
   void strength_data() {
@@ -788,7 +788,7 @@ private slots:
     TRelacionamento r;
     r.Source = s.get();
     r.Target = t.get();
-    r.Kind = 1;
+    r.Kind = TRelationshipKind::Rate;
     r.Strength = 1.0;
     TfRelacionamento dialog;
     dialog.SetRelationship(&r);
@@ -797,7 +797,7 @@ private slots:
         Click(dialog, click);
       Cancel(dialog, static_cast<Close>(how));
     }));
-    QCOMPARE(r.Kind, 1);
+    QCOMPARE(static_cast<int>(r.Kind), 1);
     QVERIFY(r.SameDirection);
     QVERIFY(r.Awake);
     QCOMPARE(r.Strength, 1.0);

@@ -23,10 +23,10 @@ TEST(TVarLigaDesligaTest, ConstructionDefaults) {
     EXPECT_EQ(v->Threshold, 0);
     EXPECT_EQ(v->ThresholdValue, 0);
     EXPECT_FALSE(v->SwitchOnBelow);
-    EXPECT_EQ(v->EffectWhenOn, 1);
+    EXPECT_EQ(static_cast<int>(v->EffectWhenOn), 1);
     EXPECT_EQ(v->NameHeight, 16);
-    EXPECT_EQ(v->IncomingKind, 2);
-    EXPECT_EQ(v->CombinationMode, 1);
+    EXPECT_EQ(static_cast<int>(v->IncomingKind), 2);
+    EXPECT_EQ(static_cast<int>(v->CombinationMode), 1);
     EXPECT_TRUE(v->Awake);
     EXPECT_FALSE(Is<TVarContinua>(v));
   }
@@ -65,7 +65,7 @@ TEST(TVarLigaDesligaTest, OutputValueByEffectWhenOnWhetherOnOrNot) {
       v.Value = 1.5L;
       v.Level = 0.5L;
       v.Threshold = on ? 0.2L : 0.8L;
-      v.EffectWhenOn = effect;
+      v.EffectWhenOn = static_cast<TOnOffOutput>(effect);
       ASSERT_EQ(v.IsOn(), on);
       EXPECT_EQ(v.OutputValue(), expected[effect - 1]) << "EffectWhenOn " << effect;
     }
@@ -280,14 +280,14 @@ TEST(TVarLigaDesligaTest, HitTestFindsThresholdAndLevelMarks) {
   };
   for (const HitCase &c : cases) {
     EXPECT_EQ(v.HitTest(c.X, c.Y), c.Mode != 0) << c.X << ", " << c.Y;
-    EXPECT_EQ(v.DragMode, c.Mode) << c.X << ", " << c.Y;
+    EXPECT_EQ(static_cast<int>(v.DragMode), c.Mode) << c.X << ", " << c.Y;
   }
   // Level and threshold on the same rows: the columns decide.
   v.Level = 0.5L;
   EXPECT_TRUE(v.HitTest(85, 100));
-  EXPECT_EQ(v.DragMode, 3);
+  EXPECT_EQ(static_cast<int>(v.DragMode), 3);
   EXPECT_TRUE(v.HitTest(100, 100));
-  EXPECT_EQ(v.DragMode, 2);
+  EXPECT_EQ(static_cast<int>(v.DragMode), 2);
 }
 
 // --- Threshold drag ----------------------------------------------------------------------
@@ -337,7 +337,7 @@ TEST(TVarLigaDesligaTest, ThresholdDragLeavesOnlyAWhiteStripUntilRepainted) {
 
     const int t = v->YFromLevel(v->Threshold);
     ASSERT_TRUE(v->HitTest(82, t + 2));
-    ASSERT_EQ(v->DragMode, 3);
+    ASSERT_EQ(static_cast<int>(v->DragMode), 3);
     v->BeginDrag(82, t + 2);
     EXPECT_TRUE(StripColumnShows(s, *v));
     // Down across the level (the shading switches colour), off the box both ways, and up.

@@ -19,7 +19,7 @@ TEST(TRelacionamentoTest, ConstructionDefaults) {
   TRelacionamento r;
   EXPECT_EQ(r.HalfWidth, 10);
   EXPECT_EQ(r.HalfHeight, 10);
-  EXPECT_EQ(r.Kind, 2);
+  EXPECT_EQ(static_cast<int>(r.Kind), 2);
   EXPECT_TRUE(r.SameDirection);
   EXPECT_TRUE(r.Awake);
   EXPECT_EQ(r.Strength, 1.0);
@@ -264,7 +264,7 @@ TEST(TRelacionamentoTest, GlyphShowsTheDirection) {
 TEST(TRelacionamentoTest, KindChoosesCircleOrSquare) {
   for (const int kind : {1, 2}) {
     Pair p;
-    p.R.Kind = kind;
+    p.R.Kind = static_cast<TRelationshipKind>(kind);
     p.R.Strength = 0.5;
     p.R.Draw();
     EXPECT_EQ(p.S.Pixel(190, 90), kind == 1 ? kWhite : kBlack) << "kind " << kind;
@@ -309,7 +309,7 @@ TEST(TRelacionamentoTest, SelectionMarkSurroundsTheSymbolAndGoesAwayWhenDrawnAga
   for (const int kind : {1, 2}) {
     SCOPED_TRACE(::testing::Message() << "kind " << kind);
     Pair p;
-    p.R.Kind = kind;
+    p.R.Kind = static_cast<TRelationshipKind>(kind);
     p.DrawAll();
     const Pixels before = Snapshot(p.S);
     p.R.Select();
@@ -334,7 +334,7 @@ TEST(TRelacionamentoTest, SymbolDragShowsTheOutlineAndLeavesNoTrace) {
     for (const BandCase &c : {kBands[0], kBands[1], kBands[2]}) {
       SCOPED_TRACE(::testing::Message() << "kind " << kind << ", strength " << c.Strength);
       Pair p;
-      p.R.Kind = kind;
+      p.R.Kind = static_cast<TRelationshipKind>(kind);
       p.R.Strength = c.Strength;
       p.DrawAll();
       const Pixels before = Snapshot(p.S);
@@ -433,7 +433,7 @@ std::unique_ptr<TVariavel> MakeSource(const EffectCase &c) {
     auto v = std::make_unique<TVarLigaDesliga>();
     v->Level = 0.5L;
     v->Threshold = c.On ? 0.2L : 0.8L;
-    v->EffectWhenOn = c.EffectWhenOn;
+    v->EffectWhenOn = static_cast<TOnOffOutput>(c.EffectWhenOn);
     return v;
   }
   }
@@ -447,7 +447,7 @@ TEST(TRelacionamentoTest, EvaluateEffect) {
     source->Value = c.Value;
     source->Awake = c.SourceAwake;
     TVarContinuaQualquerValor target;
-    target.CombinationMode = c.Mode;
+    target.CombinationMode = static_cast<TCombination>(c.Mode);
     TRelacionamento r;
     r.Source = source.get();
     r.Target = &target;
@@ -474,7 +474,7 @@ TEST(TRelacionamentoTest, EffectIsComputedInExtendedPrecision) {
   r.EvaluateEffect();
   EXPECT_EQ(r.Effect, fine / 2);
   r.SameDirection = false;
-  target.CombinationMode = 2;
+  target.CombinationMode = TCombination::Product;
   r.EvaluateEffect();
   EXPECT_EQ(r.Effect, 2 / fine);
 }

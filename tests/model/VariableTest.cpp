@@ -21,16 +21,16 @@ TEST(TVariavelTest, ConstructionDefaults) {
     EXPECT_EQ(v->HalfWidth, 15);
     EXPECT_EQ(v->NameHeight, 16);
     EXPECT_EQ(v->HalfNameWidth, 0);
-    EXPECT_EQ(v->IncomingKind, 2);
+    EXPECT_EQ(static_cast<int>(v->IncomingKind), 2);
     EXPECT_EQ(v->Level, 0);
     EXPECT_EQ(v->Value, 0);
     EXPECT_EQ(v->Color, 0u);
     EXPECT_TRUE(v->Awake);
     EXPECT_TRUE(v->SelfChangeDecreases);
     EXPECT_EQ(v->SelfChangeRate, 0);
-    EXPECT_EQ(v->CombinationMode, 1);
+    EXPECT_EQ(static_cast<int>(v->CombinationMode), 1);
     EXPECT_FALSE(v->PlotInGraph);
-    EXPECT_EQ(v->DragMode, 0);
+    EXPECT_EQ(static_cast<int>(v->DragMode), 0);
     EXPECT_TRUE(v->Relationships.empty());
   }
   EXPECT_EQ(positive.HalfHeight, 25);
@@ -231,9 +231,9 @@ TEST(TVariavelTest, HitTestSetsTheDragMode) {
       {85, 59, 0},   {115, 60, 0},  {100, 58, 0},
   };
   for (const HitCase &c : cases) {
-    v->DragMode = 7;
+    v->DragMode = static_cast<TDragMode>(7);
     EXPECT_EQ(v->HitTest(c.X, c.Y), c.Mode != 0) << c.X << ", " << c.Y;
-    EXPECT_EQ(v->DragMode, c.Mode) << c.X << ", " << c.Y;
+    EXPECT_EQ(static_cast<int>(v->DragMode), c.Mode) << c.X << ", " << c.Y;
     EXPECT_EQ(v->ContainsPoint(c.X, c.Y), c.Mode != 0);
   }
 }
@@ -253,16 +253,17 @@ TEST(TVariavelTest, IncomingKindFollowsTheRelationshipsEndingHere) {
     v.AddRelationship(r);
   EXPECT_EQ(v.Relationships, (std::vector<TRelacionamento *>{&outgoing, &in1, &in2}));
 
-  v.SetIncomingKind(1);
-  EXPECT_EQ(v.IncomingKind, 1);
-  EXPECT_EQ(in1.Kind, 1);
-  EXPECT_EQ(in2.Kind, 1);
-  EXPECT_EQ(outgoing.Kind, 2) << "a relationship starting here keeps its kind";
+  v.SetIncomingKind(TRelationshipKind::Rate);
+  EXPECT_EQ(static_cast<int>(v.IncomingKind), 1);
+  EXPECT_EQ(static_cast<int>(in1.Kind), 1);
+  EXPECT_EQ(static_cast<int>(in2.Kind), 1);
+  EXPECT_EQ(static_cast<int>(outgoing.Kind), 2) << "a relationship starting here keeps its kind";
 
   EXPECT_TRUE(v.RemoveRelationship(&in1));
-  EXPECT_EQ(v.IncomingKind, 1) << "one incoming relationship is left";
+  EXPECT_EQ(static_cast<int>(v.IncomingKind), 1) << "one incoming relationship is left";
   EXPECT_FALSE(v.RemoveRelationship(&in2));
-  EXPECT_EQ(v.IncomingKind, 2) << "back to proportion, though one starting here remains";
+  EXPECT_EQ(static_cast<int>(v.IncomingKind), 2)
+      << "back to proportion, though one starting here remains";
   EXPECT_EQ(v.Relationships, (std::vector<TRelacionamento *>{&outgoing}));
 }
 
@@ -441,7 +442,7 @@ TEST(TVariavelTest, MoveDragWithRelationshipsLeavesNoTrace) {
     const Point symbol{out.X, out.Y};
 
     ASSERT_TRUE(v->HitTest(95, 130));
-    ASSERT_EQ(v->DragMode, 1);
+    ASSERT_EQ(static_cast<int>(v->DragMode), 1);
     v->BeginDrag(95, 130);
     v->DragTo(120, 100);
     v->DragTo(200, 60);
@@ -474,7 +475,7 @@ TEST(TVariavelTest, LevelDragLeavesNoSilverAndTheMarkMissing) {
         expected[static_cast<std::size_t>(y) * s.Width() + x] = PixelFromColor(kWhite);
 
     ASSERT_TRUE(v->HitTest(c.MarkLeft + 2, m + 3));
-    ASSERT_EQ(v->DragMode, 2);
+    ASSERT_EQ(static_cast<int>(v->DragMode), 2);
     v->BeginDrag(c.MarkLeft + 2, m + 3);
     EXPECT_EQ(s.Pixel(c.MarkLeft, m), kSilver) << "the mark is grey while dragged";
     v->DragTo(c.MarkLeft + 2, m + 10);
