@@ -146,7 +146,6 @@ public:
 private:
   // Editing tools.
   void ReturnToSelectionTool();
-  void CancelRelationship();
   void PrepareDrag();
   void ApplyRelationshipDialog(TRelationshipDialogPort &dialog);
   void ApplyVariableDialog(TVariableDialogPort &dialog);

@@ -8,7 +8,8 @@ namespace causim {
 
 namespace {
 
-// Pixels per unit of Value: 5.8 reaches the top edge, so the limit 6 is just clipped.
+// The value drawn at the top edge (and its negative at the bottom): the limit 6 lies just
+// beyond, clipped.
 constexpr double kGraphValueRange = 5.8;
 
 } // namespace

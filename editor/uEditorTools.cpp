@@ -55,12 +55,6 @@ void TEditor::ReturnToSelectionTool() {
   ClearSelection();
 }
 
-void TEditor::CancelRelationship() {
-  ClearSelection();
-  SelectedObject = nullptr;
-  ReturnToSelectionTool();
-}
-
 // --- Press, move, release ------------------------------------------------------------
 
 void TEditor::MouseDown(int x, int y) {
@@ -87,7 +81,7 @@ void TEditor::MouseDown(int x, int y) {
     SelectAt();
     auto *hit = As<TVariavel>(SelectedObject);
     if (!hit) {
-      CancelRelationship();
+      ReturnToSelectionTool(); // a press off the variables makes no relationship
       break;
     }
     LinkSource = hit;
@@ -99,7 +93,7 @@ void TEditor::MouseDown(int x, int y) {
     auto *hit = As<TVariavel>(SelectedObject);
     // No source left means it was deleted while the target was being picked.
     if (!hit || hit == LinkSource || !LinkSource) {
-      CancelRelationship();
+      ReturnToSelectionTool();
       break;
     }
     LinkTarget = hit;

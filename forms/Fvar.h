@@ -33,7 +33,6 @@ public:
   void bContinuaClick();
   void bLigaDesligaClick();
 
-protected:
 private:
   void BuildControls();
   void BuildColorButtons(QGroupBox *box);

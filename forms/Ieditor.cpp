@@ -50,7 +50,6 @@ constexpr int kToolBarHeight = 31;
 constexpr int kButtonSide = 23;
 constexpr int kGroupGap = 4;
 constexpr int kGraphPanelHeight = 100;
-constexpr int kNewModelInterval = 100;
 constexpr int kStartInterval = 1;
 // Shorter intervals run a whole swing of a model before the eye sees it; they are served
 // at this one, while the interval set (and saved with the model) stays as it is.
@@ -164,55 +163,68 @@ void TfEditor::CreateToolBar() {
   row->setContentsMargins(kGroupGap, 0, 0, 0);
   row->setSpacing(0);
 
-  auto add = [&](const char *name, const char *hint, TToolPicture picture,
-                 void (TfEditor::*handler)(), bool tool = false) {
+  // The 14 buttons in their order; the drawing tools form one exclusive group.
+  struct TButton {
+    QToolButton *TfEditor::*Field;
+    const char *Name;
+    const char *Hint;
+    TToolPicture Picture;
+    void (TfEditor::*Handler)();
+    bool Tool;
+    bool EndsGroup; // a separator follows
+  };
+  static const TButton kButtons[] = {
+      {&TfEditor::bNovo, "bNovo", "Novo", TToolPicture::New, &TfEditor::bNovoClick, false, false},
+      {&TfEditor::bAbrir, "bAbrir", "Abrir", TToolPicture::Open, &TfEditor::bAbrirClick, false,
+       false},
+      {&TfEditor::bSalvar, "bSalvar", "Salvar", TToolPicture::Save, &TfEditor::bSalvarClick, false,
+       false},
+      {&TfEditor::bImprimir, "bImprimir", "Imprimir", TToolPicture::Print,
+       &TfEditor::bImprimirClick, false, true},
+      {&TfEditor::bSelecao, "bSelecao", "Seleção", TToolPicture::Selection,
+       &TfEditor::bSelecaoClick, true, false},
+      {&TfEditor::bVarContinua, "bVarContinua", "Variável contínua",
+       TToolPicture::ContinuousVariable, &TfEditor::SpeedButton29Click, true, false},
+      {&TfEditor::bVarLigaDesliga, "bVarLigaDesliga", "Variável liga-desliga",
+       TToolPicture::OnOffVariable, &TfEditor::bVarLigaDesligaClick, true, false},
+      {&TfEditor::bRelacionamentoTaxa, "bRelacionamentoTaxa", "Relacionamento de taxa",
+       TToolPicture::RateRelationship, &TfEditor::bRelacionamentoTaxaClick, true, false},
+      {&TfEditor::bRelacionamentoProporcao, "bRelacionamentoProporcao",
+       "Relacionamento de proporção", TToolPicture::ProportionRelationship,
+       &TfEditor::bRelacionamentoProporcaoClick, true, true},
+      {&TfEditor::bPlay, "bPlay", "Animar", TToolPicture::Play, &TfEditor::bPlayClick, false,
+       false},
+      {&TfEditor::bPause, "bPause", "Parar", TToolPicture::Pause, &TfEditor::SpeedButton2Click,
+       false, false},
+      {&TfEditor::bReinicializar, "bReinicializar", "Valores antes de animar",
+       TToolPicture::Restore, &TfEditor::SpeedButton3Click, false, false},
+      {&TfEditor::bZerar, "bZerar", "Zerar valores", TToolPicture::Zero,
+       &TfEditor::SpeedButton4Click, false, true},
+      {&TfEditor::bRelogio, "bRelogio", "Zerar relógio", TToolPicture::Clock,
+       &TfEditor::bRelogioClick, false, false},
+  };
+  auto *tools = new QButtonGroup(this);
+  tools->setExclusive(true);
+  for (const TButton &b : kButtons) {
     auto *button = new QToolButton(pBarraOpcoes);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(hint));
-    button->setIcon(ToolPictureIcon(picture));
+    button->setObjectName(QString::fromLatin1(b.Name));
+    button->setToolTip(QString::fromUtf8(b.Hint));
+    button->setIcon(ToolPictureIcon(b.Picture));
     button->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
     button->setFixedSize(kButtonSide, kButtonSide);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setCheckable(tool);
-    connect(button, &QToolButton::clicked, this, handler);
+    button->setCheckable(b.Tool);
+    connect(button, &QToolButton::clicked, this, b.Handler);
     row->addWidget(button);
-    return button;
-  };
-
-  bNovo = add("bNovo", "Novo", TToolPicture::New, &TfEditor::bNovoClick);
-  bAbrir = add("bAbrir", "Abrir", TToolPicture::Open, &TfEditor::bAbrirClick);
-  bSalvar = add("bSalvar", "Salvar", TToolPicture::Save, &TfEditor::bSalvarClick);
-  bImprimir = add("bImprimir", "Imprimir", TToolPicture::Print, &TfEditor::bImprimirClick);
-  AddGroupSeparator(row, pBarraOpcoes);
-
-  bSelecao = add("bSelecao", "Seleção", TToolPicture::Selection, &TfEditor::bSelecaoClick, true);
-  bVarContinua = add("bVarContinua", "Variável contínua", TToolPicture::ContinuousVariable,
-                     &TfEditor::SpeedButton29Click, true);
-  bVarLigaDesliga = add("bVarLigaDesliga", "Variável liga-desliga", TToolPicture::OnOffVariable,
-                        &TfEditor::bVarLigaDesligaClick, true);
-  bRelacionamentoTaxa =
-      add("bRelacionamentoTaxa", "Relacionamento de taxa", TToolPicture::RateRelationship,
-          &TfEditor::bRelacionamentoTaxaClick, true);
-  bRelacionamentoProporcao =
-      add("bRelacionamentoProporcao", "Relacionamento de proporção",
-          TToolPicture::ProportionRelationship, &TfEditor::bRelacionamentoProporcaoClick, true);
-  auto *tools = new QButtonGroup(this);
-  for (QToolButton *b :
-       {bSelecao, bVarContinua, bVarLigaDesliga, bRelacionamentoTaxa, bRelacionamentoProporcao})
-    tools->addButton(b);
-  tools->setExclusive(true);
+    this->*b.Field = button;
+    if (b.Tool)
+      tools->addButton(button);
+    if (b.EndsGroup)
+      AddGroupSeparator(row, pBarraOpcoes);
+  }
   bSelecao->setChecked(true);
-  AddGroupSeparator(row, pBarraOpcoes);
 
-  bPlay = add("bPlay", "Animar", TToolPicture::Play, &TfEditor::bPlayClick);
-  bPause = add("bPause", "Parar", TToolPicture::Pause, &TfEditor::SpeedButton2Click);
-  bReinicializar = add("bReinicializar", "Valores antes de animar", TToolPicture::Restore,
-                       &TfEditor::SpeedButton3Click);
-  bZerar = add("bZerar", "Zerar valores", TToolPicture::Zero, &TfEditor::SpeedButton4Click);
-  AddGroupSeparator(row, pBarraOpcoes);
-
-  bRelogio = add("bRelogio", "Zerar relógio", TToolPicture::Clock, &TfEditor::bRelogioClick);
   Label2 = new QLabel(QStringLiteral("TEMPO:"), pBarraOpcoes);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(ArialFont(12, true));

@@ -27,6 +27,9 @@ namespace causim {
 
 namespace {
 
+// The clock interval, ms, of a new model.
+constexpr int kNewModelInterval = 100;
+
 std::string LocalPath(const QString &path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -80,7 +83,7 @@ void TfEditor::bNovoClick() {
   fileName_.clear();
   SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
   SetClock(0, "0");
-  SetTimerInterval(100);
+  SetTimerInterval(kNewModelInterval);
   cBoxUnidades->setEditText(QStringLiteral("segundos"));
   SetMethodNumber(MethodFileNumber(TMethod::Euler));
   Editor.SetIntegrationMethod(TMethod::Euler);

@@ -16,14 +16,14 @@ using i128 = __int128;
 
 // A closed figure symmetric about both axes of its box, described one row at a time.
 // Offsets from the box centre are doubled so that boxes of even size (centre on a half
-// pixel) stay in integers: a doubled offset has the parity of A = W - 1 across and of
-// B = H - 1 down. On the row with doubled offset v the 1-pixel outline covers, on each side,
-// the offsets Inner(|v|) to Outer(|v|); both shrink as |v| grows, so the outline of
+// pixel) stay in integers: a doubled offset has the parity of A = width - 1 across and
+// of B = height - 1 down. On the row with doubled offset v the 1-pixel outline covers, on each
+// side, the offsets Inner(|v|) to Outer(|v|); both shrink as |v| grows, so the outline of
 // neighbouring rows touches and a band of rows can be summed up from its two end rows.
 class RingShape {
 public:
   RingShape(i64 left, i64 top, i64 width, i64 height)
-      : L(left), T(top), W(width), H(height), A(width - 1), B(height - 1) {}
+      : L(left), T(top), A(width - 1), B(height - 1) {}
   virtual ~RingShape() = default;
 
   virtual i64 Inner(i64 vAbs) const = 0;
@@ -37,7 +37,7 @@ public:
   i64 LeftColumn(i64 offset) const { return L + (A - offset) / 2; }
   i64 RightColumn(i64 offset) const { return L + (A + offset) / 2; }
 
-  const i64 L, T, W, H, A, B;
+  const i64 L, T, A, B;
 };
 
 namespace {
