@@ -4,7 +4,11 @@
 #include "platform/FontEngine.h"
 
 #include <climits>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace causim::test {
 namespace {
@@ -129,6 +133,49 @@ TEST(TextTest, AMissingFontFileNamesThePackage) {
     FAIL() << "no exception";
   } catch (const std::runtime_error &e) {
     EXPECT_NE(std::string(e.what()).find("fonts-liberation2"), std::string::npos) << e.what();
+  }
+}
+
+// Surfaces drawn on several threads at once share the one font engine: each gets the
+// pixels and widths it gets alone, while the threads load glyphs nobody has asked for yet.
+TEST(TextTest, SeveralThreadsDrawTextAtOnce) {
+  constexpr int kThreads = 4;
+  // Per thread a text of its own Greek and Cyrillic letters (two-byte UTF-8), then Latin.
+  auto text = [](int t) {
+    std::string s;
+    auto letters = [&s](char32_t first, char32_t count) {
+      for (char32_t cp = first; cp < first + count; ++cp) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+      }
+    };
+    const auto n = static_cast<char32_t>(t);
+    letters(0x391 + 12 * n, 12);
+    letters(0x410 + 8 * n, 8);
+    return s + " Nome " + std::to_string(t);
+  };
+  auto draw = [&](int t, Surface &s, int &width) {
+    for (int line = 0; line < 8; ++line)
+      s.TextOut(2, 2 + 14 * line, text(t));
+    width = s.TextWidth(text(t));
+  };
+  std::vector<std::unique_ptr<Surface>> parallel;
+  std::vector<int> widths(kThreads);
+  for (int t = 0; t < kThreads; ++t)
+    parallel.push_back(std::make_unique<Surface>(400, 120));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] { draw(t, *parallel[t], widths[t]); });
+  for (std::thread &thread : threads)
+    thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    SCOPED_TRACE(t);
+    Surface alone(400, 120);
+    int width = 0;
+    draw(t, alone, width);
+    EXPECT_FALSE(PixelsOf(alone, kBlack).empty());
+    EXPECT_EQ(widths[t], width);
+    EXPECT_EQ(Snapshot(*parallel[t]), Snapshot(alone));
   }
 }
 
