@@ -24,8 +24,8 @@ protected:
 
   // Rows of colour c in column x, as (top, bottom); top > bottom when there are none.
   std::pair<int, int> RowsIn(int x, TColor c) const {
-    Rect b = BoundsOf(Graph, c, Rect{x, 0, x, Graph.Height() - 1});
-    return {b.Top, b.Bottom};
+    Rect b = BoundsOf(Graph, c, Rect{x, 0, x + 1, Graph.Height()});
+    return {b.Top, b.Bottom - 1};
   }
 };
 

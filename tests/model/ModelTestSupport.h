@@ -59,27 +59,28 @@ inline ::testing::AssertionResult RegionIs(const Surface &s, int left, int top, 
   return ::testing::AssertionSuccess();
 }
 
-// Pixels of colour c, over the whole surface or within an inclusive box.
+// Pixels of colour c, over the whole surface or within a box (right and bottom exclusive,
+// as every Rect).
 inline int CountColor(const Surface &s, TColor c, Rect within = {0, 0, INT_MAX, INT_MAX}) {
   int n = 0;
-  for (int y = std::max(within.Top, 0); y <= std::min(within.Bottom, s.Height() - 1); ++y)
-    for (int x = std::max(within.Left, 0); x <= std::min(within.Right, s.Width() - 1); ++x)
+  for (int y = std::max(within.Top, 0); y < std::min(within.Bottom, s.Height()); ++y)
+    for (int x = std::max(within.Left, 0); x < std::min(within.Right, s.Width()); ++x)
       if (s.Pixel(x, y) == c)
         ++n;
   return n;
 }
 
-// Inclusive bounding box of the pixels of colour c within an inclusive box; Right < Left
-// when there is none.
+// Bounding box of the pixels of colour c within a box, both with right and bottom
+// exclusive; Right < Left when there is none.
 inline Rect BoundsOf(const Surface &s, TColor c, Rect within = {0, 0, INT_MAX, INT_MAX}) {
   Rect r{INT_MAX, INT_MAX, -1, -1};
-  for (int y = std::max(within.Top, 0); y <= std::min(within.Bottom, s.Height() - 1); ++y)
-    for (int x = std::max(within.Left, 0); x <= std::min(within.Right, s.Width() - 1); ++x)
+  for (int y = std::max(within.Top, 0); y < std::min(within.Bottom, s.Height()); ++y)
+    for (int x = std::max(within.Left, 0); x < std::min(within.Right, s.Width()); ++x)
       if (s.Pixel(x, y) == c) {
         r.Left = std::min(r.Left, x);
         r.Top = std::min(r.Top, y);
-        r.Right = std::max(r.Right, x);
-        r.Bottom = std::max(r.Bottom, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
       }
   return r;
 }

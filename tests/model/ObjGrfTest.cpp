@@ -94,13 +94,13 @@ TEST(TObjGraficoTest, DrawUsesTheNormalPenAndEraseWipesTheFigure) {
 
 struct FrameCase {
   int HalfWidth, HalfHeight, X, Y;
-  Rect Expected; // inclusive columns and rows of the dotted frame
+  Rect Expected; // columns and rows of the dotted frame
 };
 
 TEST(TObjGraficoTest, SelectionFrameRunsOneRowFurtherBelow) {
   const FrameCase cases[] = {
-      {0, 0, 50, 60, {48, 58, 51, 62}},
-      {15, 25, 100, 100, {83, 73, 116, 127}},
+      {0, 0, 50, 60, {48, 58, 52, 63}},
+      {15, 25, 100, 100, {83, 73, 117, 128}},
   };
   for (const FrameCase &c : cases) {
     SCOPED_TRACE(::testing::Message() << "half extents " << c.HalfWidth << "x" << c.HalfHeight);

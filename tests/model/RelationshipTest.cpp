@@ -317,10 +317,10 @@ TEST(TRelacionamentoTest, SelectionMarkSurroundsTheSymbolAndGoesAwayWhenDrawnAga
     const Rect red = BoundsOf(p.S, kRed);
     EXPECT_GE(red.Left, 187);
     EXPECT_GE(red.Top, 87);
-    EXPECT_LE(red.Right, 211);
-    EXPECT_LE(red.Bottom, 111);
+    EXPECT_LE(red.Right, 212);
+    EXPECT_LE(red.Bottom, 112);
     if (kind == 2) {
-      EXPECT_EQ(red, (Rect{187, 87, 211, 111}));
+      EXPECT_EQ(red, (Rect{187, 87, 212, 112}));
     } else {
       EXPECT_NE(p.S.Pixel(187, 87), kRed) << "an ellipse leaves the corner out";
     }

@@ -288,11 +288,11 @@ TEST(TVariavelTest, DrawShowsFrameNameAndMarkInItsColour) {
   EXPECT_EQ(s.Pixel(110, 100), kWhite);
   // The name's glyphs lie in its cell above the box: from column X - HalfNameWidth, rows
   // 59 to 70.
-  const Rect name = BoundsOf(s, kBlack, {0, 0, 299, 74});
+  const Rect name = BoundsOf(s, kBlack, {0, 0, 300, 75});
   EXPECT_GE(name.Left, 100 - v->HalfNameWidth);
-  EXPECT_LT(name.Right, 100 - v->HalfNameWidth + s.TextWidth("Nome"));
+  EXPECT_LE(name.Right, 100 - v->HalfNameWidth + s.TextWidth("Nome"));
   EXPECT_GE(name.Top, 59);
-  EXPECT_LE(name.Bottom, 70);
+  EXPECT_LE(name.Bottom, 71);
   EXPECT_TRUE(OnlyColors(s, {kBlack, kRed}));
 }
 
@@ -394,7 +394,7 @@ TEST(TVariavelTest, LevelsFarOutsideTheRangeDrawTheMarkOffTheSurface) {
       v->Color = kRed;
       v->Level = level;
       v->Draw();
-      EXPECT_EQ(CountColor(s, kRed, {c.MarkLeft, 0, c.MarkRight, 299}), 0);
+      EXPECT_EQ(CountColor(s, kRed, {c.MarkLeft, 0, c.MarkRight + 1, 300}), 0);
       EXPECT_FALSE(v->OnLevelMark(c.MarkLeft, 150));
       v->Erase();
       EXPECT_EQ(CountColor(s, kWhite), 300 * 300);
@@ -487,7 +487,7 @@ TEST(TVariavelTest, LevelDragLeavesNoSilverAndTheMarkMissing) {
     EXPECT_EQ(v->Value, 1.25L) << "Value waits for UpdateValueFromLevel";
     EXPECT_EQ(v->X, 100);
     EXPECT_EQ(v->Y, 200);
-    EXPECT_EQ(CountColor(s, kSilver, {c.MarkLeft, 0, c.MarkRight, 399}), 0);
+    EXPECT_EQ(CountColor(s, kSilver, {c.MarkLeft, 0, c.MarkRight + 1, 400}), 0);
     EXPECT_TRUE(Unchanged(s, expected));
   }
 }

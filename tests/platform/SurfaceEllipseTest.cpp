@@ -113,7 +113,7 @@ TEST_P(EllipseBoxes, OutlineFillsItsBoxSymmetricallyAsOneClosedCurve) {
       EXPECT_GE(Neighbours(outline, p), 2) << "loose end at " << p.first << "," << p.second;
     }
   }
-  EXPECT_EQ((Rect{left, top, right, bottom}), (Rect{b.Left, b.Top, b.Right - 1, b.Bottom - 1}));
+  EXPECT_EQ((Rect{left, top, right + 1, bottom + 1}), b);
   EXPECT_TRUE(Connected(outline));
 
   // The brush covers exactly what the outline encloses.
@@ -237,7 +237,7 @@ TEST(EllipseTest, SymbolCircleLiesInTheTwentyPixelBox) {
     left = std::min(left, x), right = std::max(right, x);
     top = std::min(top, y), bottom = std::max(bottom, y);
   }
-  EXPECT_EQ((Rect{left, top, right, bottom}), (Rect{X - 10, Y - 10, X + 9, Y + 9}));
+  EXPECT_EQ((Rect{left, top, right + 1, bottom + 1}), (Rect{X - 10, Y - 10, X + 10, Y + 10}));
 }
 
 TEST(EllipseTest, BoxesTwoPixelsThinOrLessAreFilledByTheOutline) {

@@ -73,14 +73,15 @@ inline void PaintPattern(Surface &s) {
       s.SetPixel(x, y, RGB(x * 37 + y * 11, x * 5 + y * 29, (x ^ y) * 23));
 }
 
-// Pixels that differ from the snapshot, and whether any lies outside the inclusive box.
+// Pixels that differ from the snapshot, and whether any lies outside the box (right and
+// bottom exclusive, as every Rect).
 inline ::testing::AssertionResult ChangedOnlyWithin(const Surface &s, const Pixels &before,
                                                     Rect box) {
   const Pixels now = Snapshot(s);
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * s.Width() + x;
-      const bool inside = x >= box.Left && x <= box.Right && y >= box.Top && y <= box.Bottom;
+      const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
       if (now[i] != before[i] && !inside)
         return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") changed";
     }
@@ -88,7 +89,7 @@ inline ::testing::AssertionResult ChangedOnlyWithin(const Surface &s, const Pixe
 }
 
 inline ::testing::AssertionResult Unchanged(const Surface &s, const Pixels &before) {
-  return ChangedOnlyWithin(s, before, Rect{0, 0, -1, -1});
+  return ChangedOnlyWithin(s, before, Rect{0, 0, 0, 0});
 }
 
 // A named drawing for tables of figures.
@@ -137,7 +138,7 @@ inline void ExpectStaysInsideClip(const Figure &figure) {
   const Pixels before = Snapshot(s);
   s.SetClipRect({12, 10, 27, 24});
   figure.draw(s);
-  EXPECT_TRUE(ChangedOnlyWithin(s, before, Rect{12, 10, 26, 23}));
+  EXPECT_TRUE(ChangedOnlyWithin(s, before, Rect{12, 10, 27, 24}));
 }
 
 } // namespace causim::test

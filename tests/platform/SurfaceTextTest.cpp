@@ -123,7 +123,7 @@ TEST(TextTest, TextIsClipped) {
   s.TextOut(5, 3, "Chuva");
   s.TextOut(INT_MAX - 5, INT_MIN, "Chuva");
   s.TextOut(INT_MIN, 5, "Rio");
-  EXPECT_TRUE(ChangedOnlyWithin(s, before, Rect{10, 6, 19, 11}));
+  EXPECT_TRUE(ChangedOnlyWithin(s, before, Rect{10, 6, 20, 12}));
   EXPECT_EQ(s.Pixel(10, 6), kGreen);
 }
 
