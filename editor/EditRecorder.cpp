@@ -74,7 +74,7 @@ void TEditRecorder::MouseMove(int x, int y) {
 std::unique_ptr<TEditStep> TEditRecorder::MouseUp() {
   const bool dragging = editor_.Mode == TMode::Dragging;
   const TObjGrafico *dragged = editor_.SelectedObject;
-  int dragMode = 1;
+  TDragMode dragMode = TDragMode::Move;
   if (auto *v = As<const TVariavel>(dragged))
     dragMode = v->DragMode;
   editor_.MouseUp();
@@ -84,9 +84,9 @@ std::unique_ptr<TEditStep> TEditRecorder::MouseUp() {
     return nullptr;
   const std::string name = DescribeObject(dragged);
   switch (dragMode) {
-  case 2:
+  case TDragMode::Level:
     return StepSince(*before, "mudar nível de " + name);
-  case 3:
+  case TDragMode::Threshold:
     return StepSince(*before, "mudar limiar de " + name);
   default:
     return StepSince(*before, "mover " + name);

@@ -399,7 +399,7 @@ private slots:
     fEditor->MenuObjeto->hide();
     QVERIFY(answered);
     QCOMPARE(dialog, QStringLiteral("fRelacionamento"));
-    QCOMPARE(Editor().Relationships.front()->Kind, 2);
+    QCOMPARE(static_cast<int>(Editor().Relationships.front()->Kind), 2);
     QCOMPARE(Editor().Mode, TMode::Selecting); // the next press selects again
     Click(A);
     QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(Editor().Variables.back().get()));
