@@ -83,6 +83,11 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
   ASSERT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out.str(), "causim 1.0\n");
   EXPECT_TRUE(err.str().empty());
+
+  // Standard output that cannot be written is no usage error: status 1.
+  std::ostringstream closed, errors;
+  closed.setstate(std::ios::badbit);
+  EXPECT_EQ(RunHeadless({"--version"}, closed, errors), 1);
 }
 
 TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStandardOutput) {
