@@ -1,6 +1,6 @@
 // A headless sweep as `causim --simulate --sweep` runs it: 64 variants of the 100-variable
 // bench model over 1,000 ticks each, on one thread and on all of them, every tick's CSV row
-// made and thrown away.
+// made and thrown away. runs/s is per wall-clock second; cpu_s adds up every thread.
 #include "BenchModel.h"
 
 #include "cli/HeadlessOptions.h"
@@ -12,10 +12,20 @@
 
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace causim::bench {
 namespace {
 
 constexpr int kVariants = 64;
+
+// CPU seconds of every thread of the process so far.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 std::vector<std::string> BenchModelLines(int variables) {
   Surface area(800, 600);
@@ -43,10 +53,15 @@ void BM_Sweep(benchmark::State &state) {
   const int jobs = state.range(1) > 0 ? static_cast<int>(state.range(1))
                                       : static_cast<int>(std::thread::hardware_concurrency());
   size_t bytes = 0;
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state)
     RunSweep(
         o, model, jobs, [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
   benchmark::DoNotOptimize(bytes);
+  // What the runs cost whoever else shares the cores: wall-clock rates need the cores free.
+  state.counters["cpu_s"] = cpu;
+  state.counters["runs/cpu_s"] = static_cast<double>(state.iterations()) * kVariants / cpu;
   state.counters["threads"] = jobs;
   state.counters["runs/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kVariants,
                                                 benchmark::Counter::kIsRate);
