@@ -1,6 +1,7 @@
 // Snapshots around the editing operations, and the names of the steps they make.
 #include "editor/EditRecorder.h"
 
+#include "editor/KeyboardEditing.h"
 #include "editor/uEditor.h"
 
 namespace causim {
@@ -22,7 +23,7 @@ TEditRecorder::TEditRecorder(TEditor &editor) : editor_(editor) {
 
 bool TEditRecorder::HistoryAvailable() const {
   return editor_.RunState == TRunState::Editing && editor_.Mode != TMode::Pressed &&
-         editor_.Mode != TMode::Dragging;
+         editor_.Mode != TMode::Dragging && !moveStart_;
 }
 
 std::unique_ptr<TEditStep> TEditRecorder::StepSince(const TModelSnapshot &before,
@@ -110,6 +111,33 @@ std::unique_ptr<TEditStep> TEditRecorder::DeleteSelected() {
   pressed_.reset();
   editor_.DeleteSelected();
   return StepSince(before, "apagar " + name);
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::Choose(TObjGrafico *object) {
+  if (!object)
+    return nullptr;
+  editor_.PressTarget = object;
+  std::unique_ptr<TEditStep> step = MouseDown(object->X, object->Y);
+  editor_.PressTarget = nullptr;
+  std::unique_ptr<TEditStep> released = MouseUp();
+  return step ? std::move(step) : std::move(released);
+}
+
+void TEditRecorder::MoveSelected(int dx, int dy) {
+  if (!editor_.SelectedObject || editor_.RunState != TRunState::Editing ||
+      editor_.Mode != TMode::Selecting)
+    return;
+  if (!moveStart_)
+    moveStart_ = TModelSnapshot::Of(editor_);
+  MoveSelectedBy(editor_, dx, dy);
+}
+
+std::unique_ptr<TEditStep> TEditRecorder::EndMove() {
+  if (!moveStart_)
+    return nullptr;
+  TModelSnapshot before = std::move(*moveStart_);
+  moveStart_.reset();
+  return StepSince(before, "mover " + DescribeObject(editor_.SelectedObject));
 }
 
 } // namespace causim

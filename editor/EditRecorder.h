@@ -25,8 +25,16 @@ public:
   std::unique_ptr<TEditStep> EditSelected();
   std::unique_ptr<TEditStep> DeleteSelected();
 
-  // Whether undo and redo may run now: not during an animation nor while the pointer holds
-  // an object.
+  // A click on this object from the keyboard: a press and release on it, whatever lies
+  // above it.
+  std::unique_ptr<TEditStep> Choose(TObjGrafico *object);
+  // Moves the selected object by whole pixels. A run of moves makes one step, handed back
+  // by EndMove.
+  void MoveSelected(int dx, int dy);
+  std::unique_ptr<TEditStep> EndMove();
+
+  // Whether undo and redo may run now: not during an animation, while the pointer holds
+  // an object nor during a run of moves.
   bool HistoryAvailable() const;
 
 private:
@@ -37,6 +45,8 @@ private:
   std::optional<TModelSnapshot> pressed_;
   // The model as it was before the source of a new relationship was picked.
   std::optional<TModelSnapshot> linkStart_;
+  // The model as it was before the first of a run of moves.
+  std::optional<TModelSnapshot> moveStart_;
 };
 
 // How the steps name an object: a variable by its name, a relationship by its ends.

@@ -143,6 +143,10 @@ public:
   bool KeepRemoved = false;
   std::vector<std::unique_ptr<TObjGrafico>> Removed;
 
+  // A press made from the keyboard: while set, SelectAt finds this object instead of the
+  // one under DownX, DownY.
+  TObjGrafico *PressTarget = nullptr;
+
 private:
   // Editing tools.
   void ReturnToSelectionTool();

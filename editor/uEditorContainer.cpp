@@ -83,9 +83,12 @@ void TEditor::ClearSelection() {
 
 void TEditor::SelectAt() {
   ClearSelection();
+  auto hit = [this](TObjGrafico *o) {
+    return PressTarget ? o == PressTarget : o->HitTest(DownX, DownY);
+  };
   for (auto it = Variables.rbegin(); it != Variables.rend(); ++it) {
     TVariavel *v = it->get();
-    if (v->HitTest(DownX, DownY)) {
+    if (hit(v)) {
       SelectedObject = v;
       v->Select();
       MoveToEnd(Variables, v);
@@ -95,7 +98,7 @@ void TEditor::SelectAt() {
   }
   for (auto it = Relationships.rbegin(); it != Relationships.rend(); ++it) {
     TRelacionamento *r = it->get();
-    if (r->HitTest(DownX, DownY)) {
+    if (hit(r)) {
       SelectedObject = r;
       r->Select();
       MoveToEnd(Relationships, r);

@@ -178,6 +178,8 @@ private:
   void CreateDefaultDialogs();
   // Edit menu, shortcuts, recent files, drops, the object menu and the autosave.
   void CreateDesktopHabits();
+  // Tab reaches the tool buttons and the drawing area (IeditorAccess.cpp).
+  void CreateKeyboardAccess();
   void CreateEditMenu();
   void CreateShortcuts();
   void CreateRecentFilesMenu();

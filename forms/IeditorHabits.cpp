@@ -65,6 +65,7 @@ void TfEditor::CreateDesktopHabits() {
   CreateEditMenu();
   CreateShortcuts();
   CreateRecentFilesMenu();
+  CreateKeyboardAccess();
   setAcceptDrops(true);
 
   Autosave = std::make_unique<TModelAutosave>();

@@ -1,12 +1,15 @@
-// The drawing area's events: the mouse goes to the editing tools, and every event that may
-// have drawn asks for a repaint. The view around the area sizes its surface.
+// The drawing area's events: the mouse and the keys go to the editing tools, and every
+// event that may have drawn asks for a repaint. The view around the area sizes its surface.
 #include "forms/ModelArea.h"
 
 #include "editor/EditRecorder.h"
+#include "editor/KeyboardEditing.h"
 #include "editor/uEditor.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace causim {
 
@@ -14,6 +17,14 @@ TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent
     : TSurfaceView(parent), editor_(editor), recorder_(recorder) {
   setObjectName(QStringLiteral("iModelo"));
   setMinimumHeight(10);
+  // Tab reaches the area; a click leaves the focus where the window puts it.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+TObjGrafico *TModelArea::KeyObject() const {
+  if (InModel(editor_, keyObject_))
+    return keyObject_;
+  return InModel(editor_, editor_.SelectedObject) ? editor_.SelectedObject : nullptr;
 }
 
 void TModelArea::Record(std::unique_ptr<TEditStep> step) {
@@ -27,6 +38,8 @@ void TModelArea::resizeEvent(QResizeEvent *event) {
 }
 
 void TModelArea::mousePressEvent(QMouseEvent *event) {
+  EndMove();
+  keyObject_ = nullptr; // the keyboard goes on from what the mouse selects
   const QPoint p = ToSurface(event->position());
   Record(recorder_.MouseDown(p.x(), p.y()));
   update();
@@ -48,6 +61,7 @@ void TModelArea::mouseReleaseEvent(QMouseEvent *) {
 // The second press of a double click: the dialog opens first, then the press arrives (and,
 // in the mode the dialog left, selects nothing).
 void TModelArea::mouseDoubleClickEvent(QMouseEvent *event) {
+  EndMove();
   const QPoint p = ToSurface(event->position());
   Record(recorder_.EditSelected());
   Record(recorder_.MouseDown(p.x(), p.y()));
@@ -57,6 +71,140 @@ void TModelArea::mouseDoubleClickEvent(QMouseEvent *event) {
 void TModelArea::contextMenuEvent(QContextMenuEvent *event) {
   if (OnContextMenu)
     OnContextMenu(event->globalPos());
+}
+
+// --- Keyboard ----------------------------------------------------------------------------
+
+namespace {
+
+bool IsArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+// Tab and Shift+Tab walk the objects; Ctrl+Tab and Ctrl+Shift+Tab leave the area.
+bool TModelArea::focusNextPrevChild(bool) {
+  return false;
+}
+
+void TModelArea::keyPressEvent(QKeyEvent *event) {
+  const int key = event->key();
+  if (!IsArrow(key))
+    EndMove();
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && ctrl) {
+    QWidget::focusNextPrevChild(key == Qt::Key_Tab && !shift);
+  } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    WalkObjects(key == Qt::Key_Tab && !shift);
+  } else if (IsArrow(key) && !ctrl) {
+    const int step = shift ? 10 : 1;
+    const int dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
+    const int dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
+    if (!event->isAutoRepeat())
+      SelectKeyObject();
+    recorder_.MoveSelected(dx, dy);
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    Activate();
+  } else if (key == Qt::Key_Delete) {
+    SelectKeyObject();
+    Record(recorder_.DeleteSelected());
+  } else {
+    TSurfaceView::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  update();
+}
+
+// A held arrow repeats press and release; the run ends with the release the hand makes.
+void TModelArea::keyReleaseEvent(QKeyEvent *event) {
+  if (IsArrow(event->key()) && !event->isAutoRepeat())
+    EndMove();
+  TSurfaceView::keyReleaseEvent(event);
+}
+
+void TModelArea::focusInEvent(QFocusEvent *event) {
+  TSurfaceView::focusInEvent(event);
+  update();
+}
+
+void TModelArea::focusOutEvent(QFocusEvent *event) {
+  EndMove();
+  TSurfaceView::focusOutEvent(event);
+  update();
+}
+
+void TModelArea::EndMove() {
+  Record(recorder_.EndMove());
+}
+
+void TModelArea::WalkObjects(bool forward) {
+  const bool picking = editor_.Mode == TMode::PickingSource || editor_.Mode == TMode::PickingTarget;
+  keyObject_ = NextInKeyboardOrder(editor_, KeyObject(), forward, picking);
+  SelectKeyObject();
+}
+
+void TModelArea::SelectKeyObject() {
+  const bool selecting = editor_.Mode == TMode::Selecting || editor_.Mode == TMode::AfterDialog;
+  TObjGrafico *object = KeyObject();
+  if (!object || !selecting || editor_.RunState != TRunState::Editing)
+    return;
+  if (object != editor_.SelectedObject || editor_.Mode == TMode::AfterDialog)
+    Record(recorder_.Choose(object));
+}
+
+void TModelArea::Activate() {
+  if (editor_.RunState != TRunState::Editing)
+    return;
+  switch (editor_.Mode) {
+  case TMode::PlacingContinuous:
+  case TMode::PlacingOnOff: {
+    const QPoint middle = ToSurface(visibleRegion().boundingRect().center());
+    Record(recorder_.MouseDown(middle.x(), middle.y()));
+    Record(recorder_.MouseUp());
+    // The new variable, selected so that the arrows move it at once.
+    keyObject_ = editor_.Variables.empty() ? nullptr : editor_.Variables.back().get();
+    SelectKeyObject();
+    break;
+  }
+  case TMode::PickingSource:
+  case TMode::PickingTarget:
+    Record(recorder_.Choose(KeyObject()));
+    break;
+  case TMode::Selecting:
+  case TMode::AfterDialog: {
+    SelectKeyObject();
+    Record(recorder_.EditSelected());
+    // No second press follows as after a double click.
+    if (editor_.Mode == TMode::AfterDialog)
+      editor_.Mode = TMode::Selecting;
+    keyObject_ = editor_.SelectedObject; // a new class makes a new object
+    break;
+  }
+  case TMode::Pressed:
+  case TMode::Dragging:
+    break;
+  }
+}
+
+// The focus frame: drawn over the picture, never into it, and only while the area has the
+// keyboard, around the keyboard's object or else around the whole area.
+void TModelArea::paintEvent(QPaintEvent *event) {
+  TSurfaceView::paintEvent(event);
+  if (!hasFocus())
+    return;
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(0, 0, 200), 1, Qt::DashLine));
+  QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
+  if (const TObjGrafico *o = KeyObject()) {
+    constexpr int kMargin = 5; // outside the selection mark
+    frame = ToWidget(Rect{o->X - o->HalfWidth - kMargin, o->Y - o->HalfHeight - kMargin,
+                          o->X + o->HalfWidth + kMargin + 1, o->Y + o->HalfHeight + kMargin + 1})
+                .adjusted(0.5, 0.5, -0.5, -0.5);
+  }
+  painter.drawRect(frame);
 }
 
 } // namespace causim

@@ -1,5 +1,5 @@
-// iModelo: the drawing area. Shows the model's surface and passes the mouse to the editing
-// tools through the recorder of undo steps.
+// iModelo: the drawing area. Shows the model's surface and passes the mouse and the keys
+// to the editing tools through the recorder of undo steps.
 #pragma once
 
 #include "editor/EditStep.h"
@@ -12,6 +12,7 @@ namespace causim {
 
 class TEditor;
 class TEditRecorder;
+class TObjGrafico;
 
 class TModelArea : public TSurfaceView {
   Q_OBJECT
@@ -25,6 +26,9 @@ public:
   // A right click, at this point of the screen.
   std::function<void(QPoint global)> OnContextMenu;
 
+  // The object the keyboard is on (the focus frame's), or none.
+  TObjGrafico *KeyObject() const;
+
 protected:
   void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
@@ -32,12 +36,28 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent *event) override;
 
 private:
   void Record(std::unique_ptr<TEditStep> step);
+  // Tab and Shift+Tab: the next object; with the selection tool it is also selected.
+  void WalkObjects(bool forward);
+  // Enter: what a press on the keyboard's object (or, placing, on the middle of the view)
+  // does, and the property dialog with the selection tool.
+  void Activate();
+  // With the selection tool the keyboard's object is the selected one.
+  void SelectKeyObject();
+  // Records the run of arrow moves that ended.
+  void EndMove();
 
   TEditor &editor_;
   TEditRecorder &recorder_;
+  TObjGrafico *keyObject_ = nullptr;
 };
 
 } // namespace causim

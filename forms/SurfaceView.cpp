@@ -80,6 +80,11 @@ void TSurfaceView::FitPictureWidth() {
                 sizeof(std::uint32_t) * kept);
 }
 
+QRectF TSurfaceView::ToWidget(const Rect &r) const {
+  const qreal s = Scale();
+  return QRectF(r.Left / s, r.Top / s, (r.Right - r.Left) / s, (r.Bottom - r.Top) / s);
+}
+
 void TSurfaceView::UpdateSurfaceRect(const Rect &r) {
   const qreal s = Scale();
   const int left = static_cast<int>(std::floor(r.Left / s));

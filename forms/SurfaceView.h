@@ -35,6 +35,9 @@ public:
   // Gives the surface the widget's width, keeping the columns both widths share.
   void FitPictureWidth();
 
+  // The part of the widget that shows these surface pixels (left/top inclusive,
+  // right/bottom exclusive).
+  QRectF ToWidget(const Rect &r) const;
   // Repaints just these surface pixels (left/top inclusive, right/bottom exclusive).
   void UpdateSurfaceRect(const Rect &r);
 

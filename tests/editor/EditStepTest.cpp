@@ -4,6 +4,7 @@
 #include "FakeDialogs.h"
 
 #include "editor/EditRecorder.h"
+#include "editor/KeyboardEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,21 @@ const std::vector<EditCase> kEdits = {
        s.Keep(s.Recorder.EditSelected());
      },
      "alterar B"},
+    {"KeyMoveRun", &Scene::SA,
+     [](Scene &s) {
+       for (int i = 0; i < 3; ++i)
+         s.Recorder.MoveSelected(1, 0);
+       s.Recorder.MoveSelected(0, 10);
+       s.Keep(s.Recorder.EndMove());
+     },
+     "mover A"},
+    {"KeyLink", kNone,
+     [](Scene &s) {
+       s.Editor.SetToolRateRelationship();
+       s.Keep(s.Recorder.Choose(s.A));
+       s.Keep(s.Recorder.Choose(s.C));
+     },
+     "criar relacionamento de A para C"},
     {"RelationshipDialog", &Scene::SAB,
      [](Scene &s) {
        s.Host.Relationship.User = [](TRelationshipDialogModel &m) {
@@ -243,6 +259,70 @@ TEST(EditStep, DialogWithoutChangesMakesNoStep) {
   s.Host.Variable.User = nullptr;
   s.Keep(s.Recorder.EditSelected());
   EXPECT_EQ(s.StepsMade, 0);
+}
+
+// Moves from the keyboard leave the model file as a drag by the same distance does, and
+// undo stays closed while a run of them lasts.
+TEST(KeyboardEditing, MovesMatchTheDrag) {
+  Scene dragged;
+  dragged.Drag(dragged.A->X, dragged.A->Y + 10, dragged.A->X + 40, dragged.A->Y + 30);
+  dragged.Drag(dragged.AB->X, dragged.AB->Y, dragged.AB->X - 7, dragged.AB->Y + 5);
+
+  Scene keyed;
+  keyed.Keep(keyed.Recorder.Choose(keyed.A));
+  for (int i = 0; i < 4; ++i)
+    keyed.Recorder.MoveSelected(10, 0);
+  keyed.Recorder.MoveSelected(0, 20);
+  EXPECT_FALSE(keyed.Recorder.HistoryAvailable());
+  keyed.Keep(keyed.Recorder.EndMove());
+  EXPECT_TRUE(keyed.Recorder.HistoryAvailable());
+  keyed.Keep(keyed.Recorder.Choose(keyed.AB));
+  keyed.Recorder.MoveSelected(-7, 5);
+  keyed.Keep(keyed.Recorder.EndMove());
+  EXPECT_EQ(keyed.StepsMade, 2);
+  EXPECT_EQ(keyed.Model(), dragged.Model());
+  // A move against the edge of the area changes nothing and makes no step.
+  keyed.Keep(keyed.Recorder.Choose(keyed.A));
+  keyed.Recorder.MoveSelected(-1000, 0);
+  keyed.Keep(keyed.Recorder.EndMove());
+  const Lines atEdge = keyed.Model();
+  keyed.Recorder.MoveSelected(-1, 0);
+  keyed.Keep(keyed.Recorder.EndMove());
+  EXPECT_EQ(keyed.Model(), atEdge);
+  EXPECT_EQ(keyed.StepsMade, 3);
+}
+
+// Choosing takes the object asked for even where another lies on top of it.
+TEST(KeyboardEditing, ChooseReachesCoveredObjects) {
+  Scene s;
+  s.Drag(s.B->X, s.B->Y + 10, s.A->X + 5, s.A->Y + 10); // B now covers most of A
+  s.Click(s.A->X + 2, s.A->Y);
+  ASSERT_EQ(s.Editor.SelectedObject, s.B);
+  s.Keep(s.Recorder.Choose(s.A));
+  EXPECT_EQ(s.Editor.SelectedObject, s.A);
+  EXPECT_EQ(s.Editor.Mode, TMode::Selecting);
+  EXPECT_EQ(s.Editor.Variables.back().get(), s.A); // raised as a click raises
+}
+
+// The walk goes through variables and then relationships in reading order, whatever order
+// selecting left the lists in, and wraps round both ways.
+TEST(KeyboardEditing, WalkFollowsReadingOrder) {
+  Scene s;
+  auto *low = &AddVariable(s.Editor, 200, 300, "D");
+  const std::vector<TObjGrafico *> expected = {s.A, s.B, s.C, low, s.AB, s.BC};
+  s.Keep(s.Recorder.Choose(s.A));
+  s.Keep(s.Recorder.Choose(s.AB));
+  EXPECT_EQ(KeyboardOrder(s.Editor, false), expected);
+  EXPECT_EQ(KeyboardOrder(s.Editor, true),
+            std::vector<TObjGrafico *>(expected.begin(), expected.begin() + 4));
+  EXPECT_EQ(NextInKeyboardOrder(s.Editor, nullptr, true, false), s.A);
+  EXPECT_EQ(NextInKeyboardOrder(s.Editor, nullptr, false, false), s.BC);
+  EXPECT_EQ(NextInKeyboardOrder(s.Editor, s.C, true, false), low);
+  EXPECT_EQ(NextInKeyboardOrder(s.Editor, s.BC, true, false), s.A);
+  EXPECT_EQ(NextInKeyboardOrder(s.Editor, low, true, true), s.A);
+  EXPECT_EQ(NextInKeyboardOrder(s.Editor, s.A, false, true), low);
+  TEditor empty{s.Host};
+  EXPECT_EQ(NextInKeyboardOrder(empty, nullptr, true, false), nullptr);
 }
 
 } // namespace

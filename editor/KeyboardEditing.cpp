@@ -1,0 +1,74 @@
+// The keyboard's walk through the model and its pixel moves.
+#include "editor/KeyboardEditing.h"
+
+#include "editor/uEditor.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+namespace causim {
+
+namespace {
+
+void SortForReading(std::vector<TObjGrafico *> &objects) {
+  // Objects at one place keep an order for the session.
+  std::sort(objects.begin(), objects.end(), [](TObjGrafico *a, TObjGrafico *b) {
+    if (a->Y != b->Y || a->X != b->X)
+      return std::tie(a->Y, a->X) < std::tie(b->Y, b->X);
+    return std::less<TObjGrafico *>()(a, b);
+  });
+}
+
+} // namespace
+
+std::vector<TObjGrafico *> KeyboardOrder(const TEditor &editor, bool variablesOnly) {
+  std::vector<TObjGrafico *> variables;
+  for (auto &v : editor.Variables)
+    variables.push_back(v.get());
+  SortForReading(variables);
+  if (variablesOnly)
+    return variables;
+  std::vector<TObjGrafico *> relationships;
+  for (auto &r : editor.Relationships)
+    relationships.push_back(r.get());
+  SortForReading(relationships);
+  variables.insert(variables.end(), relationships.begin(), relationships.end());
+  return variables;
+}
+
+TObjGrafico *NextInKeyboardOrder(const TEditor &editor, const TObjGrafico *from, bool forward,
+                                 bool variablesOnly) {
+  const std::vector<TObjGrafico *> order = KeyboardOrder(editor, variablesOnly);
+  if (order.empty())
+    return nullptr;
+  const auto at = std::find(order.begin(), order.end(), from);
+  if (at == order.end())
+    return forward ? order.front() : order.back();
+  const auto n = static_cast<std::ptrdiff_t>(order.size());
+  const std::ptrdiff_t i = at - order.begin();
+  return order[static_cast<std::size_t>((i + (forward ? 1 : n - 1)) % n)];
+}
+
+bool InModel(const TEditor &editor, const TObjGrafico *object) {
+  if (!object)
+    return false;
+  auto same = [object](auto &p) { return p.get() == object; };
+  return std::any_of(editor.Variables.begin(), editor.Variables.end(), same) ||
+         std::any_of(editor.Relationships.begin(), editor.Relationships.end(), same);
+}
+
+void MoveSelectedBy(TEditor &editor, int dx, int dy) {
+  TObjGrafico *object = editor.SelectedObject;
+  if (!object)
+    return;
+  object->SetPosition(object->X + dx, object->Y + dy);
+  // A variable's relationships keep their symbols where they are; their line ends follow.
+  if (auto *v = As<TVariavel>(object))
+    for (TRelacionamento *r : v->Relationships)
+      r->UpdateAttachPoints();
+  editor.Modified = true;
+  editor.Repaint();
+}
+
+} // namespace causim

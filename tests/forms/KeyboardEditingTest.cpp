@@ -1,0 +1,258 @@
+// The main window with the keyboard only: a model built, edited and saved with key events
+// gives the file the mouse gives; arrow runs are single undo steps; the focus frame shows
+// only while the drawing area has the keyboard.
+#include "WindowDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace causim;
+using namespace causim::test;
+
+namespace {
+
+const QPoint A(100, 150);
+const QPoint B(300, 150);
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget *focus = QApplication::focusWidget();
+  QVERIFY(focus);
+  QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Tab (Ctrl+Tab out of the drawing area, where Tab walks the objects) until `target` has
+// the keyboard.
+bool TabTo(QWidget *target) {
+  for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
+    const bool inArea = QApplication::focusWidget() == fEditor->iModelo;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                    inArea ? Qt::ControlModifier : Qt::NoModifier);
+  }
+  return QApplication::focusWidget() == target;
+}
+
+// A tool button by the keyboard: Tab reaches the group of tools at its chosen one, the
+// arrows go through the group, Space presses.
+bool ChooseTool(QToolButton *tool) {
+  const QList<QWidget *> tools = {fEditor->bSelecao, fEditor->bVarContinua,
+                                  fEditor->bVarLigaDesliga, fEditor->bRelacionamentoTaxa,
+                                  fEditor->bRelacionamentoProporcao};
+  for (int i = 0; i < 40 && !tools.contains(QApplication::focusWidget()); ++i) {
+    const bool inArea = QApplication::focusWidget() == fEditor->iModelo;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                    inArea ? Qt::ControlModifier : Qt::NoModifier);
+  }
+  for (int i = 0; i < 5 && QApplication::focusWidget() != tool; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  if (QApplication::focusWidget() != tool)
+    return false;
+  QTest::keyClick(tool, Qt::Key_Space);
+  return tool->isChecked();
+}
+
+// Tab inside the area until the keyboard is on `object`.
+bool WalkTo(const TObjGrafico *object) {
+  for (int i = 0; i < 10 && fEditor->iModelo->KeyObject() != object; ++i)
+    QTest::keyClick(fEditor->iModelo, Qt::Key_Tab);
+  return fEditor->iModelo->KeyObject() == object;
+}
+
+// Arrow presses (Shift+arrow for tens) that move the selected object by (dx, dy).
+void MoveByKeys(int dx, int dy) {
+  auto run = [](int distance, Qt::Key less, Qt::Key more) {
+    const Qt::Key key = distance < 0 ? less : more;
+    for (int i = 0; i < std::abs(distance) / 10; ++i)
+      Key(key, Qt::ShiftModifier);
+    for (int i = 0; i < std::abs(distance) % 10; ++i)
+      Key(key);
+  };
+  run(dx, Qt::Key_Left, Qt::Key_Right);
+  run(dy, Qt::Key_Up, Qt::Key_Down);
+}
+
+// In the open variable dialog: the name field by Tab, a new name, Enter for OK.
+void RenameByKeys(QDialog &d, const QString &name) {
+  auto *field = d.findChild<QLineEdit *>("edtNome");
+  for (int i = 0; i < 20 && QApplication::focusWidget() != field; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, name);
+  QTest::keyClick(field, Qt::Key_Return);
+}
+
+QByteArray ReadFile(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class KeyboardEditingTest : public QObject {
+  Q_OBJECT
+
+  QList<TShownMessage> messages;
+  QTemporaryDir folder;
+  TEditor &Editor() { return fEditor->Editor; }
+
+  void SaveAs(const QString &path) {
+    fEditor->Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
+  }
+
+  // A continuous variable placed from the keyboard at `at`: the tool by Tab and Space,
+  // Enter in the area, then arrows from the middle of the view.
+  TVariavel *PlaceByKeys(QPoint at) {
+    if (!ChooseTool(fEditor->bVarContinua))
+      return nullptr;
+    if (!TabTo(fEditor->iModelo))
+      return nullptr;
+    const std::size_t before = Editor().Variables.size();
+    Key(Qt::Key_Return);
+    if (Editor().Variables.size() != before + 1)
+      return nullptr;
+    TVariavel *v = Editor().Variables.back().get();
+    if (Editor().SelectedObject != v)
+      return nullptr;
+    MoveByKeys(at.x() - v->X, at.y() - v->Y);
+    return v;
+  }
+
+private slots:
+  void init() {
+    messages.clear();
+    QVERIFY(StartWindows({}, messages));
+  }
+  void cleanup() { EndWindows(); }
+
+  void keyboardBuildsTheMouseModel() {
+    // The mouse: two variables, a rate relationship, the first renamed, saved.
+    const QString byMouse = folder.filePath(QStringLiteral("rato.CSM"));
+    Place(fEditor->bVarContinua, A);
+    Place(fEditor->bVarContinua, B);
+    Join(fEditor->bRelacionamentoTaxa, A, B);
+    WhenModal<QDialog>([](QDialog &d) { RenameByKeys(d, QStringLiteral("Chuva")); });
+    DoubleClick(A);
+    SaveAs(byMouse);
+    ClickButton(fEditor->bSalvar);
+    EndWindows();
+
+    QVERIFY(StartWindows({}, messages));
+    const QString byKeys = folder.filePath(QStringLiteral("teclado.CSM"));
+    TVariavel *a = PlaceByKeys(A);
+    QVERIFY(a);
+    QCOMPARE(QPoint(a->X, a->Y), A);
+    TVariavel *b = PlaceByKeys(B);
+    QVERIFY(b);
+    QCOMPARE(QPoint(b->X, b->Y), B);
+
+    // The relationship: the tool, then source and target each by Tab and Enter.
+    QVERIFY(ChooseTool(fEditor->bRelacionamentoTaxa));
+    QCOMPARE(Editor().Mode, TMode::PickingSource);
+    QVERIFY(TabTo(fEditor->iModelo));
+    QVERIFY(WalkTo(a));
+    Key(Qt::Key_Return);
+    QCOMPARE(Editor().Mode, TMode::PickingTarget);
+    QVERIFY(WalkTo(b));
+    Key(Qt::Key_Return);
+    QCOMPARE(Editor().Relationships.size(), size_t(1));
+    QCOMPARE(Editor().Mode, TMode::Selecting);
+    QVERIFY(fEditor->bSelecao->isChecked());
+
+    // The first variable's dialog by Tab and Enter.
+    bool answered = false;
+    WhenModal<QDialog>([](QDialog &d) { RenameByKeys(d, QStringLiteral("Chuva")); }, &answered);
+    QVERIFY(WalkTo(a));
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(a));
+    Key(Qt::Key_Return);
+    QVERIFY(answered);
+    QCOMPARE(a->Name, std::string("Chuva"));
+    // The keyboard is back in the area once the window is active again.
+    fEditor->activateWindow(); // no window manager does it here
+    QVERIFY(QTest::qWaitForWindowActive(fEditor));
+    QTRY_COMPARE(QApplication::focusWidget(), fEditor->iModelo);
+
+    SaveAs(byKeys);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fEditor->ModelFileName(), byKeys);
+    const QByteArray keyed = ReadFile(byKeys);
+    QVERIFY(!keyed.isEmpty());
+    QCOMPARE(keyed, ReadFile(byMouse));
+  }
+
+  // A held arrow (press, repeats, release) is one undo step; separate presses are one each.
+  // Delete deletes what the keyboard selected.
+  void arrowRunsAndDelete() {
+    Place(fEditor->bVarContinua, A);
+    QVERIFY(TabTo(fEditor->iModelo));
+    TVariavel *v = Editor().Variables.back().get();
+    QVERIFY(WalkTo(v));
+    const int steps = fEditor->Historico->count();
+    QWidget *area = fEditor->iModelo;
+    auto send = [area](QEvent::Type type, bool repeat) {
+      QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(area, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 4; ++i) {
+      send(QEvent::KeyRelease, true);
+      send(QEvent::KeyPress, true);
+    }
+    QVERIFY(!fEditor->Recorder.HistoryAvailable()); // the run is still going
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(v->X, A.x() + 5);
+    QCOMPARE(fEditor->Historico->count(), steps + 1);
+    QCOMPARE(fEditor->Historico->undoText(), QStringLiteral("mover Nome"));
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Down);
+    QCOMPARE(v->Y, A.y() + 11);
+    QCOMPARE(fEditor->Historico->count(), steps + 3);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(QPoint(v->X, v->Y), A);
+
+    Key(Qt::Key_Delete);
+    QVERIFY(Editor().Variables.empty());
+  }
+
+  // Without the keyboard the area shows exactly its surface; with it, a frame around the
+  // keyboard's object is drawn over the picture, which stays as it was.
+  void focusFrameOnlyWithTheKeyboard() {
+    TVariavel *v = Place(fEditor->bVarContinua, A);
+    QVERIFY(v);
+    Surface &picture = fEditor->iModelo->Picture();
+    auto bits = [&picture] {
+      return std::vector<std::uint32_t>(picture.Bits(),
+                                        picture.Bits() + picture.Width() * picture.Height());
+    };
+    // Shown pixels of the row just above the selection mark that differ from the surface.
+    auto overdrawn = [v, &picture] {
+      QApplication::processEvents();
+      const QImage window = fEditor->screen()->grabWindow(fEditor->winId()).toImage();
+      const int y = v->Y - v->HalfHeight - 5;
+      int count = 0;
+      for (int x = v->X - v->HalfWidth - 5; x <= v->X + v->HalfWidth + 5; ++x) {
+        const QColor shown = window.pixelColor(OnArea(QPoint(x, y)) * window.devicePixelRatio());
+        count += shown.rgb() != QColor(Qt::white).rgb() || picture.Pixel(x, y) != kWhite;
+      }
+      return count;
+    };
+    QCOMPARE(overdrawn(), 0);
+    QVERIFY(TabTo(fEditor->iModelo));
+    QVERIFY(WalkTo(v));
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
+    const std::vector<std::uint32_t> selected = bits();
+    QVERIFY(overdrawn() > 10);
+    Key(Qt::Key_Tab, Qt::ControlModifier); // the keyboard leaves the area
+    QVERIFY(QApplication::focusWidget() != fEditor->iModelo);
+    QCOMPARE(overdrawn(), 0);
+    // The frame never went into the surface.
+    QVERIFY(bits() == selected);
+  }
+};
+
+QTEST_MAIN(KeyboardEditingTest)
+#include "KeyboardEditingTest.moc"
