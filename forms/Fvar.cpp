@@ -36,6 +36,7 @@ void TfVariavel::BuildControls() {
   edtNome->setObjectName(QStringLiteral("edtNome"));
   edtNome->setGeometry(42, 6, 235, 24);
   edtNome->setFont(ArialFont(13));
+  Label2->setBuddy(edtNome); // screen readers name the field by its label
 
   QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", "Tipo de variável", {4, 38, 145, 55});
   Tipo = AddRadioButtons(grpTipo, {{"bContinua", "Contínua"}, {"bLigaDesliga", "Liga-Desliga"}}, 16,

@@ -178,8 +178,9 @@ private:
   void CreateDefaultDialogs();
   // Edit menu, shortcuts, recent files, drops, the object menu and the autosave.
   void CreateDesktopHabits();
-  // Tab reaches the tool buttons and the drawing area (IeditorAccess.cpp).
+  // Tab reaches the tool buttons and the drawing area; accessible names (IeditorAccess.cpp).
   void CreateKeyboardAccess();
+  void DescribeForAccessibility();
   void CreateEditMenu();
   void CreateShortcuts();
   void CreateRecentFilesMenu();

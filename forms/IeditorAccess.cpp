@@ -1,10 +1,17 @@
-// The main window without a mouse: Tab goes from the unit box to the drawing area and on
-// through the tool buttons (Space presses them); inside the area the keys edit the model.
+// The main window without a mouse or without sight: Tab goes from the unit box to the
+// drawing area and on through the tool buttons (Space presses them; the arrows go through
+// the group of tools), and every control has a name a screen reader can say. The clock's
+// and the graph's names follow the animation at a calm rate.
 #include "forms/Ieditor.h"
 
+#include "forms/GraphView.h"
 #include "forms/ModelArea.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace causim {
@@ -14,9 +21,35 @@ void TfEditor::CreateKeyboardAccess() {
   QWidget::setTabOrder(cBoxUnidades, iModelo);
   for (QToolButton *button : pBarraOpcoes->findChildren<QToolButton *>()) {
     button->setFocusPolicy(Qt::TabFocus);
+    if (button->accessibleName().isEmpty())
+      button->setAccessibleName(button->toolTip());
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
+  bTeclado->setAccessibleName(QStringLiteral("Modelo"));
+  cBoxUnidades->setAccessibleName(QStringLiteral("Unidade de tempo"));
+  iGrafico->setAccessibleName(QStringLiteral("Gráfico"));
+
+  auto *describer = new QTimer(this);
+  describer->setObjectName(QStringLiteral("AccessibleNamesTimer"));
+  connect(describer, &QTimer::timeout, this, &TfEditor::DescribeForAccessibility);
+  describer->start(1000);
+  DescribeForAccessibility();
+}
+
+// "Tempo: 12 segundos"; the graph names its plotted variables with their values.
+void TfEditor::DescribeForAccessibility() {
+  lTempo->setAccessibleName(
+      QStringLiteral("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText()));
+  QStringList plotted;
+  for (auto &v : Editor.Variables)
+    if (v->PlotInGraph)
+      plotted << QStringLiteral("%1: %2").arg(
+          QString::fromStdString(v->Name),
+          QLocale::system().toString(static_cast<double>(v->Value), 'g', 6));
+  iGrafico->setAccessibleDescription(plotted.isEmpty()
+                                         ? QStringLiteral("Nenhuma variável no gráfico")
+                                         : plotted.join(QStringLiteral("; ")));
 }
 
 } // namespace causim

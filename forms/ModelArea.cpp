@@ -5,11 +5,14 @@
 #include "editor/EditRecorder.h"
 #include "editor/KeyboardEditing.h"
 #include "editor/uEditor.h"
+#include "forms/ModelAreaAccessible.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace causim {
 
@@ -19,6 +22,43 @@ TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent
   setMinimumHeight(10);
   // Tab reaches the area; a click leaves the focus where the window puts it.
   setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(QStringLiteral("Área do modelo"));
+  InstallModelAreaAccessibility();
+  auto *announcer = new QTimer(this);
+  connect(announcer, &QTimer::timeout, this, &TModelArea::Announce);
+  announcer->start(1000);
+}
+
+void TModelArea::Announce() {
+  if (!QAccessible::isActive())
+    return;
+  auto *self = dynamic_cast<TModelAreaAccessible *>(QAccessible::queryAccessibleInterface(this));
+  if (!self)
+    return;
+  std::unordered_map<const TObjGrafico *, QString> values;
+  for (TObjGrafico *object : KeyboardOrder(editor_, false)) {
+    QString value = AccessibleValue(object);
+    auto told = toldValues_.find(object);
+    if (told != toldValues_.end() && told->second != value) {
+      QAccessibleValueChangeEvent change(self->ForObject(object), value);
+      QAccessible::updateAccessibility(&change);
+    }
+    values.emplace(object, std::move(value));
+  }
+  toldValues_ = std::move(values);
+  TObjGrafico *selected =
+      InModel(editor_, editor_.SelectedObject) ? editor_.SelectedObject : nullptr;
+  if (selected != toldSelected_ && selected) {
+    QAccessibleEvent selection(self->ForObject(selected), QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
+  }
+  toldSelected_ = selected;
+  TObjGrafico *focus = hasFocus() ? KeyObject() : nullptr;
+  if (focus != toldFocus_ && focus) {
+    QAccessibleEvent focused(self->ForObject(focus), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+  }
+  toldFocus_ = focus;
 }
 
 TObjGrafico *TModelArea::KeyObject() const {
@@ -56,6 +96,7 @@ void TModelArea::mouseReleaseEvent(QMouseEvent *) {
   update();
   if (OnClick)
     OnClick();
+  Announce();
 }
 
 // The second press of a double click: the dialog opens first, then the press arrives (and,
@@ -116,6 +157,7 @@ void TModelArea::keyPressEvent(QKeyEvent *event) {
   }
   event->accept();
   update();
+  Announce();
 }
 
 // A held arrow repeats press and release; the run ends with the release the hand makes.

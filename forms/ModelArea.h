@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace causim {
 
@@ -26,8 +27,14 @@ public:
   // A right click, at this point of the screen.
   std::function<void(QPoint global)> OnContextMenu;
 
+  TEditor &Editor() const { return editor_; }
+
   // The object the keyboard is on (the focus frame's), or none.
   TObjGrafico *KeyObject() const;
+
+  // Tells assistive technology what changed since the last call: values, the selection,
+  // the keyboard's object. Runs after each key and click, and every second for the ticks.
+  void Announce();
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -58,6 +65,10 @@ private:
   TEditor &editor_;
   TEditRecorder &recorder_;
   TObjGrafico *keyObject_ = nullptr;
+  // What Announce last told.
+  std::unordered_map<const TObjGrafico *, QString> toldValues_;
+  const TObjGrafico *toldSelected_ = nullptr;
+  const TObjGrafico *toldFocus_ = nullptr;
 };
 
 } // namespace causim

@@ -1,0 +1,204 @@
+// Accessible interfaces of the drawing area and of the objects on it. The objects are no
+// QObjects: each gets an interface of its own that reads the model whenever asked.
+#include "forms/ModelAreaAccessible.h"
+
+#include "editor/KeyboardEditing.h"
+#include "editor/uEditor.h"
+#include "forms/ModelArea.h"
+
+#include <QLocale>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace causim {
+
+namespace {
+
+QString Number(Extended value) {
+  return QLocale::system().toString(static_cast<double>(value), 'g', 6);
+}
+
+QString NameOf(const TVariavel *v) {
+  return v ? QString::fromStdString(v->Name) : QString();
+}
+
+class TObjectAccessible : public QAccessibleInterface {
+public:
+  TObjectAccessible(TModelArea *area, TObjGrafico *object) : area_(area), object_(object) {}
+
+  bool isValid() const override { return area_ && InModel(area_->Editor(), object_); }
+  QObject *object() const override { return nullptr; }
+  QWindow *window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface *parent() const override {
+    return QAccessible::queryAccessibleInterface(area_.data());
+  }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface *focusChild() const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isValid())
+      return {};
+    switch (t) {
+    case QAccessible::Name:
+      return AccessibleName(object_);
+    case QAccessible::Value:
+      return AccessibleValue(object_);
+    case QAccessible::Description:
+      if (Is<TVarLigaDesliga>(object_))
+        return QStringLiteral("Variável liga-desliga");
+      if (Is<TVariavel>(object_))
+        return QStringLiteral("Variável contínua");
+      return {};
+    default:
+      return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString &) override {}
+
+  QRect rect() const override {
+    if (!isValid())
+      return {};
+    const QRect local =
+        area_
+            ->ToWidget(Rect{object_->X - object_->HalfWidth, object_->Y - object_->HalfHeight,
+                            object_->X + object_->HalfWidth + 1,
+                            object_->Y + object_->HalfHeight + 1})
+            .toAlignedRect();
+    return QRect(area_->mapToGlobal(local.topLeft()), local.size());
+  }
+
+  QAccessible::Role role() const override {
+    return Is<TVariavel>(object_) ? QAccessible::Graphic : QAccessible::Link;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.focusable = true;
+    s.selectable = true;
+    s.selected = area_->Editor().SelectedObject == object_;
+    s.focused = area_->hasFocus() && area_->KeyObject() == object_;
+    return s;
+  }
+
+private:
+  QPointer<TModelArea> area_;
+  TObjGrafico *object_;
+};
+
+QAccessibleInterface *AreaFactory(const QString &className, QObject *object) {
+  if (className == QLatin1String("causim::TModelArea") && object && object->isWidgetType())
+    return new TModelAreaAccessible(static_cast<TModelArea *>(object));
+  return nullptr;
+}
+
+} // namespace
+
+QString AccessibleName(const TObjGrafico *object) {
+  if (auto *v = As<const TVariavel>(object))
+    return NameOf(v);
+  if (auto *r = As<const TRelacionamento>(object)) {
+    const QString kind =
+        r->Kind == TRelationshipKind::Rate ? QStringLiteral("taxa") : QStringLiteral("proporção");
+    return QStringLiteral("Relacionamento de %1 de %2 para %3")
+        .arg(kind, NameOf(r->Source), NameOf(r->Target));
+  }
+  return {};
+}
+
+QString AccessibleValue(const TObjGrafico *object) {
+  if (auto *v = As<const TVarLigaDesliga>(object))
+    return QStringLiteral("%1, valor %2")
+        .arg(v->IsOn() ? QStringLiteral("ligada") : QStringLiteral("desligada"), Number(v->Value));
+  if (auto *v = As<const TVariavel>(object))
+    return QStringLiteral("valor %1, nível %2").arg(Number(v->Value), Number(v->Level));
+  if (auto *r = As<const TRelacionamento>(object))
+    return r->Active ? QStringLiteral("ativo, efeito %1").arg(Number(r->Effect))
+                     : QStringLiteral("inativo");
+  return {};
+}
+
+TModelAreaAccessible::TModelAreaAccessible(TModelArea *area)
+    : QAccessibleWidget(area, QAccessible::Canvas) {}
+
+TModelAreaAccessible::~TModelAreaAccessible() {
+  for (auto &[object, id] : children_)
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+TModelArea *TModelAreaAccessible::Area() const {
+  return static_cast<TModelArea *>(widget());
+}
+
+void TModelAreaAccessible::Prune() const {
+  for (auto it = children_.begin(); it != children_.end();) {
+    if (InModel(Area()->Editor(), it->first)) {
+      ++it;
+      continue;
+    }
+    QAccessible::deleteAccessibleInterface(it->second);
+    it = children_.erase(it);
+  }
+}
+
+QAccessibleInterface *TModelAreaAccessible::ForObject(TObjGrafico *object) const {
+  if (!InModel(Area()->Editor(), object))
+    return nullptr;
+  Prune();
+  auto it = children_.find(object);
+  if (it != children_.end())
+    return QAccessible::accessibleInterface(it->second);
+  auto *made = new TObjectAccessible(Area(), object);
+  children_[object] = QAccessible::registerAccessibleInterface(made);
+  return made;
+}
+
+int TModelAreaAccessible::childCount() const {
+  return static_cast<int>(KeyboardOrder(Area()->Editor(), false).size());
+}
+
+QAccessibleInterface *TModelAreaAccessible::child(int index) const {
+  const auto order = KeyboardOrder(Area()->Editor(), false);
+  if (index < 0 || index >= static_cast<int>(order.size()))
+    return nullptr;
+  return ForObject(order[static_cast<std::size_t>(index)]);
+}
+
+int TModelAreaAccessible::indexOfChild(const QAccessibleInterface *child) const {
+  const auto order = KeyboardOrder(Area()->Editor(), false);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    auto it = children_.find(order[i]);
+    if (it != children_.end() && QAccessible::accessibleInterface(it->second) == child)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QAccessibleInterface *TModelAreaAccessible::childAt(int x, int y) const {
+  const int count = childCount();
+  for (int i = count - 1; i >= 0; --i)
+    if (QAccessibleInterface *c = child(i); c && c->rect().contains(x, y))
+      return c;
+  return nullptr;
+}
+
+QAccessibleInterface *TModelAreaAccessible::focusChild() const {
+  return Area()->hasFocus() ? ForObject(Area()->KeyObject()) : nullptr;
+}
+
+void InstallModelAreaAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(AreaFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+} // namespace causim

@@ -1,0 +1,46 @@
+// The drawing area as assistive technology sees it: one child per variable and relationship
+// (in the keyboard's order) with a role, a name and a value text read from the model.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+
+#include <unordered_map>
+
+namespace causim {
+
+class TModelArea;
+class TObjGrafico;
+
+// What a screen reader says of an object: "Chuva", "Relacionamento de taxa de Chuva para
+// Rio"; the value text says its value and level, or whether it is on.
+QString AccessibleName(const TObjGrafico *object);
+QString AccessibleValue(const TObjGrafico *object);
+
+class TModelAreaAccessible : public QAccessibleWidget {
+public:
+  explicit TModelAreaAccessible(TModelArea *area);
+
+  int childCount() const override;
+  QAccessibleInterface *child(int index) const override;
+  int indexOfChild(const QAccessibleInterface *child) const override;
+  QAccessibleInterface *childAt(int x, int y) const override;
+  QAccessibleInterface *focusChild() const override;
+
+  ~TModelAreaAccessible() override;
+
+  // The interface of one object of the model, made once and kept in Qt's registry.
+  QAccessibleInterface *ForObject(TObjGrafico *object) const;
+
+private:
+  TModelArea *Area() const;
+  // Gives up the interfaces of objects no longer in the model.
+  void Prune() const;
+
+  mutable std::unordered_map<const TObjGrafico *, QAccessible::Id> children_;
+};
+
+// Installs the factory that gives TModelArea its interface.
+void InstallModelAreaAccessibility();
+
+} // namespace causim

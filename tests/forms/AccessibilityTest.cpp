@@ -1,0 +1,146 @@
+// The windows as a screen reader sees them through QAccessible: a name for every control
+// and menu item, the drawing area's objects as children with names and value texts that
+// follow the animation, the clock and the graph described.
+#include "WindowDriver.h"
+
+#include "forms/Fconfirm.h"
+#include "forms/Frel.h"
+#include "forms/Fvar.h"
+#include "forms/Fveloc.h"
+#include "forms/GraphView.h"
+#include "forms/fSobre.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+using namespace causim;
+using namespace causim::test;
+
+namespace {
+
+QString NameOf(QObject *object) {
+  QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Every control the keyboard can reach in `window`, by object name, whose name is empty.
+QStringList Unnamed(QWidget *window) {
+  QStringList unnamed;
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton *>(w))
+      continue;
+    // A combo box's popup list speaks through the box.
+    if (w->focusProxy() || qobject_cast<QMenu *>(w) || w->objectName().startsWith("qt_") ||
+        QByteArray(w->metaObject()->className()) == "QComboBoxListView")
+      continue;
+    if (NameOf(w).trimmed().isEmpty())
+      unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+  }
+  return unnamed;
+}
+
+QString Number(double v) {
+  return QLocale::system().toString(v, 'g', 6);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  QList<TShownMessage> messages;
+  TEditor &Editor() { return fEditor->Editor; }
+
+private slots:
+  void init() { QVERIFY(StartWindows({}, messages)); }
+  void cleanup() { EndWindows(); }
+
+  void everyControlHasAName() {
+    QVERIFY2(Unnamed(fEditor).isEmpty(), qPrintable(Unnamed(fEditor).join(", ")));
+    QCOMPARE(NameOf(fEditor->bVarContinua), QStringLiteral("Variável contínua"));
+    QCOMPARE(NameOf(fEditor->lTempo), QStringLiteral("Tempo: 0 segundos"));
+    for (QWidget *dialog : std::initializer_list<QWidget *>{fVariavel, fRelacionamento, fVelocidade,
+                                                            fConfirma, frmSobre})
+      QVERIFY2(Unnamed(dialog).isEmpty(),
+               qPrintable(dialog->objectName() + ": " + Unnamed(dialog).join(", ")));
+    // Menu items, through the menus' own interfaces.
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(fEditor->menuBar());
+    QCOMPARE(bar->childCount(), fEditor->menuBar()->actions().size());
+    for (int i = 0; i < bar->childCount(); ++i)
+      QVERIFY(!bar->child(i)->text(QAccessible::Name).isEmpty());
+    for (QAction *top : fEditor->menuBar()->actions()) {
+      QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(top->menu());
+      for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *item = menu->child(i);
+        if (item->role() == QAccessible::Separator)
+          continue;
+        QVERIFY2(!item->text(QAccessible::Name).isEmpty(), qPrintable(top->text()));
+      }
+    }
+  }
+
+  void areaObjectsFollowTheModel() {
+    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
+    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
+    chuva->SetName("Chuva");
+    chuva->SetLevel(0.5);
+    chuva->PlotInGraph = true;
+    rio->SetName("Rio");
+
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    QVERIFY(area);
+    QCOMPARE(area->role(), QAccessible::Canvas);
+    QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Área do modelo"));
+    QCOMPARE(area->childCount(), 3);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+      QAccessibleInterface *child = area->child(i);
+      QVERIFY(child && child->isValid());
+      QCOMPARE(child->parent(), area);
+      QCOMPARE(area->indexOfChild(child), i);
+      names << child->text(QAccessible::Name);
+    }
+    QCOMPARE(names, (QStringList{"Chuva", "Rio", "Relacionamento de taxa de Chuva para Rio"}));
+    QCOMPARE(area->child(0)->role(), QAccessible::Graphic);
+    QCOMPARE(area->child(0)->text(QAccessible::Value),
+             QStringLiteral("valor %1, nível %2")
+                 .arg(Number(static_cast<double>(chuva->Value)), Number(0.5)));
+    QCOMPARE(area->child(2)->text(QAccessible::Value), QStringLiteral("inativo"));
+    // A hit on the screen finds the variable.
+    const QPoint onChuva = fEditor->iModelo->mapToGlobal(QPoint(100, 150));
+    QCOMPARE(area->childAt(onChuva.x(), onChuva.y()), area->child(0));
+
+    // One tick: the values from the levels, then the rate carries Chuva's into Rio.
+    ClickButton(fEditor->bPlay);
+    fEditor->RelogioTimer();
+    QVERIFY(rio->Value != 0);
+    QCOMPARE(
+        area->child(1)->text(QAccessible::Value),
+        QStringLiteral("valor %1, nível %2")
+            .arg(Number(static_cast<double>(rio->Value)), Number(static_cast<double>(rio->Level))));
+    QCOMPARE(area->child(2)->text(QAccessible::Value),
+             QStringLiteral("ativo, efeito %1")
+                 .arg(Number(static_cast<double>(Editor().Relationships[0]->Effect))));
+    // The clock and the graph, a moment after the animation stopped.
+    ClickButton(fEditor->bPause);
+    QVERIFY(fEditor->Clock() > 0);
+    QTRY_COMPARE(NameOf(fEditor->lTempo),
+                 QStringLiteral("Tempo: %1 segundos").arg(fEditor->Clock()));
+    QTRY_COMPARE(fEditor->iGrafico->accessibleDescription(),
+                 QStringLiteral("Chuva: %1").arg(Number(static_cast<double>(chuva->Value))));
+
+    // A deleted object is no child any more.
+    Click(QPoint(200, 150));
+    QTest::keyClick(fEditor->bTeclado, Qt::Key_Delete);
+    QCOMPARE(area->childCount(), 2);
+    QCOMPARE(area->child(1)->text(QAccessible::Name), QStringLiteral("Rio"));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
