@@ -10,6 +10,7 @@ namespace causim {
 const char *const kHeadlessUsage =
     "uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]\n"
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
+    "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--graph-size LxA] [--area-size LxA]\n";
 
 namespace {
@@ -87,6 +88,14 @@ std::optional<THeadlessOptions> ParseHeadlessOptions(const std::vector<std::stri
       if (!value(v))
         return std::nullopt;
       o.ModelPngPath = v;
+    } else if (a == "--model-svg") {
+      if (!value(v))
+        return std::nullopt;
+      o.ModelSvgPath = v;
+    } else if (a == "--graph-svg") {
+      if (!value(v))
+        return std::nullopt;
+      o.GraphSvgPath = v;
     } else if (a == "--save") {
       if (!value(v))
         return std::nullopt;

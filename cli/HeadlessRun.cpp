@@ -4,7 +4,9 @@
 
 #include "cli/HeadlessOptions.h"
 #include "editor/ModelFileIO.h"
+#include "editor/ModelPicture.h"
 #include "editor/uEditor.h"
+#include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
 #include "platform/NumberFormat.h"
@@ -19,6 +21,8 @@ namespace causim {
 namespace {
 
 constexpr int kExitBadInput = 2;
+// The results chart of --graph-svg, the size of the results window's chart.
+constexpr QSize kGraphSvgSize(800, 500);
 
 // RFC 4180: fields with a comma, quote or line break are quoted, quotes doubled.
 std::string CsvField(const std::string &text) {
@@ -181,6 +185,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
 
   editor.StartAnimation();
   editor.SaveValuesBeforeAnimation();
+  editor.Results.RecordStart(editor, 0);
   if (csv) {
     WriteCsvHeader(csv->Row(), editor);
     WriteCsvRow(csv->Row(), 0, editor);
@@ -190,6 +195,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     editor.Step();
     host.ClockTicks = NextClock(host.ClockTicks);
     host.ClockCaption = std::to_string(host.ClockTicks);
+    editor.Results.RecordTick(editor, tick);
     if (csv) {
       WriteCsvRow(csv->Row(), tick, editor);
       csv->EndRow();
@@ -216,6 +222,16 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     report(SaveSurfacePng(graph, *o.GraphPngPath, error));
   if (o.ModelPngPath)
     report(SaveSurfacePng(area, *o.ModelPngPath, error));
+  if (o.ModelSvgPath)
+    report(
+        WriteFileAtomically(*o.ModelSvgPath, ModelSvg(editor, area.Width(), area.Height()), error));
+  if (o.GraphSvgPath) {
+    const QByteArray svg =
+        ResultsChartSvg(editor.Results, kGraphSvgSize,
+                        {QString::fromStdString(host.TimeUnitText()), QStringLiteral("Execução")});
+    report(WriteFileAtomically(*o.GraphSvgPath,
+                               std::string_view(svg.constData(), std::size_t(svg.size())), error));
+  }
   if (o.SavePath) {
     std::vector<std::string> lines;
     editor.WriteModel(lines);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
@@ -77,7 +78,7 @@ void TfVariavel::BuildControls() {
       AddRadioButtons(grpAutomudanca, {{"bDiminui", "Diminui"}, {"bAumenta", "Aumenta"}}, 16, 17);
   scrAutoMudanca = new QScrollBar(Qt::Horizontal, grpAutomudanca);
   scrAutoMudanca->setObjectName(QStringLiteral("scrAutoMudanca"));
-  scrAutoMudanca->setGeometry(8, 53, 108, 17);
+  scrAutoMudanca->setGeometry(8, 53, 78, 17);
   scrAutoMudanca->setRange(0, TVariableDialogModel::kSelfChangeMax);
   scrAutoMudanca->setSingleStep(1);
   scrAutoMudanca->setPageStep(1);
@@ -85,6 +86,16 @@ void TfVariavel::BuildControls() {
   // Qt's scroll bars invert their controls for the wheel, which also turns the arrow keys
   // of a horizontal bar around; here Right and the wheel rolled down both mean more.
   scrAutoMudanca->setInvertedControls(false);
+  lAutoMudanca = new QLabel(grpAutomudanca);
+  lAutoMudanca->setObjectName(QStringLiteral("lAutoMudanca"));
+  lAutoMudanca->setFont(DialogFont(false));
+  lAutoMudanca->setGeometry(88, 53, 29, 17);
+  lAutoMudanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto showRate = [this](int position) {
+    lAutoMudanca->setText(QLocale::system().toString(position / 100.0, 'f', 2));
+  };
+  connect(scrAutoMudanca, &QScrollBar::valueChanged, lAutoMudanca, showRate);
+  showRate(0);
 
   QGroupBox *grpCombinacao =
       AddGroupBox(this, "grpCombinacao", "Combinar relacionamentos", {280, 38, 165, 71});

@@ -56,6 +56,7 @@ private:
   QButtonGroup *Combinacao = nullptr;  // 0 bSoma, 1 bMultiplicacao, 2 bMedia
   QButtonGroup *Cores = nullptr;       // ids are indices of kColorButtons
   QScrollBar *scrAutoMudanca = nullptr;
+  QLabel *lAutoMudanca = nullptr; // the self-change rate the bar stands at
   QCheckBox *bGrafico = nullptr;
   QPushButton *bOk = nullptr;
   QPushButton *bCancelar = nullptr;

@@ -3,10 +3,13 @@
 #include "forms/ModelArea.h"
 
 #include "editor/EditRecorder.h"
+#include "editor/ObjectDescription.h"
 #include "editor/uEditor.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace causim {
 
@@ -19,6 +22,19 @@ TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent
 void TModelArea::Record(std::unique_ptr<TEditStep> step) {
   if (step && OnStep)
     OnStep(std::move(step));
+}
+
+bool TModelArea::event(QEvent *event) {
+  if (event->type() != QEvent::ToolTip)
+    return TSurfaceView::event(event);
+  auto *help = static_cast<QHelpEvent *>(event);
+  const QPoint p = ToSurface(help->pos());
+  const std::string text = DescribeObjectAt(editor_, p.x(), p.y());
+  if (text.empty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+  return true;
 }
 
 void TModelArea::resizeEvent(QResizeEvent *event) {

@@ -26,6 +26,8 @@ public:
   std::function<void(QPoint global)> OnContextMenu;
 
 protected:
+  // Tooltips: what the object under the pointer holds now.
+  bool event(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
