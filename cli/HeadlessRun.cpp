@@ -12,7 +12,10 @@
 #include "platform/NumberFormat.h"
 #include "platform/OutputFile.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -60,6 +63,10 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
     files.emplace_back("--png", *o.GraphPngPath);
   if (o.ModelPngPath)
     files.emplace_back("--model-png", *o.ModelPngPath);
+  if (o.ModelSvgPath)
+    files.emplace_back("--model-svg", *o.ModelSvgPath);
+  if (o.GraphSvgPath)
+    files.emplace_back("--graph-svg", *o.GraphSvgPath);
   if (o.SavePath)
     files.emplace_back("--save", *o.SavePath);
   return files;
@@ -122,6 +129,19 @@ private:
   TOutputFile *file_;
   std::ostringstream buffer_;
 };
+
+// The chart's text needs Qt's fonts, and they need a GUI application object: a run without
+// one makes a display-free one for the while.
+std::unique_ptr<QGuiApplication> FontsForTheChart() {
+  if (QCoreApplication::instance())
+    return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "causim";
+  static char *argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 } // namespace
 
@@ -226,6 +246,7 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     report(
         WriteFileAtomically(*o.ModelSvgPath, ModelSvg(editor, area.Width(), area.Height()), error));
   if (o.GraphSvgPath) {
+    const auto fonts = FontsForTheChart();
     const QByteArray svg =
         ResultsChartSvg(editor.Results, kGraphSvgSize,
                         {QString::fromStdString(host.TimeUnitText()), QStringLiteral("Execução")});

@@ -78,7 +78,7 @@ void TfVariavel::BuildControls() {
       AddRadioButtons(grpAutomudanca, {{"bDiminui", "Diminui"}, {"bAumenta", "Aumenta"}}, 16, 17);
   scrAutoMudanca = new QScrollBar(Qt::Horizontal, grpAutomudanca);
   scrAutoMudanca->setObjectName(QStringLiteral("scrAutoMudanca"));
-  scrAutoMudanca->setGeometry(8, 53, 78, 17);
+  scrAutoMudanca->setGeometry(8, 53, 108, 17);
   scrAutoMudanca->setRange(0, TVariableDialogModel::kSelfChangeMax);
   scrAutoMudanca->setSingleStep(1);
   scrAutoMudanca->setPageStep(1);
@@ -89,7 +89,9 @@ void TfVariavel::BuildControls() {
   lAutoMudanca = new QLabel(grpAutomudanca);
   lAutoMudanca->setObjectName(QStringLiteral("lAutoMudanca"));
   lAutoMudanca->setFont(DialogFont(false));
-  lAutoMudanca->setGeometry(88, 53, 29, 17);
+  // Over the bar's right end, on the row of "Aumenta", whose clicks pass through it.
+  lAutoMudanca->setGeometry(84, 34, 32, 17);
+  lAutoMudanca->setAttribute(Qt::WA_TransparentForMouseEvents);
   lAutoMudanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto showRate = [this](int position) {
     lAutoMudanca->setText(QLocale::system().toString(position / 100.0, 'f', 2));

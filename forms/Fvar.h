@@ -33,6 +33,10 @@ public:
   void bContinuaClick();
   void bLigaDesligaClick();
 
+  // The self-change bar and the rate it stands at.
+  QScrollBar *SelfChangeBar() const { return scrAutoMudanca; }
+  QLabel *SelfChangeRate() const { return lAutoMudanca; }
+
 private:
   void BuildControls();
   void BuildColorButtons(QGroupBox *box);
