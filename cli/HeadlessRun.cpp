@@ -5,6 +5,7 @@
 #include "cli/HeadlessOptions.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
+#include "editor/ResultsCsv.h"
 #include "editor/uEditor.h"
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
@@ -26,19 +27,6 @@ namespace {
 constexpr int kExitBadInput = 2;
 // The results chart of --graph-svg, the size of the results window's chart.
 constexpr QSize kGraphSvgSize(800, 500);
-
-// RFC 4180: fields with a comma, quote or line break are quoted, quotes doubled.
-std::string CsvField(const std::string &text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos)
-    return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"')
-      quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 void WriteCsvHeader(std::ostream &csv, const TEditor &editor) {
   csv << "tick";
