@@ -37,7 +37,7 @@ std::string DescribeVariable(const TVariavel &v, char sep) {
 }
 
 std::string DescribeRelationship(const TRelacionamento &r, char sep) {
-  std::string text = r.Kind == 1 ? "Relacionamento de taxa" : "Relacionamento de proporção";
+  std::string text = r.Kind == TRelationshipKind::Rate ? "Relacionamento de taxa" : "Relacionamento de proporção";
   if (r.Source && r.Target)
     text += "\nDe " + r.Source->Name + " para " + r.Target->Name;
   text += r.SameDirection ? "\nDireção: mesma" : "\nDireção: oposta";

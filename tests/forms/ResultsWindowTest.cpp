@@ -120,7 +120,7 @@ private slots:
     auto &saldo = *fEditor->Editor.Variables[1];
     fEditor->Editor.LinkSource = &chuva;
     fEditor->Editor.LinkTarget = &saldo;
-    fEditor->Editor.LinkKind = 1;
+    fEditor->Editor.LinkKind = TRelationshipKind::Rate;
     fEditor->Editor.CreateRelationship();
     TRelacionamento &rate = *fEditor->Editor.Relationships.back();
     rate.SameDirection = false;
