@@ -1,9 +1,17 @@
-// Parsing of the headless run's command line.
+// Parsing of causim's command line outside the window, through QCommandLineParser; the
+// help text is made from the same table of options.
 #include "cli/HeadlessOptions.h"
 
 #include "editor/uEditor.h"
+#include "platform/NumberFormat.h"
 
-#include <charconv>
+#include <QCommandLineParser>
+
+#include <array>
+
+#ifndef CAUSIM_VERSION
+#define CAUSIM_VERSION "0"
+#endif
 
 namespace causim {
 
@@ -11,113 +19,303 @@ const char *const kHeadlessUsage =
     "uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]\n"
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
-    "            [--graph-size LxA] [--area-size LxA]\n";
+    "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
+    "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
+    "     causim --help mostra todas as opções\n";
 
 namespace {
 
 constexpr int kMaxPictureSide = 16384;
+constexpr int kMaxJobs = 1024;
 
-template <class T> bool ParseWhole(const std::string &text, T &value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
+struct TOptionSpec {
+  const char *Name;
+  const char *ValueName; // empty for a switch
+  const char *Description;
+  bool Repeatable = false;
+};
+
+const std::array<TOptionSpec, 17> kOptions = {{
+    {"simulate", "MODELO.csm", "anima o modelo sem janela"},
+    {"ticks", "N", "passos da animação (padrão 100)"},
+    {"method", "euler|rk4", "método de integração (padrão: o do modelo)"},
+    {"csv", "SAIDA|-", "CSV dos valores a cada passo (- : saída padrão)"},
+    {"png", "SAIDA.png", "imagem do gráfico depois da animação"},
+    {"model-png", "SAIDA.png", "imagem da área do modelo depois da animação"},
+    {"model-svg", "SAIDA.svg", "desenho da área do modelo em SVG depois da animação"},
+    {"graph-svg", "SAIDA.svg", "gráfico de resultados da animação inteira em SVG"},
+    {"save", "SAIDA.csm", "grava o modelo depois da animação"},
+    {"graph-size", "LxA", "tamanho da imagem do gráfico (padrão 800x100)"},
+    {"area-size", "LxA", "tamanho da imagem do modelo (padrão 800x600)"},
+    {"set", "NOME.CAMPO=VALOR", "muda um valor antes da animação (repetível)", true},
+    {"sweep", "NOME.CAMPO=DE:ATE:N", "N variantes de DE a ATE, em paralelo (repetível)", true},
+    {"jobs", "N", "variantes ao mesmo tempo (padrão: uma por núcleo)"},
+    {"summary", "", "uma linha por animação em vez de uma por passo"},
+    {"help", "", "mostra esta ajuda"},
+    {"version", "", "mostra a versão"},
+}};
+
+// Arguments travel through Qt byte for byte: paths need not be valid text.
+QString FromBytes(const std::string &s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string ToBytes(const QString &s) {
+  return s.toLatin1().toStdString();
 }
 
 bool ParseSize(const std::string &text, int &width, int &height) {
-  size_t x = text.find('x');
+  const size_t x = text.find('x');
   if (x == std::string::npos)
     return false;
-  int w = 0, h = 0;
-  if (!ParseWhole(text.substr(0, x), w) || !ParseWhole(text.substr(x + 1), h))
+  const auto w = ParseInt(text.substr(0, x)), h = ParseInt(text.substr(x + 1));
+  if (!w || !h || text[0] == ' ' || text[x + 1] == ' ')
     return false;
-  if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide)
+  if (*w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide)
     return false;
-  width = w;
-  height = h;
+  width = *w;
+  height = *h;
   return true;
+}
+
+// A number as scripts write it: a point for the decimals, whatever the user's locale.
+std::optional<double> ParseNumber(const std::string &text) {
+  if (text.empty() || text[0] == ' ')
+    return std::nullopt;
+  return ParseDouble(text, '.');
+}
+
+// NAME.FIELD before the last '=', split at the last '.': names may hold dots, fields not.
+bool ParseParameter(const std::string &option, const std::string &text, TParameter &parameter,
+                    std::string &value, std::string &error) {
+  const size_t equals = text.rfind('=');
+  const size_t dot = equals == std::string::npos ? equals : text.rfind('.', equals);
+  if (equals == std::string::npos || dot == std::string::npos || dot == 0) {
+    error = option + " pede NOME.CAMPO=" + (option == "--set" ? "VALOR" : "DE:ATE:N") + ": " + text;
+    return false;
+  }
+  parameter.Object = text.substr(0, dot);
+  parameter.Field = text.substr(dot + 1, equals - dot - 1);
+  parameter.Text = text.substr(0, equals);
+  value = text.substr(equals + 1);
+  static const char *const fields[] = {"level", "selfchange", "threshold", "strength"};
+  for (const char *f : fields)
+    if (parameter.Field == f)
+      return true;
+  error = option + ": campo desconhecido \"" + parameter.Field +
+          "\" (os campos são level, selfchange, threshold e strength): " + text;
+  return false;
+}
+
+bool ParseSet(const std::string &text, TOverride &set, std::string &error) {
+  std::string value;
+  if (!ParseParameter("--set", text, set.Parameter, value, error))
+    return false;
+  const auto number = ParseNumber(value);
+  if (!number) {
+    error = "--set " + set.Parameter.Text + " pede um número com ponto decimal: " + value;
+    return false;
+  }
+  set.Value = *number;
+  return true;
+}
+
+bool ParseSweep(const std::string &text, TSweep &sweep, std::string &error) {
+  std::string range;
+  if (!ParseParameter("--sweep", text, sweep.Parameter, range, error))
+    return false;
+  const size_t first = range.find(':');
+  const size_t second = first == std::string::npos ? first : range.find(':', first + 1);
+  std::optional<double> from, to;
+  std::optional<int> count;
+  if (second != std::string::npos) {
+    from = ParseNumber(range.substr(0, first));
+    to = ParseNumber(range.substr(first + 1, second - first - 1));
+    const std::string countText = range.substr(second + 1);
+    if (!countText.empty() && countText[0] != ' ')
+      count = ParseInt(countText);
+  }
+  if (!from || !to || !count || *count < 1 || *count > kMaxSweepRuns) {
+    error = "--sweep " + sweep.Parameter.Text +
+            " pede DE:ATE:N (números com ponto decimal, N de 1 a " + std::to_string(kMaxSweepRuns) +
+            "): " + range;
+    return false;
+  }
+  sweep.From = *from;
+  sweep.To = *to;
+  sweep.Count = *count;
+  return true;
+}
+
+// The option QCommandLineParser's message is about: the text between its quotes.
+std::string OptionInMessage(const QString &message) {
+  const qsizetype open = message.indexOf(u'\'');
+  const qsizetype close = message.indexOf(u'\'', open + 1);
+  return open < 0 || close < 0 ? std::string() : ToBytes(message.mid(open + 1, close - open - 1));
+}
+
+std::string Dashed(const QString &name) {
+  return (name.size() == 1 ? "-" : "--") + ToBytes(name);
+}
+
+TCommandLine Bad(std::string error) {
+  TCommandLine line;
+  line.Error = std::move(error);
+  return line;
 }
 
 } // namespace
 
-std::optional<THeadlessOptions> ParseHeadlessOptions(const std::vector<std::string> &args,
-                                                     std::string &error) {
-  THeadlessOptions o;
-  bool simulate = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string &a = args[i];
-    auto value = [&](std::string &into) {
-      if (i + 1 >= args.size()) {
-        error = a + " pede um valor";
-        return false;
-      }
-      into = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--simulate") {
-      if (!value(v))
-        return std::nullopt;
-      o.ModelPath = v;
-      simulate = true;
-    } else if (a == "--ticks") {
-      if (!value(v))
-        return std::nullopt;
-      if (!ParseWhole(v, o.Ticks) || o.Ticks < 0) {
-        error = "--ticks pede um inteiro não negativo: " + v;
-        return std::nullopt;
-      }
-    } else if (a == "--method") {
-      if (!value(v))
-        return std::nullopt;
-      if (v == "euler")
-        o.Method = TMethod::Euler;
-      else if (v == "rk4")
-        o.Method = TMethod::RungeKutta;
-      else {
-        error = "--method pede euler ou rk4: " + v;
-        return std::nullopt;
-      }
-    } else if (a == "--csv") {
-      if (!value(v))
-        return std::nullopt;
-      o.CsvPath = v;
-    } else if (a == "--png") {
-      if (!value(v))
-        return std::nullopt;
-      o.GraphPngPath = v;
-    } else if (a == "--model-png") {
-      if (!value(v))
-        return std::nullopt;
-      o.ModelPngPath = v;
-    } else if (a == "--model-svg") {
-      if (!value(v))
-        return std::nullopt;
-      o.ModelSvgPath = v;
-    } else if (a == "--graph-svg") {
-      if (!value(v))
-        return std::nullopt;
-      o.GraphSvgPath = v;
-    } else if (a == "--save") {
-      if (!value(v))
-        return std::nullopt;
-      o.SavePath = v;
-    } else if (a == "--graph-size" || a == "--area-size") {
-      if (!value(v))
-        return std::nullopt;
-      bool graph = a == "--graph-size";
-      if (!ParseSize(v, graph ? o.GraphWidth : o.AreaWidth, graph ? o.GraphHeight : o.AreaHeight)) {
-        error = a + " pede LARGURAxALTURA (1 a " + std::to_string(kMaxPictureSide) + "): " + v;
-        return std::nullopt;
-      }
-    } else {
-      error = "opção desconhecida: " + a;
-      return std::nullopt;
-    }
+double TSweep::Value(int i) const {
+  if (i == 0)
+    return From;
+  if (i == Count - 1)
+    return To;
+  return From + (To - From) * i / (Count - 1);
+}
+
+std::string HelpText() {
+  std::string text = "uso: causim [MODELO.csm]                      abre a janela\n"
+                     "     causim --simulate MODELO.csm [opções]   anima sem janela\n\n"
+                     "opções:\n";
+  for (const TOptionSpec &spec : kOptions) {
+    std::string left = std::string("  --") + spec.Name;
+    if (*spec.ValueName)
+      left += std::string(" ") + spec.ValueName;
+    if (left.size() < 28)
+      left.resize(28, ' ');
+    else
+      left += "\n" + std::string(28, ' ');
+    text += left + spec.Description + "\n";
   }
-  if (!simulate) {
-    error = "falta --simulate MODELO.csm";
-    return std::nullopt;
+  text += "\nCAMPO: level, selfchange, threshold (variável NOME) ou strength (relacionamento\n"
+          "Origem>Destino); números com ponto decimal\n";
+  text += "\nestado de saída: 0 feito; 2 opções erradas ou entrada inválida (modelo ilegível,\n"
+          "nome, campo ou valor errado, saída que não pode ser gravada); 1 outra falha\n";
+  return text;
+}
+
+std::string VersionText() {
+  return std::string("causim ") + CAUSIM_VERSION + "\n";
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
+  for (const std::string &a : args)
+    if (a == "--help" || a == "-h")
+      return {TCommand::Help, {}, {}};
+
+  QCommandLineParser parser;
+  for (const TOptionSpec &spec : kOptions)
+    parser.addOption(*spec.ValueName ? QCommandLineOption(QString::fromLatin1(spec.Name),
+                                                          QString::fromUtf8(spec.Description),
+                                                          QString::fromLatin1(spec.ValueName))
+                                     : QCommandLineOption(QString::fromLatin1(spec.Name),
+                                                          QString::fromUtf8(spec.Description)));
+  QStringList list{QStringLiteral("causim")};
+  for (const std::string &a : args)
+    list << FromBytes(a);
+  if (!parser.parse(list)) {
+    if (!parser.unknownOptionNames().isEmpty())
+      return Bad("opção desconhecida: " + Dashed(parser.unknownOptionNames().first()));
+    const QString message = parser.errorText();
+    const std::string option = OptionInMessage(message);
+    if (message.startsWith(QLatin1String("Missing value")))
+      return Bad(option + " pede um valor");
+    if (message.startsWith(QLatin1String("Unexpected value")))
+      return Bad(option + " não leva valor");
+    return Bad(ToBytes(message));
   }
-  return o;
+  if (!parser.positionalArguments().isEmpty())
+    return Bad("argumento inesperado: " + ToBytes(parser.positionalArguments().first()));
+  for (const TOptionSpec &spec : kOptions)
+    if (!spec.Repeatable && parser.values(QString::fromLatin1(spec.Name)).size() > 1)
+      return Bad(std::string("--") + spec.Name + " foi dada mais de uma vez");
+  if (parser.isSet(QStringLiteral("version")))
+    return {TCommand::Version, {}, {}};
+
+  TCommandLine line;
+  line.Command = TCommand::Run;
+  THeadlessOptions &o = line.Options;
+  auto value = [&](const char *name) { return ToBytes(parser.value(QString::fromLatin1(name))); };
+  auto isSet = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
+
+  if (!isSet("simulate"))
+    return Bad("falta --simulate MODELO.csm");
+  o.ModelPath = value("simulate");
+  if (isSet("ticks")) {
+    const auto ticks = ParseInt64(value("ticks"));
+    if (!ticks || *ticks < 0 || value("ticks")[0] == ' ')
+      return Bad("--ticks pede um inteiro não negativo: " + value("ticks"));
+    o.Ticks = *ticks;
+  }
+  if (isSet("method")) {
+    if (value("method") == "euler")
+      o.Method = TMethod::Euler;
+    else if (value("method") == "rk4")
+      o.Method = TMethod::RungeKutta;
+    else
+      return Bad("--method pede euler ou rk4: " + value("method"));
+  }
+  if (isSet("csv"))
+    o.CsvPath = value("csv");
+  if (isSet("png"))
+    o.GraphPngPath = value("png");
+  if (isSet("model-png"))
+    o.ModelPngPath = value("model-png");
+  if (isSet("model-svg"))
+    o.ModelSvgPath = value("model-svg");
+  if (isSet("graph-svg"))
+    o.GraphSvgPath = value("graph-svg");
+  if (isSet("save"))
+    o.SavePath = value("save");
+  for (const char *name : {"graph-size", "area-size"}) {
+    if (!isSet(name))
+      continue;
+    const bool graph = std::string(name) == "graph-size";
+    if (!ParseSize(value(name), graph ? o.GraphWidth : o.AreaWidth,
+                   graph ? o.GraphHeight : o.AreaHeight))
+      return Bad(std::string("--") + name + " pede LARGURAxALTURA (1 a " +
+                 std::to_string(kMaxPictureSide) + "): " + value(name));
+  }
+  std::string error;
+  for (const QString &text : parser.values(QStringLiteral("set"))) {
+    TOverride set;
+    if (!ParseSet(ToBytes(text), set, error))
+      return Bad(error);
+    o.Sets.push_back(set);
+  }
+  long long runs = 1;
+  for (const QString &text : parser.values(QStringLiteral("sweep"))) {
+    TSweep sweep;
+    if (!ParseSweep(ToBytes(text), sweep, error))
+      return Bad(error);
+    for (const TSweep &other : o.Sweeps)
+      if (other.Parameter.Text == sweep.Parameter.Text)
+        return Bad("--sweep " + sweep.Parameter.Text + " foi dada mais de uma vez");
+    for (const TOverride &set : o.Sets)
+      if (set.Parameter.Text == sweep.Parameter.Text)
+        return Bad(sweep.Parameter.Text + " está em --set e em --sweep");
+    runs *= sweep.Count;
+    if (runs > kMaxSweepRuns)
+      return Bad("--sweep pede mais de " + std::to_string(kMaxSweepRuns) + " variantes");
+    o.Sweeps.push_back(sweep);
+  }
+  if (isSet("jobs")) {
+    const auto jobs = ParseInt(value("jobs"));
+    if (!jobs || *jobs < 1 || *jobs > kMaxJobs || value("jobs")[0] == ' ')
+      return Bad("--jobs pede um inteiro de 1 a " + std::to_string(kMaxJobs) + ": " +
+                 value("jobs"));
+    o.Jobs = *jobs;
+  }
+  o.Summary = isSet("summary");
+  if (!o.Sweeps.empty()) {
+    if (!o.CsvPath)
+      return Bad("--sweep pede --csv: as variantes vão para um só CSV");
+    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "save"})
+      if (isSet(name))
+        return Bad(std::string("--") + name + " não combina com --sweep (um só arquivo para " +
+                   "todas as variantes)");
+  }
+  return line;
 }
 
 } // namespace causim

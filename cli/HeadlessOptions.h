@@ -1,4 +1,5 @@
-// Command-line options of a headless run.
+// Command-line options of causim outside the window: the headless run, its overrides and
+// sweeps, --help and --version.
 #pragma once
 
 #include "editor/uEditor.h"
@@ -8,6 +9,28 @@
 #include <vector>
 
 namespace causim {
+
+// A value of the model named on the command line: "Chuva.level", "Chuva>Rio.strength".
+struct TParameter {
+  std::string Object; // a variable's name, or "Source>Target" for a relationship
+  std::string Field;  // level, selfchange, threshold or strength
+  std::string Text;   // as written, for messages and the sweep's column
+};
+
+// --set NAME.FIELD=VALUE
+struct TOverride {
+  TParameter Parameter;
+  double Value = 0;
+};
+
+// --sweep NAME.FIELD=FROM:TO:COUNT
+struct TSweep {
+  TParameter Parameter;
+  double From = 0, To = 0;
+  int Count = 1;
+  // Value i of COUNT evenly spaced from FROM to TO, both ends exact.
+  double Value(int i) const;
+};
 
 struct THeadlessOptions {
   std::string ModelPath;
@@ -21,13 +44,31 @@ struct THeadlessOptions {
   std::optional<std::string> SavePath;
   int GraphWidth = 800, GraphHeight = 100;
   int AreaWidth = 800, AreaHeight = 600;
+  std::vector<TOverride> Sets;
+  std::vector<TSweep> Sweeps; // the first varies slowest
+  int Jobs = 0;               // threads of a sweep; 0: one per core
+  bool Summary = false;       // one row per run instead of one per tick
 };
 
-// Parses the arguments after the program name; on a usage error returns nothing and puts
-// the reason in `error`.
-std::optional<THeadlessOptions> ParseHeadlessOptions(const std::vector<std::string> &args,
-                                                     std::string &error);
+enum class TCommand { Run, Help, Version, BadUsage };
 
+struct TCommandLine {
+  TCommand Command = TCommand::BadUsage;
+  THeadlessOptions Options; // for Run
+  std::string Error;        // for BadUsage: names the option
+};
+
+// Reads the arguments after the program name.
+TCommandLine ParseCommandLine(const std::vector<std::string> &args);
+
+// Every option with a one-line description, and the exit statuses.
+std::string HelpText();
+std::string VersionText();
+
+// The short form shown after a usage error.
 extern const char *const kHeadlessUsage;
+
+// Most variants a sweep may ask for.
+inline constexpr long long kMaxSweepRuns = 1000000;
 
 } // namespace causim

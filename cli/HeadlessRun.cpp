@@ -1,46 +1,46 @@
 // The headless run: the same TEditor, surfaces and model file code as the window, driven
-// from the command line.
+// from the command line; a sweep runs many variants of the model on a pool of threads.
 #include "cli/HeadlessRun.h"
 
 #include "cli/HeadlessOptions.h"
+#include "cli/SweepRun.h"
+#include "cli/VariantRun.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
-#include "editor/ResultsCsv.h"
-#include "editor/uEditor.h"
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
-#include "platform/NumberFormat.h"
 #include "platform/OutputFile.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <ostream>
-#include <sstream>
+#include <thread>
 
 namespace causim {
 
 namespace {
 
+// The chart's text needs Qt's fonts, and they need a GUI application object: a run without
+// one makes a display-free one for the while.
+std::unique_ptr<QGuiApplication> FontsForTheChart() {
+  if (QCoreApplication::instance())
+    return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "causim";
+  static char *argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 constexpr int kExitBadInput = 2;
+constexpr int kExitFailure = 1;
 // The results chart of --graph-svg, the size of the results window's chart.
 constexpr QSize kGraphSvgSize(800, 500);
-
-void WriteCsvHeader(std::ostream &csv, const TEditor &editor) {
-  csv << "tick";
-  for (auto &v : editor.Variables)
-    csv << ',' << CsvField(v->Name + ".value") << ',' << CsvField(v->Name + ".level");
-  csv << "\r\n";
-}
-
-void WriteCsvRow(std::ostream &csv, long long tick, const TEditor &editor) {
-  csv << tick;
-  for (auto &v : editor.Variables)
-    csv << ',' << FormatRealC17(v->Value) << ',' << FormatRealC17(v->Level);
-  csv << "\r\n";
-}
 
 // Every file the run writes, named by its option; "-" (standard output) is none.
 std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOptions &o) {
@@ -98,127 +98,71 @@ bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
 // The CSV goes to standard output as it is made, or to an atomic output file in pieces.
 class TCsvSink {
 public:
-  TCsvSink(std::ostream *out, TOutputFile *file) : out_(out), file_(file) {}
-  std::ostream &Row() { return buffer_; }
-  void EndRow() {
-    if (buffer_.tellp() >= 65536)
-      Flush();
+  // False with the reason when the file cannot be started.
+  bool Open(const THeadlessOptions &o, std::ostream &out, std::string &error) {
+    if (*o.CsvPath == "-") {
+      out_ = &out;
+      return true;
+    }
+    return file_.Open(*o.CsvPath, error);
   }
-  void Flush() {
-    if (file_)
-      file_->Write(buffer_.str());
+  void Write(const std::string &bytes) {
+    if (out_)
+      *out_ << bytes;
     else
-      *out_ << buffer_.str();
-    buffer_.str("");
+      file_.Write(bytes);
+  }
+  bool Commit(std::string &error) {
+    if (!out_)
+      return file_.Commit(error);
+    if (out_->flush())
+      return true;
+    error = "não foi possível gravar o CSV na saída padrão";
+    return false;
   }
 
 private:
-  std::ostream *out_;
-  TOutputFile *file_;
-  std::ostringstream buffer_;
+  std::ostream *out_ = nullptr;
+  TOutputFile file_;
 };
 
-// The chart's text needs Qt's fonts, and they need a GUI application object: a run without
-// one makes a display-free one for the while.
-std::unique_ptr<QGuiApplication> FontsForTheChart() {
-  if (QCoreApplication::instance())
-    return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "causim";
-  static char *argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
+int Fail(std::ostream &err, const std::string &error) {
+  err << "causim: " << error << "\n";
+  return kExitBadInput;
 }
 
-} // namespace
-
-bool IsHeadlessRun(const std::vector<std::string> &args) {
-  return std::find(args.begin(), args.end(), "--simulate") != args.end();
-}
-
-int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   std::string error;
-  std::optional<THeadlessOptions> parsed = ParseHeadlessOptions(args, error);
-  if (!parsed) {
-    err << "causim: " << error << "\n" << kHeadlessUsage;
-    return kExitBadInput;
-  }
-  const THeadlessOptions &o = *parsed;
-  if (const std::string problem = FontEngine::FaceProblem(); !problem.empty()) {
-    err << "causim: " << problem << "\n";
-    return kExitBadInput;
-  }
-
-  Surface area(o.AreaWidth, o.AreaHeight);
-  Surface graph(o.GraphWidth, o.GraphHeight);
-  TPlainEditorHost host; // the environment values a new window starts with
-  TEditor editor(host);
-  editor.AttachCanvas(&area);
-  editor.GraphImage = &graph;
-  editor.ResetGraph();
-
+  TVariantRun run(o);
   TModelFileLines file;
-  if (!file.Open(o.ModelPath, error) || !OutputsMayBeWritten(o, error)) {
-    err << "causim: " << error << "\n";
-    return kExitBadInput;
-  }
-  TReadResult read = editor.ReadModel(file);
-  if (!file.ReadWell(error)) {
-    err << "causim: " << error << "\n";
-    return kExitBadInput;
-  }
+  if (!file.Open(o.ModelPath, error) || !OutputsMayBeWritten(o, error))
+    return Fail(err, error);
+  TReadResult read = run.Read(file);
+  if (!file.ReadWell(error))
+    return Fail(err, error);
   if (!read.Ok()) {
     err << o.ModelPath << ": " << read.Message() << "\n";
     return kExitBadInput;
   }
-  if (o.Method) {
-    editor.SetIntegrationMethod(*o.Method);
-    host.SetMethodNumber(MethodFileNumber(*o.Method));
-  }
+  if (!run.Apply(o.Sets, {}, {}, error))
+    return Fail(err, error);
 
-  TOutputFile csvFile;
   std::optional<TCsvSink> csv;
-  if (o.CsvPath) {
-    if (*o.CsvPath == "-") {
-      csv.emplace(&out, nullptr);
-    } else {
-      if (!csvFile.Open(*o.CsvPath, error)) {
-        err << "causim: " << error << "\n";
-        return kExitBadInput;
-      }
-      csv.emplace(nullptr, &csvFile);
-    }
+  if (o.CsvPath && !csv.emplace().Open(o, out, error))
+    return Fail(err, error);
+  std::string rows;
+  if (csv)
+    rows = run.Header("");
+  run.Animate("", csv ? &rows : nullptr, [&] {
+    csv->Write(rows);
+    rows.clear();
+  });
+  if (csv) {
+    csv->Write(rows);
+    if (!csv->Commit(error))
+      return Fail(err, error);
   }
 
-  editor.StartAnimation();
-  editor.SaveValuesBeforeAnimation();
-  editor.Results.RecordStart(editor, 0);
-  if (csv) {
-    WriteCsvHeader(csv->Row(), editor);
-    WriteCsvRow(csv->Row(), 0, editor);
-    csv->EndRow();
-  }
-  for (long long tick = 1; tick <= o.Ticks; ++tick) {
-    editor.Step();
-    host.ClockTicks = NextClock(host.ClockTicks);
-    host.ClockCaption = std::to_string(host.ClockTicks);
-    editor.Results.RecordTick(editor, tick);
-    if (csv) {
-      WriteCsvRow(csv->Row(), tick, editor);
-      csv->EndRow();
-    }
-  }
-  editor.StopAnimation();
-
-  if (csv) {
-    csv->Flush();
-    if (*o.CsvPath == "-" ? !out.flush() : !csvFile.Commit(error)) {
-      err << "causim: "
-          << (*o.CsvPath == "-" ? "não foi possível gravar o CSV na saída padrão" : error) << "\n";
-      return kExitBadInput;
-    }
-  }
   bool ok = true;
   auto report = [&](bool written) {
     if (!written) {
@@ -227,26 +171,106 @@ int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::os
     }
   };
   if (o.GraphPngPath)
-    report(SaveSurfacePng(graph, *o.GraphPngPath, error));
+    report(SaveSurfacePng(run.Graph(), *o.GraphPngPath, error));
   if (o.ModelPngPath)
-    report(SaveSurfacePng(area, *o.ModelPngPath, error));
+    report(SaveSurfacePng(run.Area(), *o.ModelPngPath, error));
   if (o.ModelSvgPath)
-    report(
-        WriteFileAtomically(*o.ModelSvgPath, ModelSvg(editor, area.Width(), area.Height()), error));
+    report(WriteFileAtomically(
+        *o.ModelSvgPath, ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height()), error));
   if (o.GraphSvgPath) {
     const auto fonts = FontsForTheChart();
-    const QByteArray svg =
-        ResultsChartSvg(editor.Results, kGraphSvgSize,
-                        {QString::fromStdString(host.TimeUnitText()), QStringLiteral("Execução")});
+    const QByteArray svg = ResultsChartSvg(
+        run.Editor().Results, kGraphSvgSize,
+        {QString::fromStdString(run.Host().TimeUnitText()), QStringLiteral("Execução")});
     report(WriteFileAtomically(*o.GraphSvgPath,
                                std::string_view(svg.constData(), std::size_t(svg.size())), error));
   }
   if (o.SavePath) {
     std::vector<std::string> lines;
-    editor.WriteModel(lines);
+    run.Editor().WriteModel(lines);
     report(SaveModelLines(*o.SavePath, lines, error));
   }
   return ok ? 0 : kExitBadInput;
+}
+
+// The model is read once; its lines are read again by every variant's editor.
+int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &err,
+                    bool progressToErr) {
+  std::string error;
+  std::vector<std::string> model;
+  if (!LoadModelLines(o.ModelPath, model, error) || !OutputsMayBeWritten(o, error))
+    return Fail(err, error);
+
+  // Every name, field and both ends of every range are checked before any variant runs.
+  TVariantRun probe(o);
+  TReadResult read = probe.Read(model);
+  if (!read.Ok()) {
+    err << o.ModelPath << ": " << read.Message() << "\n";
+    return kExitBadInput;
+  }
+  std::vector<double> from, to;
+  for (const TSweep &s : o.Sweeps) {
+    from.push_back(s.From);
+    to.push_back(s.To);
+  }
+  if (!probe.Apply(o.Sets, o.Sweeps, from, error) || !probe.Apply({}, o.Sweeps, to, error))
+    return Fail(err, error);
+
+  TCsvSink csv;
+  if (!csv.Open(o, out, error))
+    return Fail(err, error);
+  csv.Write(probe.Header(SweepColumns(o.Sweeps)));
+  const int jobs =
+      o.Jobs > 0 ? o.Jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  RunSweep(
+      o, model, jobs, [&](const std::string &rows) { csv.Write(rows); },
+      [&](long long done, long long total) {
+        if (progressToErr)
+          err << "\rcausim: variante " << done << " de " << total << (done == total ? "\n" : "")
+              << std::flush;
+      });
+  if (!csv.Commit(error))
+    return Fail(err, error);
+  return 0;
+}
+
+int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+        bool progressToErr) {
+  const TCommandLine line = ParseCommandLine(args);
+  switch (line.Command) {
+  case TCommand::Help:
+  case TCommand::Version:
+    out << (line.Command == TCommand::Help ? HelpText() : VersionText());
+    return out.flush() ? 0 : kExitFailure;
+  case TCommand::BadUsage:
+    err << "causim: " << line.Error << "\n" << kHeadlessUsage;
+    return kExitBadInput;
+  case TCommand::Run:
+    break;
+  }
+  const THeadlessOptions &o = line.Options;
+  if (const std::string problem = FontEngine::FaceProblem(); !problem.empty())
+    return Fail(err, problem);
+  return o.Sweeps.empty() ? RunOnce(o, out, err) : RunSweepCommand(o, out, err, progressToErr);
+}
+
+} // namespace
+
+bool IsHeadlessRun(const std::vector<std::string> &args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string &a) { return a.rfind("--", 0) == 0 || a == "-h"; });
+}
+
+int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+                bool progressToErr) {
+  try {
+    return Run(args, out, err, progressToErr);
+  } catch (const std::exception &e) {
+    err << "causim: " << e.what() << "\n";
+  } catch (...) {
+    err << "causim: falha inesperada\n";
+  }
+  return kExitFailure;
 }
 
 } // namespace causim

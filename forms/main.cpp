@@ -1,4 +1,5 @@
-// causim's entry point: the headless mode with --simulate, otherwise the window.
+// causim's entry point: the options of the command line (headless mode, help, version),
+// otherwise the window.
 #include "cli/HeadlessRun.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/ProgramStart.h"
@@ -10,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (causim::IsHeadlessRun(args)) {
     causim::RemoveTemporaryOutputsOnSignals();
-    return causim::RunHeadless(args, std::cout, std::cerr);
+    return causim::RunHeadless(args, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
   }
 
   QApplication app(argc, argv);

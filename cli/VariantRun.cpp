@@ -1,0 +1,149 @@
+// Animation and CSV rows of one headless run.
+#include "cli/VariantRun.h"
+
+#include "cli/ModelOverride.h"
+#include "editor/ResultsCsv.h"
+#include "platform/NumberFormat.h"
+
+#include <algorithm>
+
+namespace causim {
+
+namespace {
+
+constexpr size_t kFlushBytes = 65536;
+
+void AppendRow(std::string &rows, const std::string &prefix, long long tick,
+               const TEditor &editor) {
+  rows += prefix;
+  rows += std::to_string(tick);
+  for (auto &v : editor.Variables) {
+    rows += ',';
+    rows += FormatRealC17(v->Value);
+    rows += ',';
+    rows += FormatRealC17(v->Level);
+  }
+  rows += "\r\n";
+}
+
+// The lowest and highest level of each variable over every tick, the start included.
+class TLevelRange {
+public:
+  explicit TLevelRange(const TEditor &editor) {
+    for (auto &v : editor.Variables) {
+      low_.push_back(v->Level);
+      high_.push_back(v->Level);
+    }
+  }
+  void Take(const TEditor &editor) {
+    for (size_t i = 0; i < editor.Variables.size(); ++i) {
+      low_[i] = std::min(low_[i], editor.Variables[i]->Level);
+      high_[i] = std::max(high_[i], editor.Variables[i]->Level);
+    }
+  }
+  void AppendRow(std::string &rows, const std::string &prefix, const TEditor &editor) const {
+    rows += prefix;
+    for (size_t i = 0; i < editor.Variables.size(); ++i) {
+      const TVariavel &v = *editor.Variables[i];
+      if (i > 0)
+        rows += ',';
+      rows += FormatRealC17(v.Value) + ',' + FormatRealC17(v.Level) + ',' + FormatRealC17(low_[i]) +
+              ',' + FormatRealC17(high_[i]);
+    }
+    rows += "\r\n";
+  }
+
+private:
+  std::vector<Extended> low_, high_;
+};
+
+} // namespace
+
+TVariantRun::TVariantRun(const THeadlessOptions &options)
+    : options_(options), area_(options.AreaWidth, options.AreaHeight),
+      graph_(options.GraphWidth, options.GraphHeight), editor_(host_) {
+  editor_.AttachCanvas(&area_);
+  editor_.GraphImage = &graph_;
+  editor_.ResetGraph();
+}
+
+TReadResult TVariantRun::Read(TLineSource &lines) {
+  return editor_.ReadModel(lines);
+}
+
+TReadResult TVariantRun::Read(const std::vector<std::string> &lines) {
+  return editor_.ReadModel(lines);
+}
+
+bool TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
+                        const std::vector<double> &sweepValues, std::string &error) {
+  for (const TOverride &set : sets)
+    if (!ApplyOverride(editor_, set.Parameter, set.Value, error))
+      return false;
+  for (size_t i = 0; i < sweeps.size(); ++i)
+    if (!ApplyOverride(editor_, sweeps[i].Parameter, sweepValues[i], error))
+      return false;
+  // The level marks are drawn where the levels stand before the animation moves them.
+  if (!sets.empty() || !sweeps.empty())
+    editor_.Repaint();
+  return true;
+}
+
+std::string TVariantRun::Header(const std::string &prefix) const {
+  std::string header = prefix;
+  if (!options_.Summary)
+    header += "tick";
+  bool first = options_.Summary;
+  for (auto &v : editor_.Variables) {
+    const char *const columns[] = {".value", ".level", ".level.min", ".level.max"};
+    for (int c = 0; c < (options_.Summary ? 4 : 2); ++c) {
+      if (!first)
+        header += ',';
+      first = false;
+      header += CsvField(v->Name + columns[c]);
+    }
+  }
+  return header + "\r\n";
+}
+
+void TVariantRun::Animate(const std::string &prefix, std::string *rows,
+                          const std::function<void()> &flush) {
+  if (options_.Method) {
+    editor_.SetIntegrationMethod(*options_.Method);
+    host_.SetMethodNumber(MethodFileNumber(*options_.Method));
+  }
+  const bool everyTick = rows && !options_.Summary;
+  auto endRow = [&] {
+    if (flush && rows->size() >= kFlushBytes)
+      flush();
+  };
+  editor_.StartAnimation();
+  editor_.SaveValuesBeforeAnimation();
+  TLevelRange range(editor_);
+  // Only --graph-svg reads the recorded run; sweeps and plain runs skip the recording.
+  const bool record = options_.GraphSvgPath.has_value();
+  if (record)
+    editor_.Results.RecordStart(editor_, 0);
+  if (everyTick) {
+    AppendRow(*rows, prefix, 0, editor_);
+    endRow();
+  }
+  for (long long tick = 1; tick <= options_.Ticks; ++tick) {
+    editor_.Step();
+    host_.ClockTicks = NextClock(host_.ClockTicks);
+    host_.ClockCaption = std::to_string(host_.ClockTicks);
+    if (record)
+      editor_.Results.RecordTick(editor_, tick);
+    if (everyTick) {
+      AppendRow(*rows, prefix, tick, editor_);
+      endRow();
+    } else if (rows) {
+      range.Take(editor_);
+    }
+  }
+  editor_.StopAnimation();
+  if (rows && options_.Summary)
+    range.AppendRow(*rows, prefix, editor_);
+}
+
+} // namespace causim

@@ -1,0 +1,50 @@
+// One animation of a model as the headless mode runs it. Each has its own editor,
+// surfaces and host, so the variants of a sweep run side by side on different threads.
+#pragma once
+
+#include "cli/HeadlessOptions.h"
+#include "editor/EditorHost.h"
+#include "editor/uEditor.h"
+#include "platform/Surface.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace causim {
+
+class TVariantRun {
+public:
+  explicit TVariantRun(const THeadlessOptions &options);
+  TVariantRun(const TVariantRun &) = delete;
+  TVariantRun &operator=(const TVariantRun &) = delete;
+
+  TReadResult Read(TLineSource &lines);
+  TReadResult Read(const std::vector<std::string> &lines);
+  // The --set values, then one value per sweep; false with the reason.
+  bool Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
+             const std::vector<double> &sweepValues, std::string &error);
+
+  // The CSV header after `prefix` ("tick" and every variable's value and level, or in
+  // summary mode every variable's final value and level and its level's minimum and
+  // maximum), with its line ending.
+  std::string Header(const std::string &prefix) const;
+  // Runs the ticks as the window's "Animar" would. With `rows`, every CSV row (one per
+  // tick, or the summary's one) is appended to it after `prefix`; `flush`, when given, is
+  // called whenever the rows pass 64 KiB.
+  void Animate(const std::string &prefix, std::string *rows, const std::function<void()> &flush);
+
+  TEditor &Editor() { return editor_; }
+  Surface &Area() { return area_; }
+  Surface &Graph() { return graph_; }
+  const TPlainEditorHost &Host() const { return host_; }
+
+private:
+  const THeadlessOptions &options_;
+  Surface area_;
+  Surface graph_;
+  TPlainEditorHost host_; // the environment values a new window starts with
+  TEditor editor_;
+};
+
+} // namespace causim
