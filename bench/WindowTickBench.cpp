@@ -5,6 +5,7 @@
 // step alone. The timer fires every millisecond at the fastest speed.
 #include "BenchModel.h"
 
+#include "forms/Fresultados.h"
 #include "forms/GraphView.h"
 #include "forms/Ieditor.h"
 #include "forms/ModelArea.h"
@@ -54,8 +55,11 @@ struct Window {
   }
 };
 
-void Ticks(benchmark::State &state, const std::function<void()> &tick) {
+void Ticks(benchmark::State &state, const std::function<void()> &tick,
+           const std::function<void()> &prepare = {}) {
   Window window;
+  if (prepare)
+    prepare();
   int ticks = 0;
   for (auto _ : state) {
     if (++ticks % kTicksBetweenRestarts == 0) {
@@ -75,6 +79,17 @@ void BM_WindowTick(benchmark::State &state) {
   Ticks(state, [] { fEditor->RelogioTimer(); });
 }
 
+// The same tick with the "Resultados" window open, following the recording (its chart and
+// table refresh four times a second, as they do for the user).
+void BM_WindowTickResultsOpen(benchmark::State &state) {
+  Ticks(
+      state, [] { fEditor->RelogioTimer(); },
+      [] {
+        fEditor->Resultados1Click();
+        QApplication::processEvents();
+      });
+}
+
 // The same tick with both surfaces repainted whole.
 void BM_WindowTickWholeWidgets(benchmark::State &state) {
   Ticks(state, [] {
@@ -90,6 +105,7 @@ void BM_StepOnly(benchmark::State &state) {
 }
 
 BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowTickResultsOpen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WindowTickWholeWidgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -18,6 +18,7 @@ namespace causim {
 const char *const kHeadlessUsage =
     "uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]\n"
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
+    "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
     "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
     "     causim --help mostra todas as opções\n";
@@ -34,13 +35,15 @@ struct TOptionSpec {
   bool Repeatable = false;
 };
 
-const std::array<TOptionSpec, 15> kOptions = {{
+const std::array<TOptionSpec, 17> kOptions = {{
     {"simulate", "MODELO.csm", "anima o modelo sem janela"},
     {"ticks", "N", "passos da animação (padrão 100)"},
     {"method", "euler|rk4", "método de integração (padrão: o do modelo)"},
     {"csv", "SAIDA|-", "CSV dos valores a cada passo (- : saída padrão)"},
     {"png", "SAIDA.png", "imagem do gráfico depois da animação"},
     {"model-png", "SAIDA.png", "imagem da área do modelo depois da animação"},
+    {"model-svg", "SAIDA.svg", "desenho da área do modelo em SVG depois da animação"},
+    {"graph-svg", "SAIDA.svg", "gráfico de resultados da animação inteira em SVG"},
     {"save", "SAIDA.csm", "grava o modelo depois da animação"},
     {"graph-size", "LxA", "tamanho da imagem do gráfico (padrão 800x100)"},
     {"area-size", "LxA", "tamanho da imagem do modelo (padrão 800x600)"},
@@ -258,6 +261,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     o.GraphPngPath = value("png");
   if (isSet("model-png"))
     o.ModelPngPath = value("model-png");
+  if (isSet("model-svg"))
+    o.ModelSvgPath = value("model-svg");
+  if (isSet("graph-svg"))
+    o.GraphSvgPath = value("graph-svg");
   if (isSet("save"))
     o.SavePath = value("save");
   for (const char *name : {"graph-size", "area-size"}) {
@@ -303,7 +310,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad("--sweep pede --csv: as variantes vão para um só CSV");
-    for (const char *name : {"png", "model-png", "save"})
+    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "save"})
       if (isSet(name))
         return Bad(std::string("--") + name + " não combina com --sweep (um só arquivo para " +
                    "todas as variantes)");

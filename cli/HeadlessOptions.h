@@ -39,6 +39,8 @@ struct THeadlessOptions {
   std::optional<std::string> CsvPath; // "-" for standard output
   std::optional<std::string> GraphPngPath;
   std::optional<std::string> ModelPngPath;
+  std::optional<std::string> ModelSvgPath; // the model area as SVG
+  std::optional<std::string> GraphSvgPath; // the results chart of the run as SVG
   std::optional<std::string> SavePath;
   int GraphWidth = 800, GraphHeight = 100;
   int AreaWidth = 800, AreaHeight = 600;

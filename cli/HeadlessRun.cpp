@@ -6,12 +6,17 @@
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
 #include "editor/ModelFileIO.h"
+#include "editor/ModelPicture.h"
+#include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
 #include "platform/OutputFile.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <ostream>
 #include <thread>
 
@@ -19,8 +24,23 @@ namespace causim {
 
 namespace {
 
+// The chart's text needs Qt's fonts, and they need a GUI application object: a run without
+// one makes a display-free one for the while.
+std::unique_ptr<QGuiApplication> FontsForTheChart() {
+  if (QCoreApplication::instance())
+    return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "causim";
+  static char *argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 constexpr int kExitBadInput = 2;
 constexpr int kExitFailure = 1;
+// The results chart of --graph-svg, the size of the results window's chart.
+constexpr QSize kGraphSvgSize(800, 500);
 
 // Every file the run writes, named by its option; "-" (standard output) is none.
 std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOptions &o) {
@@ -31,6 +51,10 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
     files.emplace_back("--png", *o.GraphPngPath);
   if (o.ModelPngPath)
     files.emplace_back("--model-png", *o.ModelPngPath);
+  if (o.ModelSvgPath)
+    files.emplace_back("--model-svg", *o.ModelSvgPath);
+  if (o.GraphSvgPath)
+    files.emplace_back("--graph-svg", *o.GraphSvgPath);
   if (o.SavePath)
     files.emplace_back("--save", *o.SavePath);
   return files;
@@ -150,6 +174,17 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     report(SaveSurfacePng(run.Graph(), *o.GraphPngPath, error));
   if (o.ModelPngPath)
     report(SaveSurfacePng(run.Area(), *o.ModelPngPath, error));
+  if (o.ModelSvgPath)
+    report(WriteFileAtomically(
+        *o.ModelSvgPath, ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height()), error));
+  if (o.GraphSvgPath) {
+    const auto fonts = FontsForTheChart();
+    const QByteArray svg = ResultsChartSvg(
+        run.Editor().Results, kGraphSvgSize,
+        {QString::fromStdString(run.Host().TimeUnitText()), QStringLiteral("Execução")});
+    report(WriteFileAtomically(*o.GraphSvgPath,
+                               std::string_view(svg.constData(), std::size_t(svg.size())), error));
+  }
   if (o.SavePath) {
     std::vector<std::string> lines;
     run.Editor().WriteModel(lines);

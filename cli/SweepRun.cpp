@@ -4,6 +4,7 @@
 #include "cli/SweepRun.h"
 
 #include "cli/VariantRun.h"
+#include "editor/ResultsCsv.h"
 #include "platform/NumberFormat.h"
 
 #include <condition_variable>

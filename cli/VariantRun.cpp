@@ -2,6 +2,7 @@
 #include "cli/VariantRun.h"
 
 #include "cli/ModelOverride.h"
+#include "editor/ResultsCsv.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>
@@ -57,18 +58,6 @@ private:
 };
 
 } // namespace
-
-std::string CsvField(const std::string &text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos)
-    return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"')
-      quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 TVariantRun::TVariantRun(const THeadlessOptions &options)
     : options_(options), area_(options.AreaWidth, options.AreaHeight),
@@ -131,6 +120,10 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
   editor_.StartAnimation();
   editor_.SaveValuesBeforeAnimation();
   TLevelRange range(editor_);
+  // Only --graph-svg reads the recorded run; sweeps and plain runs skip the recording.
+  const bool record = options_.GraphSvgPath.has_value();
+  if (record)
+    editor_.Results.RecordStart(editor_, 0);
   if (everyTick) {
     AppendRow(*rows, prefix, 0, editor_);
     endRow();
@@ -139,6 +132,8 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
     editor_.Step();
     host_.ClockTicks = NextClock(host_.ClockTicks);
     host_.ClockCaption = std::to_string(host_.ClockTicks);
+    if (record)
+      editor_.Results.RecordTick(editor_, tick);
     if (everyTick) {
       AppendRow(*rows, prefix, tick, editor_);
       endRow();

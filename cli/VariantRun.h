@@ -37,6 +37,7 @@ public:
   TEditor &Editor() { return editor_; }
   Surface &Area() { return area_; }
   Surface &Graph() { return graph_; }
+  const TPlainEditorHost &Host() const { return host_; }
 
 private:
   const THeadlessOptions &options_;
@@ -45,8 +46,5 @@ private:
   TPlainEditorHost host_; // the environment values a new window starts with
   TEditor editor_;
 };
-
-// RFC 4180: fields with a comma, quote or line break are quoted, quotes doubled.
-std::string CsvField(const std::string &text);
 
 } // namespace causim

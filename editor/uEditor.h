@@ -17,6 +17,7 @@
 #include "editor/DialogPorts.h"
 #include "editor/EditorHost.h"
 #include "editor/ModelRead.h"
+#include "editor/ResultsStore.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
 #include "platform/Surface.h"
@@ -133,6 +134,10 @@ public:
 
   // Decimal separator of the reals WriteModel writes: the user's regional setting.
   char DecimalSeparator;
+
+  // The plotted variables at every tick since the last "Zerar relógio", and the kept runs;
+  // the window feeds it, Clear (a new or opened model) empties it.
+  TResultsStore Results;
 
   // Position of a variable in Variables, or -1.
   int IndexOfVariable(const TVariavel *v) const;

@@ -178,6 +178,7 @@ void TEditor::Clear() {
     Variables.pop_back();
   SelectedObject = nullptr;
   kernel_->Forget(); // new objects may take the addresses of the old
+  Results.Clear();
   DrawAll();
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
@@ -86,6 +87,18 @@ void TfVariavel::BuildControls() {
   // Qt's scroll bars invert their controls for the wheel, which also turns the arrow keys
   // of a horizontal bar around; here Right and the wheel rolled down both mean more.
   scrAutoMudanca->setInvertedControls(false);
+  lAutoMudanca = new QLabel(grpAutomudanca);
+  lAutoMudanca->setObjectName(QStringLiteral("lAutoMudanca"));
+  lAutoMudanca->setFont(DialogFont(false));
+  // Over the bar's right end, on the row of "Aumenta", whose clicks pass through it.
+  lAutoMudanca->setGeometry(84, 34, 32, 17);
+  lAutoMudanca->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lAutoMudanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto showRate = [this](int position) {
+    lAutoMudanca->setText(QLocale::system().toString(position / 100.0, 'f', 2));
+  };
+  connect(scrAutoMudanca, &QScrollBar::valueChanged, lAutoMudanca, showRate);
+  showRate(0);
 
   QGroupBox *grpCombinacao =
       AddGroupBox(this, "grpCombinacao", "Combinar relacionamentos", {280, 38, 165, 71});

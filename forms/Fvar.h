@@ -33,6 +33,10 @@ public:
   void bContinuaClick();
   void bLigaDesligaClick();
 
+  // The self-change bar and the rate it stands at.
+  QScrollBar *SelfChangeBar() const { return scrAutoMudanca; }
+  QLabel *SelfChangeRate() const { return lAutoMudanca; }
+
 private:
   void BuildControls();
   void BuildColorButtons(QGroupBox *box);
@@ -56,6 +60,7 @@ private:
   QButtonGroup *Combinacao = nullptr;  // 0 bSoma, 1 bMultiplicacao, 2 bMedia
   QButtonGroup *Cores = nullptr;       // ids are indices of kColorButtons
   QScrollBar *scrAutoMudanca = nullptr;
+  QLabel *lAutoMudanca = nullptr; // the self-change rate the bar stands at
   QCheckBox *bGrafico = nullptr;
   QPushButton *bOk = nullptr;
   QPushButton *bCancelar = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/Rounding.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -33,12 +34,22 @@ TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
   GroupBox1 = AddGroupBox(this, "GroupBox1", "Velocidade da Animação", QRect(5, 4, 159, 48));
   scrVelocidade = new QScrollBar(Qt::Horizontal, GroupBox1);
   scrVelocidade->setObjectName(QStringLiteral("scrVelocidade"));
-  scrVelocidade->setGeometry(8, 20, 141, 17);
+  scrVelocidade->setGeometry(8, 20, 99, 17);
   scrVelocidade->setRange(0, 100);
   scrVelocidade->setSingleStep(1);
   scrVelocidade->setPageStep(1);
   // The right arrow key speeds up, as the thumb moves right.
   scrVelocidade->setInvertedControls(false);
+  lIntervalo = new QLabel(GroupBox1);
+  lIntervalo->setObjectName(QStringLiteral("lIntervalo"));
+  lIntervalo->setFont(DialogFont(false));
+  lIntervalo->setGeometry(109, 20, 44, 17);
+  lIntervalo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto showInterval = [this](int position) {
+    lIntervalo->setText(QStringLiteral("%1 ms").arg(IntervalFromSpeedPosition(position)));
+  };
+  connect(scrVelocidade, &QScrollBar::valueChanged, lIntervalo, showInterval);
+  showInterval(0);
 
   OKBtn = new TPictureButton(QStringLiteral("OK"), QStyle::SP_DialogOkButton,
                              TPictureButton::Layout::PictureAtLeft, this);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QGroupBox;
+class QLabel;
 class QScrollBar;
 
 namespace causim {
@@ -25,6 +26,7 @@ public:
 
   QGroupBox *GroupBox1;
   QScrollBar *scrVelocidade;
+  QLabel *lIntervalo; // the timer interval the bar stands at
   TPictureButton *OKBtn;
   TPictureButton *CancelBtn;
 

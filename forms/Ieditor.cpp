@@ -279,6 +279,7 @@ void TfEditor::CreateMenus() {
   Gravar1 = add(arquivo, "Gravar1", "&Salvar", &TfEditor::bSalvarClick);
   Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
   SalvarComo1 = add(arquivo, "SalvarComo1", "Salvar &como...", &TfEditor::SalvarComo1Click);
+  AddPictureItems(arquivo);
   arquivo->addSeparator();
   Imprimir1 = add(arquivo, "Imprimir1", "&Imprimir...", &TfEditor::Imprimir1Click);
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));
@@ -296,6 +297,7 @@ void TfEditor::CreateMenus() {
   MetodoHangeKuta->setCheckable(true);
   MetodoHangeKuta->setChecked(true);
 
+  AddViewMenu(mainMenu);
   QMenu *ajuda = mainMenu->addMenu(QStringLiteral("A&juda"));
   Sobre1 = add(ajuda, "Sobre1", "Sobre", &TfEditor::Sobre1Click);
 }
@@ -531,6 +533,7 @@ void TfEditor::bPlayClick() {
   ApplyTimer();
   Editor.StartAnimation();
   Editor.SaveValuesBeforeAnimation();
+  Editor.Results.RecordStart(Editor, clock_);
   iModelo->update();
 }
 
@@ -564,6 +567,7 @@ void TfEditor::RelogioTimer() {
   Editor.Step();
   clock_ = NextClock(clock_);
   lTempo->setText(QString::number(clock_));
+  Editor.Results.RecordTick(Editor, clock_);
   ShowTick();
 }
 
@@ -600,6 +604,7 @@ void TfEditor::ShowTick() {
 void TfEditor::bRelogioClick() {
   clock_ = 0;
   lTempo->setText(QStringLiteral("0"));
+  Editor.Results.ZeroClock(Editor);
   ShowBlankGraph();
 }
 

@@ -24,6 +24,7 @@ class QDropEvent;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPrinter;
 class QPushButton;
 class QSplitter;
@@ -41,6 +42,7 @@ class TfVelocidade;
 class TfConfirma;
 class TfrmSobre;
 class TZoomView;
+class TfResultados;
 
 // The questions the window asks through standard dialogs. Each defaults to the real
 // dialog; tests put in their own answers.
@@ -58,6 +60,9 @@ struct TWindowDialogs {
   std::function<QString(const QString &proposed)> ChooseFileToSave;
   // "Imprimir": the printer-selection dialog on this printer; true when confirmed.
   std::function<bool(QPrinter &printer)> ChoosePrinter;
+  // "Exportar imagem...": the chosen path and in `factor` the picture: a PNG at 1, 2 or 4
+  // times the size, or 0 for the SVG; empty when cancelled.
+  std::function<QString(int &factor)> ChooseImageFile;
 };
 
 class TfEditor : public QMainWindow, public TEditorHost {
@@ -112,6 +117,13 @@ public:
   void Sair1Click();
   void OpenModelFile(const QString &path);
 
+  // Results and pictures (IeditorResults.cpp).
+  void Resultados1Click();
+  void ExportarImagem1Click();
+  void CopiarImagem1Click();
+  // The model area as a PNG enlarged `factor` times, or as SVG for factor 0.
+  bool ExportModelImage(const QString &path, int factor);
+
   // The model's file name (that of "Gravar"); empty while the model has none.
   QString ModelFileName() const { return fileName_; }
   // Whether Relogio is running (enabled with an interval that fires).
@@ -161,6 +173,9 @@ public:
   QMenu *Editar1 = nullptr, *ArquivosRecentes1 = nullptr, *MenuObjeto = nullptr;
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
           *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
+  QAction *ExportarImagem1, *CopiarImagem1, *Resultados1;
+  // The "Resultados" window, made when first asked for.
+  TfResultados *Resultados = nullptr;
 
 protected:
   bool event(QEvent *event) override;
@@ -198,6 +213,8 @@ private:
   void OfferRecovery();
   bool RecoverAutosave(const TLostAutosave &lost);
   void SaveWindowPlace();
+  void AddPictureItems(QMenu *arquivo);
+  void AddViewMenu(QMenuBar *mainMenu);
 
   // Enabled states of the animation's two states (Editing or Animating).
   void ShowAnimationButtons(bool animating);

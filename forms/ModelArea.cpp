@@ -4,15 +4,18 @@
 
 #include "editor/EditRecorder.h"
 #include "editor/KeyboardEditing.h"
+#include "editor/ObjectDescription.h"
 #include "editor/uEditor.h"
 #include "forms/ModelAreaAccessible.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 namespace causim {
 
@@ -70,6 +73,19 @@ TObjGrafico *TModelArea::KeyObject() const {
 void TModelArea::Record(std::unique_ptr<TEditStep> step) {
   if (step && OnStep)
     OnStep(std::move(step));
+}
+
+bool TModelArea::event(QEvent *event) {
+  if (event->type() != QEvent::ToolTip)
+    return TSurfaceView::event(event);
+  auto *help = static_cast<QHelpEvent *>(event);
+  const QPoint p = ToSurface(help->pos());
+  const std::string text = DescribeObjectAt(editor_, p.x(), p.y());
+  if (text.empty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+  return true;
 }
 
 void TModelArea::resizeEvent(QResizeEvent *event) {

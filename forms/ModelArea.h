@@ -37,6 +37,8 @@ public:
   void Announce();
 
 protected:
+  // Tooltips: what the object under the pointer holds now.
+  bool event(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;

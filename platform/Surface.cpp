@@ -2,6 +2,7 @@
 #include "platform/Surface.h"
 
 #include "platform/FontEngine.h"
+#include "platform/SurfaceRecorder.h"
 
 #include <algorithm>
 #include <climits>
@@ -312,14 +313,20 @@ void Surface::DrawFigure(Figure figure, int left, int top, int right, int bottom
 }
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {
+  if (recorder_)
+    recorder_->Figure(*this, false, left, top, right, bottom);
   DrawFigure(Figure::Box, left, top, right, bottom);
 }
 
 void Surface::Ellipse(int left, int top, int right, int bottom) {
+  if (recorder_)
+    recorder_->Figure(*this, true, left, top, right, bottom);
   DrawFigure(Figure::Oval, left, top, right, bottom);
 }
 
 void Surface::FillRect(int left, int top, int right, int bottom) {
+  if (recorder_)
+    recorder_->Fill(*this, left, top, right, bottom);
   const i64 l = std::min(left, right), r = std::max(left, right);
   const i64 t = std::min(top, bottom), b = std::max(top, bottom);
   const i64 yFirst = std::max<i64>(t, clip_.Top), yLast = std::min<i64>(b, clip_.Bottom) - 1;
@@ -334,6 +341,8 @@ void Surface::MoveTo(int x, int y) {
 
 void Surface::LineTo(int x, int y) {
   const i64 x0 = penX_, y0 = penY_;
+  if (recorder_)
+    recorder_->Line(*this, penX_, penY_, x, y);
   MoveTo(x, y);
   if (penStyle_ == PenStyle::Clear)
     return;
@@ -384,10 +393,14 @@ void Surface::WideLine(i64 x0, i64 y0, i64 x1, i64 y1) {
 }
 
 void Surface::SetPixel(int x, int y, TColor c) {
+  if (recorder_)
+    recorder_->Pixel(*this, x, y, c);
   WritePixel(x, y, c, PenMode::Copy);
 }
 
 void Surface::TextOut(int x, int y, std::string_view utf8) {
+  if (recorder_)
+    recorder_->Text(*this, x, y, utf8);
   FontEngine &font = FontEngine::Shared();
   if (brushStyle_ == BrushStyle::Solid) {
     const i64 right = static_cast<i64>(x) + font.TextWidth(utf8) - 1;

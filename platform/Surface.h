@@ -30,6 +30,7 @@ struct Rect {
 };
 
 class RingShape; // a closed figure described row by row (Surface.cpp)
+class TSurfaceRecorder;
 
 class Surface {
 public:
@@ -96,6 +97,10 @@ public:
   int TextWidth(std::string_view utf8) const;
   int TextHeight() const;
 
+  // A recorder told of every drawing call from now on (nullptr: none); not owned. The
+  // pixels are drawn as before.
+  void SetRecorder(TSurfaceRecorder *recorder) { recorder_ = recorder; }
+
 private:
   enum class Outline { Pen, Brush };
   enum class Figure { Box, Oval };
@@ -131,6 +136,7 @@ private:
   TColor fontColor_ = kBlack;
   int penX_ = 0;
   int penY_ = 0;
+  TSurfaceRecorder *recorder_ = nullptr;
 };
 
 } // namespace causim

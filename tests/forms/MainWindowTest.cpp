@@ -148,13 +148,18 @@ private slots:
         {fEditor->Velocidade2, "&Velocidade..."},
         {fEditor->MetodoEuler, "Método de &Euler"},
         {fEditor->MetodoHangeKuta, "Método &Runge Kutta"},
-        {fEditor->Sobre1, "Sobre"}};
+        {fEditor->Sobre1, "Sobre"},
+        {fEditor->ExportarImagem1, "E&xportar imagem..."},
+        {fEditor->CopiarImagem1, "C&opiar imagem"},
+        {fEditor->Resultados1, "&Resultados"}};
     for (const auto &[action, caption] : items)
       QCOMPARE(action->text(), caption);
     QStringList menus;
     for (QAction *menu : fEditor->menuBar()->actions())
       menus << menu->text();
-    QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "A&juda"}));
+    QCOMPARE(menus,
+             QStringList({"&Arquivo", "&Editar", "&Configurações", "&Exibir", "A&juda"}));
+    QCOMPARE(fEditor->CopiarImagem1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
   }
 
   void placeBothKindsOfVariables() {

@@ -1,0 +1,19 @@
+// Pictures of the model for export: the whole model drawn afresh on a surface of its own,
+// as a repaint draws it (white, relationships, variables) but without the selection mark,
+// while the model area's own surface stays exactly as it is (an animation may be drawing
+// not-xor level marks on it).
+#pragma once
+
+#include <string>
+
+namespace causim {
+
+class Surface;
+class TEditor;
+
+void DrawModelOn(TEditor &editor, Surface &surface);
+
+// The same drawing as an SVG document of the given size.
+std::string ModelSvg(TEditor &editor, int width, int height);
+
+} // namespace causim

@@ -1,0 +1,66 @@
+// CSV of the recorded runs.
+#include "editor/ResultsCsv.h"
+
+#include "editor/ResultsStore.h"
+#include "platform/NumberFormat.h"
+
+namespace causim {
+
+namespace {
+
+std::string HeaderLine(const TRecordedRun &run) {
+  std::string line = "run,tick";
+  for (const TSeriesInfo &s : run.Series())
+    line += ',' + CsvField(s.Name + ".value") + ',' + CsvField(s.Name + ".level");
+  return line + "\r\n";
+}
+
+} // namespace
+
+std::string CsvField(const std::string &text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+void AppendRunCsv(std::string &csv, const TRecordedRun &run, const std::string &runName,
+                  bool withHeader) {
+  if (withHeader)
+    csv += HeaderLine(run);
+  const std::string name = CsvField(runName);
+  for (std::size_t row = 0; row < run.Rows(); ++row) {
+    csv += name;
+    csv += ',';
+    csv += std::to_string(run.Tick(row));
+    for (std::size_t s = 0; s < run.Series().size(); ++s) {
+      csv += ',';
+      csv += FormatRealC17(run.Value(row, s));
+      csv += ',';
+      csv += FormatRealC17(run.Level(row, s));
+    }
+    csv += "\r\n";
+  }
+}
+
+std::string ResultsCsv(const TResultsStore &store, const std::string &liveName) {
+  std::string csv;
+  std::string lastHeader;
+  auto add = [&](const TRecordedRun &run, const std::string &name) {
+    const std::string header = HeaderLine(run);
+    AppendRunCsv(csv, run, name, header != lastHeader);
+    lastHeader = header;
+  };
+  for (const TRecordedRun &run : store.Kept())
+    add(run, run.Name);
+  if (!store.Live().Empty())
+    add(store.Live(), liveName);
+  return csv;
+}
+
+} // namespace causim

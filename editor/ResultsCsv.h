@@ -1,0 +1,25 @@
+// The recorded runs as CSV, in the headless run's format: a `run` column, then `tick` and
+// `<Name>.value`, `<Name>.level` for each plotted variable in list order, numbers in the C
+// locale with 17 significant digits, CR LF after every line.
+#pragma once
+
+#include <string>
+
+namespace causim {
+
+class TRecordedRun;
+class TResultsStore;
+
+// RFC 4180: a field with a comma, quote or line break is quoted, its quotes doubled.
+std::string CsvField(const std::string &text);
+
+// One block: the header line (when `withHeader`) and one line per row of the run, whose
+// `run` column holds `runName`.
+void AppendRunCsv(std::string &csv, const TRecordedRun &run, const std::string &runName,
+                  bool withHeader);
+
+// Every kept run in order, then the live run (named `liveName`). A header line opens the
+// file and is repeated only where a run's columns differ from the run before it.
+std::string ResultsCsv(const TResultsStore &store, const std::string &liveName);
+
+} // namespace causim

@@ -1,0 +1,128 @@
+// The results of the animation: the plotted variables' values and levels at every tick of
+// the clock since the last "Zerar relógio" (the live run), and the runs the user kept for
+// comparison. Fed by the window's tick; the results window only draws and exports it.
+//
+// Rows go into flat blocks allocated one at a time, so a tick never copies what was
+// recorded before. A run holds at most a fixed number of bytes: when it is full, the older
+// half keeps only every second row, so a long run keeps its whole span at a coarser step.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Extended.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace causim {
+
+class TEditor;
+class TVariavel;
+
+struct TSeriesInfo {
+  std::string Name;
+  TColor Color = 0;
+};
+
+class TRecordedRun {
+public:
+  explicit TRecordedRun(std::size_t budgetBytes = 0);
+  TRecordedRun(const TRecordedRun &other);
+  TRecordedRun &operator=(const TRecordedRun &) = delete;
+  TRecordedRun(TRecordedRun &&) = default;
+  TRecordedRun &operator=(TRecordedRun &&) = default;
+
+  std::string Name;
+  // Whether the results window draws it (kept runs only).
+  bool Shown = true;
+
+  const std::vector<TSeriesInfo> &Series() const { return series_; }
+  std::size_t Rows() const { return rows_; }
+  bool Empty() const { return rows_ == 0; }
+  long long Tick(std::size_t row) const { return static_cast<long long>(Slot(row)[0]); }
+  Extended Value(std::size_t row, std::size_t series) const { return Slot(row)[1 + 2 * series]; }
+  Extended Level(std::size_t row, std::size_t series) const { return Slot(row)[2 + 2 * series]; }
+
+  // How many times the older half was thinned: the oldest rows are 2^Thinnings ticks apart.
+  int Thinnings() const { return thinnings_; }
+  // Bytes held by the row blocks.
+  std::size_t AllocatedBytes() const;
+
+  // Forgets the rows and takes new series.
+  void Restart(std::vector<TSeriesInfo> series);
+  // Appends a row: `values` and `levels` have one entry per series.
+  void Append(long long tick, const Extended *values, const Extended *levels);
+
+private:
+  std::size_t Stride() const { return 1 + 2 * series_.size(); }
+  const Extended *Slot(std::size_t row) const {
+    return blocks_[row / rowsPerBlock_].get() + (row % rowsPerBlock_) * Stride();
+  }
+  Extended *Slot(std::size_t row) {
+    return blocks_[row / rowsPerBlock_].get() + (row % rowsPerBlock_) * Stride();
+  }
+  // Keeps every second row of the older half (the first row included) and frees the
+  // blocks no longer needed.
+  void ThinOlderHalf();
+
+  std::size_t budgetBytes_;
+  std::vector<TSeriesInfo> series_;
+  std::vector<std::unique_ptr<Extended[]>> blocks_;
+  std::size_t rowsPerBlock_ = 1;
+  std::size_t maxRows_ = 2;
+  std::size_t rows_ = 0;
+  int thinnings_ = 0;
+};
+
+class TResultsStore {
+public:
+  // 64 MiB: 20 plotted variables keep about 100,000 ticks (17 minutes at the fastest
+  // speed) before the older half is thinned.
+  static constexpr std::size_t kDefaultRunBudget = std::size_t(64) << 20;
+
+  explicit TResultsStore(std::size_t runBudgetBytes = kDefaultRunBudget);
+
+  // The state right after "Animar" at the clock's `tick`: a new row, unless the last one
+  // already holds this tick with the same values (a stop and a start with nothing changed).
+  void RecordStart(const TEditor &editor, long long tick);
+  // The state after a tick; the clock shows `tick`.
+  void RecordTick(const TEditor &editor, long long tick);
+  // "Zerar relógio": the live run starts again; while animating, at tick 0 with the
+  // current state.
+  void ZeroClock(const TEditor &editor);
+  // A new or opened model: no live run, no kept runs.
+  void Clear();
+
+  // "Guardar execução": a copy of the live run under this name; false when it is empty.
+  bool KeepLive(const std::string &name);
+  void RemoveKept(std::size_t index);
+
+  const TRecordedRun &Live() const { return live_; }
+  const std::vector<TRecordedRun> &Kept() const { return kept_; }
+  std::vector<TRecordedRun> &Kept() { return kept_; }
+
+  // Grows with every change; Resets() only when rows were removed or rewritten (a
+  // restart, a thinning, a clear), so a view appends rows while Resets() stays the same.
+  unsigned long long Revision() const { return revision_; }
+  unsigned long long Resets() const { return resets_; }
+
+private:
+  void Record(const TEditor &editor, long long tick, bool start);
+  // The plotted variables into plotted_; true when they are the live run's series.
+  bool GatherPlotted(const TEditor &editor);
+  void RestartLive();
+
+  std::size_t runBudget_;
+  TRecordedRun live_;
+  std::vector<TRecordedRun> kept_;
+  // The variables behind the live run's series, compared (never dereferenced) to see
+  // whether the plotted set changed.
+  std::vector<const TVariavel *> sources_;
+  std::vector<const TVariavel *> plotted_;
+  std::vector<Extended> values_, levels_;
+  unsigned long long revision_ = 0;
+  unsigned long long resets_ = 0;
+};
+
+} // namespace causim

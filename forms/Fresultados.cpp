@@ -1,0 +1,250 @@
+// The results window.
+#include "forms/Fresultados.h"
+
+#include "editor/ResultsCsv.h"
+#include "editor/uEditor.h"
+#include "forms/ResultsTableModel.h"
+#include "image/ModelImage.h"
+#include "image/ResultsChart.h"
+#include "platform/OutputFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace causim {
+
+namespace {
+
+// Often enough to look live, seldom enough that a fast animation hardly notices.
+constexpr int kRefreshMilliseconds = 250;
+
+class TResultsChartView : public QWidget {
+public:
+  TResultsChartView(const TResultsStore &store, std::function<TChartTexts()> texts, QWidget *parent)
+      : QWidget(parent), store_(store), texts_(std::move(texts)) {
+    setObjectName(QStringLiteral("iGraficoResultados"));
+    setMinimumSize(320, 200);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    PaintResultsChart(painter, QRectF(rect()), store_, texts_());
+  }
+
+private:
+  const TResultsStore &store_;
+  std::function<TChartTexts()> texts_;
+};
+
+QPushButton *AddButton(QVBoxLayout *column, const char *name, const char *caption) {
+  auto *button = new QPushButton(QString::fromUtf8(caption));
+  button->setObjectName(QString::fromLatin1(name));
+  column->addWidget(button);
+  return button;
+}
+
+} // namespace
+
+TfResultados::TfResultados(TEditor &editor, QWidget *parent)
+    : QWidget(parent, Qt::Window), editor_(editor) {
+  setObjectName(QStringLiteral("fResultados"));
+  setWindowTitle(QStringLiteral("Resultados"));
+  resize(820, 500);
+
+  TimeUnit = [] { return QStringLiteral("segundos"); };
+  AskRunName = [this](const QString &proposed) {
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Guardar execução"),
+                                               QStringLiteral("Nome da execução:"),
+                                               QLineEdit::Normal, proposed, &ok);
+    return ok ? name.trimmed() : QString();
+  };
+  ChooseFileToSave = [this](const QString &title, const QString &filter, const QString &suffix) {
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  ShowError = [this](const QString &text, const QString &detail) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Causim"), text, QMessageBox::Ok, this);
+    box.setInformativeText(detail);
+    box.exec();
+  };
+
+  auto *row = new QHBoxLayout(this);
+  Abas = new QTabWidget(this);
+  Abas->setObjectName(QStringLiteral("Abas"));
+  iGraficoResultados = new TResultsChartView(
+      editor_.Results,
+      [this] {
+        return TChartTexts{TimeUnit(), QString::fromUtf8(kLiveRunName)};
+      },
+      Abas);
+  Abas->addTab(iGraficoResultados, QStringLiteral("Gráfico"));
+  tblValores = new QTableView(Abas);
+  tblValores->setObjectName(QStringLiteral("tblValores"));
+  Valores = new TResultsTableModel(editor_.Results, this);
+  tblValores->setModel(Valores);
+  tblValores->verticalHeader()->setDefaultSectionSize(20);
+  tblValores->verticalHeader()->hide();
+  Abas->addTab(tblValores, QStringLiteral("Tabela"));
+  row->addWidget(Abas, 1);
+
+  auto *column = new QVBoxLayout;
+  column->addWidget(new QLabel(QStringLiteral("Execuções:")));
+  lstExecucoes = new QListWidget(this);
+  lstExecucoes->setObjectName(QStringLiteral("lstExecucoes"));
+  lstExecucoes->setFixedWidth(180);
+  column->addWidget(lstExecucoes, 1);
+  bGuardar = AddButton(column, "bGuardar", "Guardar execução");
+  bExportarCsv = AddButton(column, "bExportarCsv", "Exportar CSV...");
+  bExportarPng = AddButton(column, "bExportarPng", "Exportar PNG...");
+  bExportarSvg = AddButton(column, "bExportarSvg", "Exportar SVG...");
+  lAviso = new QLabel(this);
+  lAviso->setObjectName(QStringLiteral("lAviso"));
+  lAviso->setWordWrap(true);
+  lAviso->setFixedWidth(180);
+  column->addWidget(lAviso);
+  row->addLayout(column);
+
+  connect(bGuardar, &QPushButton::clicked, this, &TfResultados::bGuardarClick);
+  connect(bExportarCsv, &QPushButton::clicked, this, [this] {
+    AskAndExport(QStringLiteral("Exportar CSV"), QStringLiteral("Arquivos CSV (*.csv)"),
+                 QStringLiteral("csv"), &TfResultados::ExportCsv);
+  });
+  connect(bExportarPng, &QPushButton::clicked, this, [this] {
+    AskAndExport(QStringLiteral("Exportar PNG"), QStringLiteral("Imagem PNG (*.png)"),
+                 QStringLiteral("png"), &TfResultados::ExportChartPng);
+  });
+  connect(bExportarSvg, &QPushButton::clicked, this, [this] {
+    AskAndExport(QStringLiteral("Exportar SVG"), QStringLiteral("Imagem SVG (*.svg)"),
+                 QStringLiteral("svg"), &TfResultados::ExportChartSvg);
+  });
+  connect(lstExecucoes, &QListWidget::itemChanged, this, &TfResultados::RunItemChanged);
+  connect(lstExecucoes, &QListWidget::currentRowChanged, this,
+          [this](int row) { Valores->ShowRun(row <= 0 ? -1 : row - 1); });
+
+  refresh_ = new QTimer(this);
+  refresh_->setInterval(kRefreshMilliseconds);
+  connect(refresh_, &QTimer::timeout, this, &TfResultados::Refresh);
+}
+
+void TfResultados::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  Refresh();
+  refresh_->start();
+}
+
+void TfResultados::hideEvent(QHideEvent *event) {
+  refresh_->stop();
+  QWidget::hideEvent(event);
+}
+
+void TfResultados::FillRunList() {
+  filling_ = true;
+  const int current = lstExecucoes->currentRow();
+  lstExecucoes->clear();
+  lstExecucoes->addItem(QString::fromUtf8(kLiveRunName));
+  for (const TRecordedRun &run : editor_.Results.Kept()) {
+    auto *item = new QListWidgetItem(QString::fromStdString(run.Name), lstExecucoes);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(run.Shown ? Qt::Checked : Qt::Unchecked);
+  }
+  lstExecucoes->setCurrentRow(current >= 0 && current < lstExecucoes->count() ? current : 0);
+  filling_ = false;
+}
+
+void TfResultados::RunItemChanged(QListWidgetItem *item) {
+  const int row = lstExecucoes->row(item);
+  auto &kept = editor_.Results.Kept();
+  if (filling_ || row < 1 || std::size_t(row - 1) >= kept.size())
+    return;
+  kept[std::size_t(row - 1)].Shown = item->checkState() == Qt::Checked;
+  iGraficoResultados->update();
+}
+
+void TfResultados::Refresh() {
+  const TResultsStore &store = editor_.Results;
+  if (store.Revision() == revision_)
+    return;
+  revision_ = store.Revision();
+  if (lstExecucoes->count() != 1 + int(store.Kept().size()))
+    FillRunList();
+  Valores->Refresh();
+  const int thinnings = store.Live().Thinnings();
+  lAviso->setText(thinnings == 0
+                      ? QString()
+                      : QStringLiteral("Execução longa: nos ticks mais antigos guarda-se um a "
+                                       "cada %1.")
+                            .arg(1 << std::min(thinnings, 30)));
+  iGraficoResultados->update();
+}
+
+void TfResultados::bGuardarClick() {
+  TResultsStore &store = editor_.Results;
+  if (store.Live().Empty()) {
+    ShowError(QStringLiteral("Não há execução para guardar."),
+              QStringLiteral("Marque \"Desenhar\" em alguma variável e anime o modelo."));
+    return;
+  }
+  const QString name = AskRunName(QStringLiteral("Execução %1").arg(store.Kept().size() + 1));
+  if (name.isEmpty())
+    return;
+  store.KeepLive(name.toStdString());
+  Refresh();
+}
+
+QSize TfResultados::ChartSize() const {
+  const QSize shown = iGraficoResultados->size();
+  return shown.width() >= 320 && shown.height() >= 200 ? shown : QSize(800, 500);
+}
+
+bool TfResultados::Save(const QString &path, const QByteArray &bytes) {
+  std::string error;
+  if (WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                          std::string_view(bytes.constData(), std::size_t(bytes.size())), error))
+    return true;
+  ShowError(QStringLiteral("Não foi possível gravar \"%1\".").arg(path),
+            QString::fromStdString(error));
+  return false;
+}
+
+bool TfResultados::ExportCsv(const QString &path) {
+  const std::string csv = ResultsCsv(editor_.Results, kLiveRunName);
+  return Save(path, QByteArray(csv.data(), qsizetype(csv.size())));
+}
+
+bool TfResultados::ExportChartPng(const QString &path) {
+  return Save(path, PngBytes(ResultsChartImage(editor_.Results, ChartSize(),
+                                               {TimeUnit(), QString::fromUtf8(kLiveRunName)})));
+}
+
+bool TfResultados::ExportChartSvg(const QString &path) {
+  return Save(path, ResultsChartSvg(editor_.Results, ChartSize(),
+                                    {TimeUnit(), QString::fromUtf8(kLiveRunName)}));
+}
+
+void TfResultados::AskAndExport(const QString &title, const QString &filter, const QString &suffix,
+                                bool (TfResultados::*exporter)(const QString &)) {
+  Refresh();
+  const QString path = ChooseFileToSave(title, filter, suffix);
+  if (!path.isEmpty())
+    (this->*exporter)(path);
+}
+
+} // namespace causim

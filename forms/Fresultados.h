@@ -1,0 +1,78 @@
+// TfResultados: the non-modal "Resultados" window. A chart of every plotted variable
+// since the last "Zerar relógio" with the kept runs dashed under it, a table of a run tick
+// by tick, the list of runs with check boxes, "Guardar execução" and the exports (CSV of
+// every run, the chart as PNG or SVG). It only shows and exports the editor's results
+// store, following it while it is visible.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTableView;
+class QTabWidget;
+class QTimer;
+
+namespace causim {
+
+class TEditor;
+class TResultsTableModel;
+
+class TfResultados : public QWidget {
+  Q_OBJECT
+public:
+  TfResultados(TEditor &editor, QWidget *parent = nullptr);
+
+  // Questions asked through standard dialogs; tests put in their own answers.
+  // The name of a run to keep, proposing one; empty when cancelled.
+  std::function<QString(const QString &proposed)> AskRunName;
+  // A file to write: the chosen path, or empty when cancelled.
+  std::function<QString(const QString &title, const QString &filter, const QString &suffix)>
+      ChooseFileToSave;
+  std::function<void(const QString &text, const QString &detail)> ShowError;
+  // The time unit shown on the chart's axis (cBoxUnidades).
+  std::function<QString()> TimeUnit;
+
+  // Follows the store now (the window also does so four times a second while visible).
+  void Refresh();
+
+  void bGuardarClick();
+  bool ExportCsv(const QString &path);
+  bool ExportChartPng(const QString &path);
+  bool ExportChartSvg(const QString &path);
+  // The chart's size for the exports: that of the chart on screen.
+  QSize ChartSize() const;
+
+  QTabWidget *Abas;
+  QWidget *iGraficoResultados;
+  QTableView *tblValores;
+  TResultsTableModel *Valores;
+  QListWidget *lstExecucoes;
+  QPushButton *bGuardar, *bExportarCsv, *bExportarPng, *bExportarSvg;
+  QLabel *lAviso;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
+
+private:
+  void FillRunList();
+  void RunItemChanged(QListWidgetItem *item);
+  bool Save(const QString &path, const QByteArray &bytes);
+  void AskAndExport(const QString &title, const QString &filter, const QString &suffix,
+                    bool (TfResultados::*exporter)(const QString &));
+
+  TEditor &editor_;
+  QTimer *refresh_;
+  unsigned long long revision_ = ~0ull;
+  bool filling_ = false;
+};
+
+// The live run's name in the list, the legend and the CSV.
+inline constexpr const char *kLiveRunName = "Execução atual";
+
+} // namespace causim

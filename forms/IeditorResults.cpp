@@ -1,0 +1,118 @@
+// The main window's commands for results and pictures: the "&Exibir" menu with the
+// "Resultados" window, and "Exportar imagem..." and "Copiar imagem" of the model area.
+#include "forms/Ieditor.h"
+
+#include "editor/ModelPicture.h"
+#include "forms/Fresultados.h"
+#include "image/ModelImage.h"
+#include "platform/OutputFile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace causim {
+
+namespace {
+
+// The file types of "Exportar imagem...", and the picture each writes: a PNG enlarged by
+// pixel repetition (1, 2 or 4) or the SVG (0).
+struct TImageChoice {
+  const char *filter;
+  int factor;
+};
+constexpr TImageChoice kImageChoices[] = {
+    {"Imagem PNG (*.png)", 1},
+    {"Imagem PNG, tamanho 2x (*.png)", 2},
+    {"Imagem PNG, tamanho 4x (*.png)", 4},
+    {"Imagem SVG (*.svg)", 0},
+};
+
+} // namespace
+
+void TfEditor::AddPictureItems(QMenu *arquivo) {
+  arquivo->addSeparator();
+  ExportarImagem1 = arquivo->addAction(QStringLiteral("E&xportar imagem..."));
+  ExportarImagem1->setObjectName(QStringLiteral("ExportarImagem1"));
+  connect(ExportarImagem1, &QAction::triggered, this, &TfEditor::ExportarImagem1Click);
+  CopiarImagem1 = arquivo->addAction(QStringLiteral("C&opiar imagem"));
+  CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
+  CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  connect(CopiarImagem1, &QAction::triggered, this, &TfEditor::CopiarImagem1Click);
+
+  Dialogs.ChooseImageFile = [this](int &factor) {
+    QStringList filters;
+    for (const TImageChoice &choice : kImageChoices)
+      filters << QString::fromUtf8(choice.filter);
+    QFileDialog dialog(this, QStringLiteral("Exportar imagem"), QString(), filters.join(";;"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+      dialog.setDefaultSuffix(filter.contains(QStringLiteral("SVG")) ? QStringLiteral("svg")
+                                                                     : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted)
+      return QString();
+    factor =
+        kImageChoices[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].factor;
+    return dialog.selectedFiles().value(0);
+  };
+}
+
+void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
+  QMenu *exibir = mainMenu->addMenu(QStringLiteral("&Exibir"));
+  Resultados1 = exibir->addAction(QStringLiteral("&Resultados"));
+  Resultados1->setObjectName(QStringLiteral("Resultados1"));
+  connect(Resultados1, &QAction::triggered, this, &TfEditor::Resultados1Click);
+}
+
+// Made on first use; it lives as long as the main window and keeps its place when closed.
+void TfEditor::Resultados1Click() {
+  if (!Resultados) {
+    Resultados = new TfResultados(Editor, this);
+    Resultados->TimeUnit = [this] { return cBoxUnidades->currentText(); };
+  }
+  Resultados->show();
+  Resultados->raise();
+  Resultados->activateWindow();
+}
+
+bool TfEditor::ExportModelImage(const QString &path, int factor) {
+  std::string bytes;
+  if (factor == 0) {
+    if (!Editor.Canvas)
+      return false;
+    bytes = ModelSvg(Editor, Editor.Canvas->Width(), Editor.Canvas->Height());
+  } else {
+    const QByteArray png = PngBytes(ModelImage(Editor, factor));
+    bytes.assign(png.constData(), std::size_t(png.size()));
+  }
+  std::string error;
+  if (WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, error))
+    return true;
+  Dialogs.ShowMessage(QMessageBox::Critical,
+                      QStringLiteral("Não foi possível gravar a imagem em \"%1\".").arg(path),
+                      QString::fromStdString(error));
+  return false;
+}
+
+void TfEditor::ExportarImagem1Click() {
+  int factor = 1;
+  const QString path = Dialogs.ChooseImageFile(factor);
+  if (!path.isEmpty())
+    ExportModelImage(path, factor);
+}
+
+void TfEditor::CopiarImagem1Click() {
+  const QImage image = ModelImage(Editor, 1);
+  if (!image.isNull())
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+} // namespace causim

@@ -1,0 +1,272 @@
+// Drawing the results chart.
+#include "image/ResultsChart.h"
+
+#include "editor/ResultsStore.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace causim {
+
+namespace {
+
+QColor ColorOf(TColor c) {
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// The runs drawn, kept ones first (under the live one).
+std::vector<const TRecordedRun *> DrawnRuns(const TResultsStore &store) {
+  std::vector<const TRecordedRun *> runs;
+  for (const TRecordedRun &run : store.Kept())
+    if (run.Shown && !run.Empty())
+      runs.push_back(&run);
+  if (!store.Live().Empty())
+    runs.push_back(&store.Live());
+  return runs;
+}
+
+QString NumberText(double v, double step) {
+  const int decimals = std::clamp(int(std::ceil(-std::log10(step))), 0, 6);
+  return QLocale().toString(std::abs(v) < step / 1e6 ? 0.0 : v, 'f', decimals);
+}
+
+// One series as a polyline with at most two points per pixel column (its lowest and
+// highest value there, in order), so a long run costs no more to draw than the chart is
+// wide.
+QPolygonF SeriesLine(const TRecordedRun &run, std::size_t series,
+                     const std::function<QPointF(double, double)> &at) {
+  QPolygonF line;
+  int column = std::numeric_limits<int>::min();
+  QPointF low, high;
+  auto flush = [&] {
+    if (column == std::numeric_limits<int>::min())
+      return;
+    if (low == high) {
+      line << low;
+    } else if (low.x() <= high.x()) {
+      line << low << high;
+    } else {
+      line << high << low;
+    }
+  };
+  for (std::size_t row = 0; row < run.Rows(); ++row) {
+    const QPointF p = at(double(run.Tick(row)), double(run.Value(row, series)));
+    const int c = int(std::floor(p.x()));
+    if (c != column) {
+      flush();
+      column = c;
+      low = high = p;
+      continue;
+    }
+    // Screen y grows downwards: the lowest value has the largest y.
+    if (p.y() > low.y())
+      low = p;
+    if (p.y() < high.y())
+      high = p;
+  }
+  flush();
+  return line;
+}
+
+} // namespace
+
+double NiceStep(double span, int wanted) {
+  if (!(span > 0) || wanted < 1)
+    return 1;
+  const double raw = span / wanted;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 5.0})
+    if (m * power >= raw)
+      return m * power;
+  return 10 * power;
+}
+
+TChartScale ChartScaleFor(const TResultsStore &store) {
+  TChartScale scale;
+  double tickMin = std::numeric_limits<double>::max(), tickMax = -tickMin;
+  double valueMin = 0, valueMax = 0; // zero is always on the chart
+  for (const TRecordedRun *run : DrawnRuns(store)) {
+    tickMin = std::min(tickMin, double(run->Tick(0)));
+    tickMax = std::max(tickMax, double(run->Tick(run->Rows() - 1)));
+    for (std::size_t row = 0; row < run->Rows(); ++row)
+      for (std::size_t s = 0; s < run->Series().size(); ++s) {
+        const double v = double(run->Value(row, s));
+        valueMin = std::min(valueMin, v);
+        valueMax = std::max(valueMax, v);
+      }
+  }
+  if (tickMin > tickMax)
+    tickMin = tickMax = 0;
+  scale.TickStep = NiceStep(std::max(tickMax - tickMin, 1.0), 8);
+  scale.TickMin = std::floor(tickMin / scale.TickStep) * scale.TickStep;
+  scale.TickMax = std::max(std::ceil(tickMax / scale.TickStep) * scale.TickStep,
+                           scale.TickMin + scale.TickStep);
+  if (valueMax - valueMin < 1e-9)
+    valueMax = valueMin + 1;
+  scale.ValueStep = NiceStep(valueMax - valueMin, 6);
+  scale.ValueMin = std::floor(valueMin / scale.ValueStep) * scale.ValueStep;
+  scale.ValueMax = std::max(std::ceil(valueMax / scale.ValueStep) * scale.ValueStep,
+                            scale.ValueMin + scale.ValueStep);
+  return scale;
+}
+
+void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStore &store,
+                       const TChartTexts &texts) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillRect(area, Qt::white);
+  QFont font = painter.font();
+  font.setPixelSize(11);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font);
+  const auto runs = DrawnRuns(store);
+  const TChartScale scale = ChartScaleFor(store);
+
+  // The legend: each variable in its colour, then each run by its line.
+  std::vector<std::pair<QString, QColor>> names;
+  for (const TRecordedRun *run : runs)
+    for (const TSeriesInfo &s : run->Series()) {
+      const QString name = QString::fromStdString(s.Name);
+      if (std::none_of(names.begin(), names.end(), [&](auto &n) { return n.first == name; }))
+        names.emplace_back(name, ColorOf(s.Color));
+    }
+  double legendWidth = 0;
+  for (auto &n : names)
+    legendWidth = std::max(legendWidth, metrics.horizontalAdvance(n.first));
+  for (const TRecordedRun *run : runs)
+    legendWidth =
+        std::max(legendWidth, metrics.horizontalAdvance(run == &store.Live()
+                                                            ? texts.LiveName
+                                                            : QString::fromStdString(run->Name)));
+  legendWidth = names.empty() ? 0 : std::min(legendWidth + 40, area.width() / 3);
+
+  const double line = metrics.height();
+  double labelWidth = 0;
+  for (double v = scale.ValueMin; v <= scale.ValueMax + scale.ValueStep / 2; v += scale.ValueStep)
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(NumberText(v, scale.ValueStep)));
+  const QRectF plot(area.left() + labelWidth + 10 + line, area.top() + 8,
+                    area.width() - labelWidth - 10 - line - legendWidth - 16,
+                    area.height() - 8 - 2 * line - 10);
+  if (plot.width() < 10 || plot.height() < 10) {
+    painter.restore();
+    return;
+  }
+  auto at = [&](double tick, double value) {
+    return QPointF(plot.left() +
+                       (tick - scale.TickMin) / (scale.TickMax - scale.TickMin) * plot.width(),
+                   plot.bottom() - (value - scale.ValueMin) / (scale.ValueMax - scale.ValueMin) *
+                                       plot.height());
+  };
+
+  // Grid and scales.
+  painter.setPen(QPen(QColor(225, 225, 225), 1));
+  for (double v = scale.ValueMin; v <= scale.ValueMax + scale.ValueStep / 2; v += scale.ValueStep)
+    painter.drawLine(at(scale.TickMin, v), at(scale.TickMax, v));
+  for (double t = scale.TickMin; t <= scale.TickMax + scale.TickStep / 2; t += scale.TickStep)
+    painter.drawLine(at(t, scale.ValueMin), at(t, scale.ValueMax));
+  painter.setPen(QPen(QColor(192, 192, 192), 1));
+  painter.drawLine(at(scale.TickMin, 0), at(scale.TickMax, 0));
+  painter.setPen(Qt::black);
+  painter.drawRect(plot);
+  for (double v = scale.ValueMin; v <= scale.ValueMax + scale.ValueStep / 2; v += scale.ValueStep) {
+    const QPointF p = at(scale.TickMin, v);
+    painter.drawText(QRectF(plot.left() - labelWidth - 6, p.y() - line / 2, labelWidth, line),
+                     Qt::AlignRight | Qt::AlignVCenter, NumberText(v, scale.ValueStep));
+  }
+  for (double t = scale.TickMin; t <= scale.TickMax + scale.TickStep / 2; t += scale.TickStep) {
+    const QPointF p = at(t, scale.ValueMin);
+    painter.drawText(QRectF(p.x() - 50, plot.bottom() + 3, 100, line),
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QLocale().toString(qlonglong(std::llround(t))));
+  }
+  painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + line, plot.width(), line),
+                   Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Tempo (%1)").arg(texts.TimeUnit));
+  painter.save();
+  painter.translate(area.left() + 2, plot.center().y());
+  painter.rotate(-90);
+  painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
+                   QStringLiteral("Valor"));
+  painter.restore();
+
+  // The series, clipped to the plot.
+  painter.save();
+  painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+  for (const TRecordedRun *run : runs) {
+    const bool live = run == &store.Live();
+    for (std::size_t s = 0; s < run->Series().size(); ++s) {
+      QPen pen(ColorOf(run->Series()[s].Color), live ? 2 : 1.5);
+      if (!live)
+        pen.setStyle(Qt::DashLine);
+      painter.setPen(pen);
+      const QPolygonF points = SeriesLine(*run, s, at);
+      if (points.size() == 1)
+        painter.drawPoint(points.front());
+      else
+        painter.drawPolyline(points);
+    }
+  }
+  painter.restore();
+
+  // Legend.
+  double y = plot.top();
+  const double x = plot.right() + 12;
+  for (auto &[name, colour] : names) {
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 22, y + line / 2));
+    painter.setPen(colour.darker(130));
+    painter.drawText(QRectF(x + 28, y, legendWidth - 28, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     name);
+    y += line;
+  }
+  y += line / 2;
+  for (const TRecordedRun *run : runs) {
+    const bool live = run == &store.Live();
+    QPen pen(Qt::black, live ? 2 : 1.5);
+    if (!live)
+      pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 22, y + line / 2));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(x + 28, y, legendWidth - 28, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     live ? texts.LiveName : QString::fromStdString(run->Name));
+    y += line;
+  }
+  painter.restore();
+}
+
+QImage ResultsChartImage(const TResultsStore &store, QSize size, const TChartTexts &texts) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintResultsChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), store, texts);
+  return image;
+}
+
+QByteArray ResultsChartSvg(const TResultsStore &store, QSize size, const TChartTexts &texts) {
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setTitle(QStringLiteral("Resultados"));
+  QPainter painter(&generator);
+  PaintResultsChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), store, texts);
+  painter.end();
+  return svg;
+}
+
+} // namespace causim

@@ -1,0 +1,40 @@
+// The chart of the results window: every series of the live run and of the kept runs that
+// are shown, against the clock, over the whole span recorded. Kept runs are dashed and
+// drawn under the live one; a legend names each variable in its colour and each run by its
+// line. Plain QPainter, so the same drawing goes to the window, a PNG and an SVG.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace causim {
+
+class TResultsStore;
+
+struct TChartTexts {
+  QString TimeUnit; // the text of cBoxUnidades
+  QString LiveName; // the live run's name in the legend
+};
+
+// Value and tick ranges of what is drawn, rounded out to whole steps of the axes.
+struct TChartScale {
+  double TickMin = 0, TickMax = 1, TickStep = 1;
+  double ValueMin = -1, ValueMax = 1, ValueStep = 0.5;
+};
+
+TChartScale ChartScaleFor(const TResultsStore &store);
+
+void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStore &store,
+                       const TChartTexts &texts);
+
+QImage ResultsChartImage(const TResultsStore &store, QSize size, const TChartTexts &texts);
+QByteArray ResultsChartSvg(const TResultsStore &store, QSize size, const TChartTexts &texts);
+
+// An axis step of 1, 2 or 5 times a power of ten giving about `wanted` steps over `span`.
+double NiceStep(double span, int wanted);
+
+} // namespace causim

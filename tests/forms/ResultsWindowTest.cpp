@@ -1,0 +1,326 @@
+// The results and pictures as a user meets them: tooltips over each kind of object, the
+// values beside the dialogs' bars, the "Resultados" window following an animation tick by
+// tick exactly as the headless run's CSV, kept runs across "Zerar relógio", and the
+// exported pictures of the model area (PNG at 2x by pixel repetition, SVG against the
+// raster).
+#include "WindowDriver.h"
+
+#include "../image/SvgCompare.h"
+#include "cli/HeadlessRun.h"
+#include "editor/ResultsCsv.h"
+#include "forms/Fresultados.h"
+#include "forms/Fvar.h"
+#include "forms/Fveloc.h"
+#include "forms/ResultsTableModel.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <sstream>
+
+namespace causim::test {
+
+namespace {
+
+const QString kModel = QStringLiteral(CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm");
+
+QString Separated(const char *number) {
+  QString text = QString::fromLatin1(number);
+  text.replace('.', QChar::fromLatin1(fEditor->Editor.DecimalSeparator));
+  return text;
+}
+
+// The tooltip the drawing area shows for the pointer resting at p.
+QString TooltipAt(QPoint p) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) // it fades out
+    return QStringLiteral("(the last tooltip stayed)");
+  QHelpEvent help(QEvent::ToolTip, p, fEditor->iModelo->mapToGlobal(p));
+  QApplication::sendEvent(fEditor->iModelo, &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+template <class V> V &Place(int x, int y, const char *name, double level) {
+  auto owned = std::make_unique<V>();
+  V &v = *owned;
+  v.SetCanvas(fEditor->Editor.Canvas);
+  v.SetPosition(x, y);
+  v.SetName(name);
+  v.SetLevel(level);
+  v.UpdateValueFromLevel();
+  fEditor->Editor.Variables.push_back(std::move(owned));
+  return v;
+}
+
+QStringList Lines(const std::string &csv) {
+  QStringList lines = QString::fromStdString(csv).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.back().isEmpty())
+    lines.removeLast();
+  return lines;
+}
+
+std::string HeadlessCsv(const char *method, int ticks) {
+  std::ostringstream out, err;
+  const int status = RunHeadless({"--simulate", kModel.toStdString(), "--ticks",
+                                  std::to_string(ticks), "--method", method, "--csv", "-"},
+                                 out, err);
+  if (status != 0)
+    qWarning() << QString::fromStdString(err.str());
+  return out.str();
+}
+
+// The animation started from a zeroed clock with every variable plotted; the timer held so
+// only the test ticks.
+void AnimateFromZero(int ticks) {
+  for (auto &v : fEditor->Editor.Variables)
+    v->PlotInGraph = true;
+  fEditor->bRelogioClick();
+  fEditor->bPlayClick();
+  fEditor->Relogio->stop();
+  for (int i = 0; i < ticks; ++i)
+    fEditor->RelogioTimer();
+}
+
+QByteArray ReadFile(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ResultsWindowTest : public QObject {
+  Q_OBJECT
+
+private:
+  QList<TShownMessage> messages_;
+  QTemporaryDir folder_;
+
+private slots:
+  void init() {
+    messages_.clear();
+    QVERIFY(StartWindows({}, messages_));
+  }
+  void cleanup() { EndWindows(); }
+
+  void tooltipsCarryTheNumbersOfEachClass() {
+    Place<TVarContinua>(60, 60, "Chuva", 0.5);
+    Place<TVarContinuaQualquerValor>(220, 60, "Saldo", -0.5);
+    auto &heater = Place<TVarLigaDesliga>(60, 200, "Aquecedor", 0.5);
+    heater.SetThreshold(0.25);
+    auto &valve = Place<TVarLigaDesligaQualquerValor>(220, 200, "Valvula", -0.5);
+    valve.SetThreshold(0.0);
+    fEditor->Editor.Repaint();
+    auto &chuva = *fEditor->Editor.Variables[0];
+    auto &saldo = *fEditor->Editor.Variables[1];
+    fEditor->Editor.LinkSource = &chuva;
+    fEditor->Editor.LinkTarget = &saldo;
+    fEditor->Editor.LinkKind = TRelationshipKind::Rate;
+    fEditor->Editor.CreateRelationship();
+    TRelacionamento &rate = *fEditor->Editor.Relationships.back();
+    rate.SameDirection = false;
+    rate.Strength = 2.0;
+    fEditor->iModelo->update();
+
+    // Level 0.5 is Value ln 3 = 1.0986; level -0.5 is -ln 3.
+    QCOMPARE(TooltipAt({60, 60}),
+             "Chuva\nValor: " + Separated("1.0986") + "\nNível: " + Separated("0.5000"));
+    QCOMPARE(TooltipAt({220, 60}),
+             "Saldo\nValor: " + Separated("-1.0986") + "\nNível: " + Separated("-0.5000"));
+    QCOMPARE(TooltipAt({60, 200}), "Aquecedor\nValor: " + Separated("1.0986") +
+                                       "\nNível: " + Separated("0.5000") +
+                                       "\nLimiar: " + Separated("0.2500") + "\nLigada: sim");
+    QCOMPARE(TooltipAt({220, 200}), "Valvula\nValor: " + Separated("-1.0986") +
+                                        "\nNível: " + Separated("-0.5000") +
+                                        "\nLimiar: " + Separated("0.0000") + "\nLigada: não");
+    // Before any tick the relationship carries nothing; after one evaluation, 2 x ln 3
+    // against its direction.
+    const QPoint middle((chuva.X + saldo.X) / 2, chuva.Y);
+    const QString head = "Relacionamento de taxa\nDe Chuva para Saldo\nDireção: oposta\nEfeito: "
+                         "forte (" +
+                         Separated("2.0000") + ")\nEfeito agora: ";
+    QCOMPARE(TooltipAt(middle), head + "nenhum");
+    rate.EvaluateEffect();
+    QCOMPARE(TooltipAt(middle), head + Separated("-2.1972"));
+    QCOMPARE(TooltipAt({400, 330}), QString()); // over nothing
+  }
+
+  void dialogsShowTheValueBesideTheirBars() {
+    fVelocidade->scrVelocidade->setValue(50);
+    QCOMPARE(fVelocidade->lIntervalo->text(), QStringLiteral("500 ms"));
+    fVelocidade->scrVelocidade->setValue(55);
+    QCOMPARE(fVelocidade->lIntervalo->text(), QStringLiteral("451 ms"));
+    fVariavel->SelfChangeBar()->setValue(5);
+    QCOMPARE(fVariavel->SelfChangeRate()->text(), QLocale::system().toString(0.05, 'f', 2));
+    fVariavel->SelfChangeBar()->setValue(20);
+    QCOMPARE(fVariavel->SelfChangeRate()->text(), QLocale::system().toString(0.2, 'f', 2));
+  }
+
+  void seriesEqualTheHeadlessCsv_data() {
+    QTest::addColumn<QString>("method");
+    QTest::newRow("euler") << "euler";
+    QTest::newRow("rk4") << "rk4";
+  }
+  void seriesEqualTheHeadlessCsv() {
+    QFETCH(QString, method);
+    constexpr int kTicks = 60;
+    fEditor->OpenModelFile(kModel);
+    if (method == "euler")
+      fEditor->MetodoEulerClick();
+    else
+      fEditor->MetodoHangeKutaClick();
+    fEditor->Resultados1Click();
+    TfResultados *window = fEditor->Resultados;
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    AnimateFromZero(kTicks);
+    fEditor->SpeedButton2Click();
+    window->Refresh();
+
+    const QStringList headless = Lines(HeadlessCsv(method.toLatin1().constData(), kTicks));
+    QCOMPARE(headless.size(), kTicks + 2);
+    const QStringList header = headless.front().split(',');
+
+    // The table, tick by tick: each variable's column holds the CSV's value exactly.
+    TResultsTableModel *table = window->Valores;
+    QCOMPARE(table->rowCount(), kTicks + 1);
+    QCOMPARE(table->columnCount(), 4);
+    for (int row = 0; row <= kTicks; ++row) {
+      const QStringList fields = headless[row + 1].split(',');
+      QCOMPARE(table->data(table->index(row, 0), Qt::UserRole).toString(), fields[0]);
+      for (int column = 1; column < table->columnCount(); ++column) {
+        const QString name = table->headerData(column, Qt::Horizontal).toString();
+        const int at = header.indexOf(name + ".value");
+        QVERIFY(at > 0);
+        QCOMPARE(table->data(table->index(row, column), Qt::UserRole).toString(), fields[at]);
+      }
+    }
+    // The window's CSV: the same lines behind a run column.
+    const QString path = folder_.filePath(QStringLiteral("resultados.csv"));
+    QVERIFY(window->ExportCsv(path));
+    const QStringList exported = Lines(ReadFile(path).toStdString());
+    QCOMPARE(exported.size(), headless.size());
+    QCOMPARE(exported.front(), "run," + headless.front());
+    for (int i = 1; i < headless.size(); ++i)
+      QCOMPARE(exported[i], QString::fromUtf8(kLiveRunName) + "," + headless[i]);
+  }
+
+  void aKeptRunStaysAfterZeroingTheClock() {
+    fEditor->OpenModelFile(kModel);
+    fEditor->Resultados1Click();
+    TfResultados *window = fEditor->Resultados;
+    window->AskRunName = [](const QString &proposed) {
+      return proposed == QStringLiteral("Execução 1") ? QStringLiteral("Sem chuva") : QString();
+    };
+    AnimateFromZero(25);
+    const std::string before = ResultsCsv(fEditor->Editor.Results, "Sem chuva");
+    window->bGuardar->click();
+    fEditor->bRelogioClick(); // during the animation
+    for (int i = 0; i < 10; ++i)
+      fEditor->RelogioTimer();
+    fEditor->SpeedButton2Click();
+    window->Refresh();
+
+    QCOMPARE(window->lstExecucoes->count(), 2);
+    QCOMPARE(window->lstExecucoes->item(1)->text(), QStringLiteral("Sem chuva"));
+    QCOMPARE(window->lstExecucoes->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(fEditor->Editor.Results.Live().Rows(), 11u);
+    QCOMPARE(fEditor->Editor.Results.Live().Tick(0), 0);
+    // Its CSV block is the run as it was when kept.
+    const QString path = folder_.filePath(QStringLiteral("duas.csv"));
+    QVERIFY(window->ExportCsv(path));
+    const QStringList exported = Lines(ReadFile(path).toStdString());
+    const QStringList kept = Lines(before);
+    QCOMPARE(exported.mid(0, kept.size()), kept);
+    QCOMPARE(exported.size(), kept.size() + 11);
+    QVERIFY(exported.back().startsWith(QString::fromUtf8(kLiveRunName) + ",10,"));
+
+    // Unchecked, it leaves the chart but not the store.
+    window->lstExecucoes->item(1)->setCheckState(Qt::Unchecked);
+    QCOMPARE(fEditor->Editor.Results.Kept()[0].Shown, false);
+    // A new model forgets it.
+    fEditor->Editor.Modified = false;
+    fEditor->bNovoClick();
+    window->Refresh();
+    QCOMPARE(window->lstExecucoes->count(), 1);
+    QVERIFY(fEditor->Editor.Results.Kept().empty());
+  }
+
+  void pngAt2xIsThePictureWithEachPixelRepeated() {
+    fEditor->OpenModelFile(kModel);
+    fEditor->Editor.Repaint();
+    const QString one = folder_.filePath(QStringLiteral("modelo1.png"));
+    const QString two = folder_.filePath(QStringLiteral("modelo2.png"));
+    QVERIFY(fEditor->ExportModelImage(one, 1));
+    QVERIFY(fEditor->ExportModelImage(two, 2));
+    const QImage small(one), large(two);
+    const Surface &area = fEditor->iModelo->Picture();
+    QCOMPARE(small.size(), QSize(area.Width(), area.Height()));
+    QCOMPARE(large.size(), small.size() * 2);
+    // At 1x the picture is what the drawing area shows.
+    for (int y = 0; y < small.height(); ++y)
+      for (int x = 0; x < small.width(); ++x)
+        QCOMPARE(small.pixel(x, y) & 0xFFFFFF, PixelFromColor(area.Pixel(x, y)) & 0xFFFFFF);
+    for (int y = 0; y < large.height(); ++y)
+      for (int x = 0; x < large.width(); ++x)
+        QCOMPARE(large.pixel(x, y), small.pixel(x / 2, y / 2));
+  }
+
+  // Tolerance: a channel may differ by up to 48 (about a fifth of a pixel's coverage, what
+  // smoothing gives a slanted line's neighbour) anywhere; more only on the raster's edges
+  // (a pixel with a differently coloured neighbour: slanted lines, ellipses, arrow heads)
+  // or within two pixels of a name's text cell, whose glyphs are the SVG renderer's own.
+  void svgDiffersFromTheRasterOnlyNearTextAndEdges() {
+    fEditor->OpenModelFile(kModel);
+    const QString png = folder_.filePath(QStringLiteral("modelo.png"));
+    const QString svg = folder_.filePath(QStringLiteral("modelo.svg"));
+    QVERIFY(fEditor->ExportModelImage(png, 1));
+    QVERIFY(fEditor->ExportModelImage(svg, 0));
+    const std::string document = ReadFile(svg).toStdString();
+    const Surface &area = fEditor->iModelo->Picture();
+    Surface raster(area.Width(), area.Height());
+    const QImage picture(png);
+    for (int y = 0; y < raster.Height(); ++y)
+      for (int x = 0; x < raster.Width(); ++x) {
+        const QRgb p = picture.pixel(x, y);
+        raster.SetPixel(x, y, RGB(qRed(p), qGreen(p), qBlue(p)));
+      }
+    const QImage rendered = RenderSvg(document, raster.Width(), raster.Height());
+
+    QList<QRect> textCells;
+    const QRegularExpression text(QStringLiteral("<text x=\"(\\d+)\" y=\"(\\d+)\"[^>]*>([^<]*)<"));
+    for (auto m = text.globalMatch(QString::fromStdString(document)); m.hasNext();) {
+      const auto match = m.next();
+      const int width = raster.TextWidth(match.captured(3).toStdString());
+      textCells << QRect(match.captured(1).toInt(), match.captured(2).toInt() - 10, width,
+                         raster.TextHeight())
+                       .adjusted(-2, -2, 2, 2);
+    }
+    QCOMPARE(textCells.size(), 3); // Chuva, Represa, Rio
+
+    int edgeDifferences = 0, textDifferences = 0;
+    for (int y = 0; y < raster.Height(); ++y)
+      for (int x = 0; x < raster.Width(); ++x) {
+        if (ChannelDifference(SvgPixel(rendered, x, y), raster.Pixel(x, y)) <= 48)
+          continue;
+        if (std::any_of(textCells.begin(), textCells.end(),
+                        [&](const QRect &r) { return r.contains(x, y); })) {
+          ++textDifferences;
+          continue;
+        }
+        QVERIFY2(NearEdge(raster, x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        ++edgeDifferences;
+      }
+    qInfo("SVG against raster: %d pixels differ at edges, %d in text cells", edgeDifferences,
+          textDifferences);
+  }
+};
+
+} // namespace causim::test
+
+QTEST_MAIN(causim::test::ResultsWindowTest)
+#include "ResultsWindowTest.moc"

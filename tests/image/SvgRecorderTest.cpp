@@ -1,0 +1,233 @@
+// The SVG back end of the drawing surface against the raster surface, primitive by
+// primitive, rendered at 1x with QSvgRenderer. Shapes along rows and columns must match
+// pixel for pixel (their strokes run on pixel centres, so smoothing has nothing to blend);
+// ellipses and slanted lines may differ only on the pixels at their edges.
+#include "SvgCompare.h"
+
+#include "platform/SvgRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace causim::test {
+namespace {
+
+constexpr int kSide = 48;
+
+struct Case {
+  const char *name;
+  std::function<void(Surface &)> draw;
+};
+
+// Draws on a raster surface with the recorder attached; returns the SVG rendered at 1x.
+QImage DrawBoth(const Case &c, Surface &raster) {
+  TSvgRecorder svg(raster.Width(), raster.Height());
+  raster.SetRecorder(&svg);
+  c.draw(raster);
+  raster.SetRecorder(nullptr);
+  return RenderSvg(svg.Document(), raster.Width(), raster.Height());
+}
+
+void Pen(Surface &s, TColor colour, int width, PenStyle style = PenStyle::Solid) {
+  s.SetPenColor(colour);
+  s.SetPenWidth(width);
+  s.SetPenStyle(style);
+}
+
+const TColor kBlue = RGB(0, 0, 255), kGreen = RGB(0, 128, 0), kYellow = RGB(255, 255, 0);
+
+const Case kExactCases[] = {
+    {"rectangle, 1-pixel pen, solid brush",
+     [](Surface &s) {
+       Pen(s, kBlue, 1);
+       s.SetBrushColor(kYellow);
+       s.Rectangle(5, 6, 30, 21);
+     }},
+    {"rectangle, 2-pixel pen, corners reversed",
+     [](Surface &s) {
+       Pen(s, kBlue, 2);
+       s.SetBrushColor(kYellow);
+       s.Rectangle(30, 40, 8, 9);
+     }},
+    {"rectangle, 3-pixel pen, clear brush",
+     [](Surface &s) {
+       Pen(s, kGreen, 3);
+       s.SetBrushStyle(BrushStyle::Clear);
+       s.Rectangle(10, 10, 40, 35);
+     }},
+    {"rectangle without an outline",
+     [](Surface &s) {
+       Pen(s, kBlue, 1, PenStyle::Clear);
+       s.SetBrushColor(kGreen);
+       s.Rectangle(3, 4, 20, 30);
+     }},
+    {"rectangle one pixel wide",
+     [](Surface &s) {
+       Pen(s, kBlue, 1);
+       s.Rectangle(10, 5, 11, 30);
+     }},
+    {"plain fill",
+     [](Surface &s) {
+       s.SetBrushColor(kGreen);
+       s.FillRect(40, 2, 5, 12);
+     }},
+    {"pixels",
+     [](Surface &s) {
+       s.SetPixel(0, 0, kBlue);
+       s.SetPixel(47, 47, kGreen);
+       s.SetPixel(20, 13, kBlue);
+     }},
+    {"thin lines along rows and columns, both ways",
+     [](Surface &s) {
+       Pen(s, kBlue, 1);
+       s.MoveTo(3, 5);
+       s.LineTo(40, 5);
+       s.LineTo(40, 30);
+       s.LineTo(7, 30);
+       s.LineTo(7, 9);
+     }},
+    {"wide lines along rows and columns",
+     [](Surface &s) {
+       Pen(s, kGreen, 2);
+       s.MoveTo(5, 10);
+       s.LineTo(35, 10);
+       Pen(s, kBlue, 3);
+       s.MoveTo(20, 40);
+       s.LineTo(20, 15);
+       Pen(s, kBlue, 2);
+       s.MoveTo(44, 44);
+       s.LineTo(44, 44); // a single square
+     }},
+    {"dotted line along a row, gaps in the brush colour",
+     [](Surface &s) {
+       Pen(s, kBlue, 1, PenStyle::Dotted);
+       s.SetBrushColor(kYellow);
+       s.MoveTo(2, 20);
+       s.LineTo(45, 20);
+     }},
+    {"not-xor drawing is left out and leaves white",
+     [](Surface &s) {
+       Pen(s, kBlue, 1);
+       s.SetPenMode(PenMode::NotXor);
+       s.SetBrushStyle(BrushStyle::Clear);
+       s.Rectangle(5, 5, 20, 20);
+       s.Rectangle(5, 5, 20, 20); // twice: the raster is white again
+     }},
+};
+
+class SvgExactTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SvgExactTest, MatchesTheRasterPixelForPixel) {
+  Surface raster(kSide, kSide);
+  const QImage svg = DrawBoth(GetParam(), raster);
+  int differing = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      if (ChannelDifference(SvgPixel(svg, x, y), raster.Pixel(x, y)) > 0 && ++differing <= 5)
+        ADD_FAILURE() << "(" << x << ", " << y << "): svg " << std::hex << SvgPixel(svg, x, y)
+                      << " raster " << raster.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Primitives, SvgExactTest, ::testing::ValuesIn(kExactCases),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+const Case kEdgeCases[] = {
+    {"ellipse, 1-pixel pen, solid brush",
+     [](Surface &s) {
+       Pen(s, kBlue, 1);
+       s.SetBrushColor(kYellow);
+       s.Ellipse(4, 6, 44, 40);
+     }},
+    {"ellipse, 3-pixel pen, clear brush",
+     [](Surface &s) {
+       Pen(s, kGreen, 3);
+       s.SetBrushStyle(BrushStyle::Clear);
+       s.Ellipse(8, 8, 40, 30);
+     }},
+    {"ellipse without an outline",
+     [](Surface &s) {
+       Pen(s, kBlue, 1, PenStyle::Clear);
+       s.SetBrushColor(kGreen);
+       s.Ellipse(10, 5, 38, 43);
+     }},
+    {"slanted lines",
+     [](Surface &s) {
+       Pen(s, kBlue, 1);
+       s.MoveTo(2, 3);
+       s.LineTo(45, 20);
+       s.LineTo(10, 44);
+       Pen(s, kGreen, 2);
+       s.MoveTo(3, 40);
+       s.LineTo(40, 2);
+     }},
+};
+
+class SvgEdgeTest : public ::testing::TestWithParam<Case> {};
+
+// A smoothed edge pixel differs from the raster's whole pixel; away from the raster's
+// edges nothing may differ (a misplaced or missing figure would), and the figure's own
+// pixels must mostly carry its colour in the SVG too.
+TEST_P(SvgEdgeTest, DiffersOnlyAtEdges) {
+  Surface raster(kSide, kSide);
+  const QImage svg = DrawBoth(GetParam(), raster);
+  int drawn = 0, drawnMatching = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int difference = ChannelDifference(SvgPixel(svg, x, y), raster.Pixel(x, y));
+      if (!NearEdge(raster, x, y)) {
+        EXPECT_LE(difference, 0) << "(" << x << ", " << y << ")";
+      }
+      if (raster.Pixel(x, y) != kWhite) {
+        ++drawn;
+        drawnMatching += difference <= 128;
+      }
+    }
+  ASSERT_GT(drawn, 0);
+  EXPECT_GE(drawnMatching * 10, drawn * 7) << drawnMatching << " of " << drawn;
+}
+
+INSTANTIATE_TEST_SUITE_P(Primitives, SvgEdgeTest, ::testing::ValuesIn(kEdgeCases),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+// Qt's SVG renderer of this version ignores clip paths, so the clip is checked in the
+// document: a group clipped to the rectangle, closed when the clip is the whole surface.
+TEST(SvgRecorderTest, DrawingUnderAClipRectangleGoesIntoAClippedGroup) {
+  Surface raster(48, 48);
+  TSvgRecorder svg(48, 48);
+  raster.SetRecorder(&svg);
+  raster.SetClipRect({10, 12, 30, 35});
+  raster.FillRect(0, 0, 48, 48);
+  raster.SetClipRect({0, 0, 48, 48});
+  raster.SetPixel(1, 1, kBlue);
+  const std::string document = svg.Document();
+  EXPECT_NE(document.find("<clipPath id=\"c1\"><rect x=\"10\" y=\"12\" width=\"20\" "
+                          "height=\"23\"/></clipPath>"),
+            std::string::npos)
+      << document;
+  EXPECT_NE(document.find("<g clip-path=\"url(#c1)\">\n<rect x=\"0\" y=\"0\" width=\"48\" "
+                          "height=\"48\" fill=\"#ffffff\"/>\n</g>\n<rect x=\"1\" y=\"1\""),
+            std::string::npos)
+      << document;
+}
+
+TEST(SvgRecorderTest, TextIsSvgTextOnItsCellWithTheNameEscaped) {
+  Surface raster(120, 30);
+  TSvgRecorder svg(120, 30);
+  raster.SetRecorder(&svg);
+  raster.SetBrushColor(kYellow);
+  raster.SetFontColor(kBlue);
+  raster.TextOut(10, 5, "Preço & <procura>");
+  const std::string document = svg.Document();
+  const std::string cell = "<rect x=\"10\" y=\"5\" width=\"" +
+                           std::to_string(raster.TextWidth("Preço & <procura>")) + "\" height=\"" +
+                           std::to_string(raster.TextHeight()) + "\" fill=\"#ffff00\"/>";
+  EXPECT_NE(document.find(cell), std::string::npos) << document;
+  EXPECT_NE(document.find(">Preço &amp; &lt;procura&gt;</text>"), std::string::npos) << document;
+  EXPECT_NE(document.find("y=\"15\""), std::string::npos) << document; // baseline: top + ascent 10
+  EXPECT_NE(document.find("fill=\"#0000ff\""), std::string::npos) << document;
+}
+
+} // namespace
+} // namespace causim::test
