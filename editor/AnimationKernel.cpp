@@ -266,7 +266,7 @@ void TAnimationKernel::UseThreads(int threads) {
   if (!pool_ || pool_->Size() != threads_) {
     barrier_.reset();
     pool_ = std::make_unique<TWorkerPool>(threads_);
-    barrier_ = std::make_unique<std::barrier<SwapBuffers>>(threads_, SwapBuffers{this});
+    barrier_ = std::make_unique<TStageBarrier<SwapBuffers>>(threads_, SwapBuffers{this});
   }
 }
 

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "platform/Extended.h"
+#include "platform/StageBarrier.h"
 #include "platform/WorkerPool.h"
 
-#include <barrier>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -155,7 +155,7 @@ private:
   int threads_ = 1;
   std::vector<Part> parts_;
   std::unique_ptr<TWorkerPool> pool_;
-  std::unique_ptr<std::barrier<SwapBuffers>> barrier_;
+  std::unique_ptr<TStageBarrier<SwapBuffers>> barrier_;
 };
 
 } // namespace causim
