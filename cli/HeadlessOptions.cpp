@@ -28,14 +28,14 @@ namespace {
 constexpr int kMaxPictureSide = 16384;
 constexpr int kMaxJobs = 1024;
 
-struct TOptionSpec {
+struct TOptionEntry {
   const char *Name;
   const char *ValueName; // empty for a switch
   const char *Description;
   bool Repeatable = false;
 };
 
-const std::array<TOptionSpec, 17> kOptions = {{
+const std::array<TOptionEntry, 17> kOptions = {{
     {"simulate", "MODELO.csm", "anima o modelo sem janela"},
     {"ticks", "N", "passos da animação (padrão 100)"},
     {"method", "euler|rk4", "método de integração (padrão: o do modelo)"},
@@ -177,15 +177,15 @@ std::string HelpText() {
   std::string text = "uso: causim [MODELO.csm]                      abre a janela\n"
                      "     causim --simulate MODELO.csm [opções]   anima sem janela\n\n"
                      "opções:\n";
-  for (const TOptionSpec &spec : kOptions) {
-    std::string left = std::string("  --") + spec.Name;
-    if (*spec.ValueName)
-      left += std::string(" ") + spec.ValueName;
+  for (const TOptionEntry &entry : kOptions) {
+    std::string left = std::string("  --") + entry.Name;
+    if (*entry.ValueName)
+      left += std::string(" ") + entry.ValueName;
     if (left.size() < 28)
       left.resize(28, ' ');
     else
       left += "\n" + std::string(28, ' ');
-    text += left + spec.Description + "\n";
+    text += left + entry.Description + "\n";
   }
   text += "\nCAMPO: level, selfchange, threshold (variável NOME) ou strength (relacionamento\n"
           "Origem>Destino); números com ponto decimal\n";
@@ -204,12 +204,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
       return {TCommand::Help, {}, {}};
 
   QCommandLineParser parser;
-  for (const TOptionSpec &spec : kOptions)
-    parser.addOption(*spec.ValueName ? QCommandLineOption(QString::fromLatin1(spec.Name),
-                                                          QString::fromUtf8(spec.Description),
-                                                          QString::fromLatin1(spec.ValueName))
-                                     : QCommandLineOption(QString::fromLatin1(spec.Name),
-                                                          QString::fromUtf8(spec.Description)));
+  for (const TOptionEntry &entry : kOptions)
+    parser.addOption(*entry.ValueName ? QCommandLineOption(QString::fromLatin1(entry.Name),
+                                                           QString::fromUtf8(entry.Description),
+                                                           QString::fromLatin1(entry.ValueName))
+                                      : QCommandLineOption(QString::fromLatin1(entry.Name),
+                                                           QString::fromUtf8(entry.Description)));
   QStringList list{QStringLiteral("causim")};
   for (const std::string &a : args)
     list << FromBytes(a);
@@ -226,9 +226,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   }
   if (!parser.positionalArguments().isEmpty())
     return Bad("argumento inesperado: " + ToBytes(parser.positionalArguments().first()));
-  for (const TOptionSpec &spec : kOptions)
-    if (!spec.Repeatable && parser.values(QString::fromLatin1(spec.Name)).size() > 1)
-      return Bad(std::string("--") + spec.Name + " foi dada mais de uma vez");
+  for (const TOptionEntry &entry : kOptions)
+    if (!entry.Repeatable && parser.values(QString::fromLatin1(entry.Name)).size() > 1)
+      return Bad(std::string("--") + entry.Name + " foi dada mais de uma vez");
   if (parser.isSet(QStringLiteral("version")))
     return {TCommand::Version, {}, {}};
 

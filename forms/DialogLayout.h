@@ -66,7 +66,7 @@ inline QGroupBox *AddGroupBox(QWidget *parent, const char *name, const char *cap
   return box;
 }
 
-struct RadioSpec {
+struct RadioItem {
   const char *Name;
   const char *Caption;
 };
@@ -74,11 +74,11 @@ struct RadioSpec {
 // Radio buttons stacked in a group box from row `top`, one every `step` pixels, from 8
 // pixels inside its left side to its frame on the right; they exclude each other and carry
 // the ids 0, 1, ... in order.
-inline QButtonGroup *AddRadioButtons(QGroupBox *box, std::initializer_list<RadioSpec> items,
+inline QButtonGroup *AddRadioButtons(QGroupBox *box, std::initializer_list<RadioItem> items,
                                      int top, int step) {
   auto *group = new QButtonGroup(box);
   int id = 0;
-  for (const RadioSpec &item : items) {
+  for (const RadioItem &item : items) {
     auto *button = new QRadioButton(QString::fromUtf8(item.Caption), box);
     button->setObjectName(QString::fromLatin1(item.Name));
     button->setFont(DialogFont(false));

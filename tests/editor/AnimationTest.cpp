@@ -32,7 +32,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Paths, AnimationTest, ::testing::Bool(),
                          [](const auto &info) { return info.param ? "Kernel" : "PerObject"; });
 
-struct SourceSpec {
+struct SourceSetup {
   Extended Value;
   double Strength;
   bool Same;
@@ -42,7 +42,7 @@ struct CombinationCase {
   const char *Name;
   int Mode;
   bool AnyValueTarget;
-  std::vector<SourceSpec> Sources;
+  std::vector<SourceSetup> Sources;
   Extended Value;      // the target's after one tick
   Extended NextValue;  // differs where the positive floor acted
   Extended LastEffect; // Effect of the last relationship
