@@ -6,6 +6,7 @@
 #include "editor/ModelFileIO.h"
 #include "platform/NumberFormat.h"
 #include "tests/TestFolder.h"
+#include "tests/cli/RateModel.h"
 
 #include <gtest/gtest.h>
 
@@ -178,56 +179,7 @@ TEST_F(CommandLineTest, SetChangesEachFieldAndNothingElse) {
 TEST_F(CommandLineTest, SetValuesDriveTheAnimation) {
   const std::string model = folder.Path("taxa.csm");
   std::string error;
-  ASSERT_TRUE(SaveModelLines(model,
-                             {"CAUSIM - VERSAO 1.0",
-                              "",
-                              "VARIAVEL------------------------------------------",
-                              "VARIAVEL CONTINUA",
-                              "Fonte",
-                              "100",
-                              "100",
-                              "0,5",
-                              "0",
-                              "NAO TRACAR GRAFICO",
-                              "2",
-                              "ACORDADA",
-                              "AUTOMUDANCA: DIMINUI",
-                              "0",
-                              "COMBINACAO DE RELACIONAMENTOS: SOMA",
-                              "",
-                              "VARIAVEL------------------------------------------",
-                              "VARIAVEL CONTINUA",
-                              "Alvo",
-                              "300",
-                              "100",
-                              "0",
-                              "255",
-                              "TRACAR GRAFICO",
-                              "1",
-                              "ACORDADA",
-                              "AUTOMUDANCA: DIMINUI",
-                              "0",
-                              "COMBINACAO DE RELACIONAMENTOS: SOMA",
-                              "",
-                              "RELACIONAMENTO------------------------------------",
-                              "200",
-                              "100",
-                              "0",
-                              "1",
-                              "1",
-                              "DIRECAO: MESMA",
-                              "ACORDADO",
-                              "1",
-                              "",
-                              "AMBIENTE------------------------------------------",
-                              "1",
-                              "0",
-                              "segundos",
-                              "100",
-                              "",
-                              "FIM"},
-                             error))
-      << error;
+  ASSERT_TRUE(SaveModelLines(model, RateModel("1"), error)) << error;
   auto alvoAfterTen = [&](std::vector<std::string> sets) {
     std::vector<std::string> args = {"--simulate", model, "--ticks", "10"};
     for (const std::string &s : sets)
