@@ -46,7 +46,7 @@ void BM_ReadModel(benchmark::State &state) {
   editor.AttachCanvas(&area);
   const auto &lines = ModelLines();
   for (auto _ : state) {
-    TReadResult result = editor.ReadModel(lines);
+    TModelFileResult result = editor.ReadModel(lines);
     if (!result.Ok())
       state.SkipWithError(result.Message().c_str());
   }

@@ -131,19 +131,22 @@ int Fail(std::ostream &err, const std::string &error) {
   return kExitBadInput;
 }
 
+// A bad line is named after its file, as compilers do; the system's reasons name the file.
+int Fail(std::ostream &err, const TModelFileResult &read, const std::string &path) {
+  if (read.Line == 0)
+    return Fail(err, read.Message());
+  err << path << ": " << read.Message() << "\n";
+  return kExitBadInput;
+}
+
 int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   std::string error;
   TVariantRun run(o);
-  TModelFileLines file;
-  if (!file.Open(o.ModelPath, error) || !OutputsMayBeWritten(o, error))
+  const TModelFileResult read = run.Editor().OpenFile(o.ModelPath);
+  if (!read.Ok())
+    return Fail(err, read, o.ModelPath);
+  if (!OutputsMayBeWritten(o, error))
     return Fail(err, error);
-  TReadResult read = run.Read(file);
-  if (!file.ReadWell(error))
-    return Fail(err, error);
-  if (!read.Ok()) {
-    err << o.ModelPath << ": " << read.Message() << "\n";
-    return kExitBadInput;
-  }
   if (!run.Apply(o.Sets, {}, {}, error))
     return Fail(err, error);
 
@@ -186,9 +189,9 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
                                std::string_view(svg.constData(), std::size_t(svg.size())), error));
   }
   if (o.SavePath) {
-    std::vector<std::string> lines;
-    run.Editor().WriteModel(lines);
-    report(SaveModelLines(*o.SavePath, lines, error));
+    const TModelFileResult saved = run.Editor().SaveFile(*o.SavePath);
+    error = saved.Message();
+    report(saved.Ok());
   }
   return ok ? 0 : kExitBadInput;
 }
@@ -203,11 +206,9 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
 
   // Every name, field and both ends of every range are checked before any variant runs.
   TVariantRun probe(o);
-  TReadResult read = probe.Read(model);
-  if (!read.Ok()) {
-    err << o.ModelPath << ": " << read.Message() << "\n";
-    return kExitBadInput;
-  }
+  const TModelFileResult read = probe.Read(model);
+  if (!read.Ok())
+    return Fail(err, read, o.ModelPath);
   std::vector<double> from, to;
   for (const TSweep &s : o.Sweeps) {
     from.push_back(s.From);

@@ -67,11 +67,7 @@ TVariantRun::TVariantRun(const THeadlessOptions &options)
   editor_.ResetGraph();
 }
 
-TReadResult TVariantRun::Read(TLineSource &lines) {
-  return editor_.ReadModel(lines);
-}
-
-TReadResult TVariantRun::Read(const std::vector<std::string> &lines) {
+TModelFileResult TVariantRun::Read(const std::vector<std::string> &lines) {
   return editor_.ReadModel(lines);
 }
 

@@ -19,8 +19,7 @@ public:
   TVariantRun(const TVariantRun &) = delete;
   TVariantRun &operator=(const TVariantRun &) = delete;
 
-  TReadResult Read(TLineSource &lines);
-  TReadResult Read(const std::vector<std::string> &lines);
+  TModelFileResult Read(const std::vector<std::string> &lines);
   // The --set values, then one value per sweep; false with the reason.
   bool Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
              const std::vector<double> &sweepValues, std::string &error);

@@ -2,7 +2,7 @@
 // every line; UTF-8 lines inside the program. Reading streams the lines; saving is atomic.
 #pragma once
 
-#include "editor/ModelRead.h"
+#include "editor/LineSource.h"
 
 #include <string>
 #include <vector>

@@ -16,7 +16,8 @@
 
 #include "editor/DialogPorts.h"
 #include "editor/EditorHost.h"
-#include "editor/ModelRead.h"
+#include "editor/LineSource.h"
+#include "editor/ModelFileResult.h"
 #include "editor/ResultsStore.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
@@ -102,10 +103,20 @@ public:
   void EditSelected();
   void DeleteSelected();
 
-  // Model file.
+  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear Modified, and
+  // ReadModel shows the refusal of a wrong header through the host.
   void WriteModel(std::vector<std::string> &lines);
-  TReadResult ReadModel(const std::vector<std::string> &lines);
-  TReadResult ReadModel(TLineSource &lines);
+  // The same lines, leaving Modified alone: copies that are not the user's file (autosave).
+  void WriteLines(std::vector<std::string> &lines) const;
+  TModelFileResult ReadModel(const std::vector<std::string> &lines);
+  TModelFileResult ReadModel(TLineSource &lines);
+
+  // Opening and saving a model file (uEditorOpenSave.cpp): the way every caller does it.
+  // Modified is cleared when a model was read in (whole, or up to a bad line) or saved; a file
+  // refused or not reached leaves it, and the model, alone. Nothing is shown: the caller
+  // reports the result.
+  TModelFileResult OpenFile(const std::string &path);
+  TModelFileResult SaveFile(const std::string &path);
 
   // Fields, in declaration order.
   Surface *Canvas = nullptr;
@@ -159,6 +170,10 @@ private:
   void ApplyRelationshipDialog(TRelationshipDialogPort &dialog);
   void ApplyVariableDialog(TVariableDialogPort &dialog);
   void SetToolRelationship(TRelationshipKind kind);
+
+  // Model file: reading the lines without touching Modified before the header is accepted and
+  // without showing its refusal.
+  TModelFileResult ReadLines(TLineSource &lines);
 
   // Step phases.
   void RememberPreviousValues();

@@ -39,7 +39,8 @@ int KeywordIndex(const std::string &line, const char *const (&table)[3]) {
   return 0;
 }
 
-// A line that does not hold what its place in the file asks for.
+// A line that does not hold what its place in the file asks for: thrown from deep inside a
+// record, caught in ReadLines, which turns it into the result. It never leaves the reader.
 struct TLineError {
   int Line;
   std::string Expected;
@@ -103,6 +104,10 @@ private:
 
 void TEditor::WriteModel(std::vector<std::string> &lines) {
   Modified = false;
+  WriteLines(lines);
+}
+
+void TEditor::WriteLines(std::vector<std::string> &lines) const {
   const char sep = DecimalSeparator;
   auto real = [sep](Extended v) { return FormatReal(v, sep); };
   lines.clear();
@@ -245,19 +250,25 @@ void ReadEnvironment(TLineReader &in, TEditor &editor) {
 
 } // namespace
 
-TReadResult TEditor::ReadModel(const std::vector<std::string> &lines) {
+TModelFileResult TEditor::ReadModel(const std::vector<std::string> &lines) {
   TVectorLines source(lines);
   return ReadModel(source);
 }
 
-TReadResult TEditor::ReadModel(TLineSource &lines) {
+TModelFileResult TEditor::ReadModel(TLineSource &lines) {
   Modified = false;
+  TModelFileResult read = ReadLines(lines);
+  if (read.Outcome == TModelFileResult::Status::Refused)
+    Host.ShowInformation(kRefusedFileMessage);
+  return read;
+}
+
+TModelFileResult TEditor::ReadLines(TLineSource &lines) {
+  using Status = TModelFileResult::Status;
   TLineReader in(lines);
   in.NextLine();
-  if (in.CurrentLine != kw::kHeader) {
-    Host.ShowInformation(kRefusedFileMessage);
-    return {TReadResult::Status::Refused, 1, std::string("\"") + kw::kHeader + "\""};
-  }
+  if (in.CurrentLine != kw::kHeader)
+    return {Status::Refused, {}, 1, kRefusedFileMessage};
   Clear();
   in.NextLine();
   in.NextLine();
@@ -269,7 +280,7 @@ TReadResult TEditor::ReadModel(TLineSource &lines) {
     if (in.CurrentLine == kw::kEnvironmentMarker)
       ReadEnvironment(in, *this);
   } catch (const TLineError &e) {
-    return {TReadResult::Status::Failed, e.Line, e.Expected};
+    return {Status::Failed, {}, e.Line, "esperado " + e.Expected};
   }
   DrawAll();
   return {};

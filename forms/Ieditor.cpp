@@ -390,7 +390,7 @@ void TfEditor::SetTimerInterval(int milliseconds) {
 }
 
 void TfEditor::ShowInformation(const std::string &text) {
-  Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(text), openingFile_);
+  Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(text), QString());
 }
 
 void TfEditor::ShowSelectionToolDown() {

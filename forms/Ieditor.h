@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QAction;
 class QComboBox;
@@ -144,8 +143,6 @@ public:
   TEditor Editor;
   TWindowDialogs Dialogs;
   std::unique_ptr<QPrinter> Printer;
-  // Lines of the model file on their way to and from the disk.
-  std::vector<std::string> MemoArquivo;
   // Every edit goes through it, so that each becomes an undo step.
   TEditRecorder Recorder{Editor};
   QUndoStack *Historico = nullptr;
@@ -229,7 +226,7 @@ private:
 
   // Asking to save (new, open, closing): false abandons the command.
   bool AskToSave();
-  // WriteModel and the lines to the file; reports a failure and keeps Modified.
+  // Saves the model to the file; reports a failure (Modified then stays as it was).
   bool WriteModelTo(const QString &path);
   // Renders the client area to the printer on one page.
   void PrintClientArea();
@@ -245,8 +242,6 @@ private:
   int timerInterval_ = 1;
   bool timerEnabled_ = false;
   QString fileName_;
-  // The file being opened: messages shown while reading it name it.
-  QString openingFile_;
 };
 
 // The windows of the program, set as they are created (ProgramStart).

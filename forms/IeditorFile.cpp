@@ -2,7 +2,6 @@
 // whether to save first), the command line, and printing the window.
 #include "forms/Ieditor.h"
 
-#include "editor/ModelFileIO.h"
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
@@ -43,18 +42,14 @@ QString WithDefaultExtension(const QString &path) {
 }
 
 bool TfEditor::WriteModelTo(const QString &path) {
-  const bool wasModified = Editor.Modified;
-  Editor.WriteModel(MemoArquivo);
-  std::string error;
-  if (SaveModelLines(LocalPath(path), MemoArquivo, error)) {
+  const TModelFileResult saved = Editor.SaveFile(LocalPath(path));
+  if (saved.Ok()) {
     ModelSaved(path);
     return true;
   }
-  // WriteModel cleared the flag before the write failed: the work is still unsaved.
-  Editor.Modified = wasModified;
   Dialogs.ShowMessage(QMessageBox::Critical,
                       QStringLiteral("Não foi possível gravar o modelo em \"%1\".").arg(path),
-                      QString::fromStdString(error));
+                      QString::fromStdString(saved.Message()));
   return false;
 }
 
@@ -110,45 +105,34 @@ void TfEditor::bAbrirClick() {
 
 void TfEditor::OpenModelFile(const QString &path) {
   SetGraphPanelHeight(100);
-  std::string error;
-  TModelFileLines file;
-  if (!file.Open(LocalPath(path), error)) {
-    Dialogs.ShowMessage(QMessageBox::Critical,
-                        QStringLiteral("Não foi possível abrir \"%1\".").arg(path),
-                        QString::fromStdString(error));
+  using Status = TModelFileResult::Status;
+  const TModelFileResult opened = Editor.OpenFile(LocalPath(path));
+  const QString cannotOpen = QStringLiteral("Não foi possível abrir \"%1\".").arg(path);
+  if (opened.Outcome == Status::FileError) {
+    Dialogs.ShowMessage(QMessageBox::Critical, cannotOpen,
+                        QString::fromStdString(opened.Message()));
     return;
   }
-  const bool wasModified = Editor.Modified;
-  openingFile_ = path; // the header's message names the file
-  TReadResult read = Editor.ReadModel(file);
-  openingFile_.clear();
-  if (!file.ReadWell(error) && read.Outcome == TReadResult::Status::Ok)
-    read = {TReadResult::Status::Failed, 0, {}};
+  // The file was read, its header at least.
   bReinicializar->setEnabled(false);
-  switch (read.Outcome) {
-  case TReadResult::Status::Ok:
+  if (opened.Ok()) {
     fileName_ = path;
     SetCaptionFileName(path);
     ShowBlankGraph();
     ModelReplaced();
     RememberRecentFile(path);
-    break;
-  case TReadResult::Status::Refused:
+  } else if (opened.Outcome == Status::Refused) {
     // The model on screen is untouched, and so are its unsaved changes.
-    Editor.Modified = wasModified;
-    break;
-  case TReadResult::Status::Failed:
+    Dialogs.ShowMessage(QMessageBox::Information, QString::fromUtf8(kRefusedFileMessage), path);
+  } else {
     // What was read before the bad line is on screen; it is no file's model, so "Salvar"
     // must ask for a name rather than write over the file that failed.
-    Editor.Repaint();
     ShowBlankGraph();
     ModelReplaced();
     fileName_.clear();
     SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
-    Dialogs.ShowMessage(QMessageBox::Critical,
-                        QStringLiteral("Não foi possível abrir \"%1\".").arg(path),
-                        QString::fromStdString(error.empty() ? read.Message() : error));
-    break;
+    Dialogs.ShowMessage(QMessageBox::Critical, cannotOpen,
+                        QString::fromStdString(opened.Message()));
   }
   iModelo->update();
 }

@@ -4,7 +4,6 @@
 // window's place remembered between runs.
 #include "forms/Ieditor.h"
 
-#include "editor/ModelFileIO.h"
 #include "forms/ModelArea.h"
 #include "forms/UndoCommand.h"
 #include "forms/UserSettings.h"
@@ -294,8 +293,7 @@ void TfEditor::AutosaveNow() {
   if (!Editor.Modified)
     return;
   std::vector<std::string> lines;
-  Editor.WriteModel(lines);
-  Editor.Modified = true; // the user's file is still behind
+  Editor.WriteLines(lines); // a copy: the user's file is still behind, Modified stays
   std::string error;
   // The recovering run may start in another folder.
   const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absoluteFilePath();
@@ -332,12 +330,11 @@ void TfEditor::OfferRecovery() {
 bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
   if (!AskToSave())
     return false;
-  std::string error;
-  if (!LoadModelLines(QFile::encodeName(lost.Path).toStdString(), MemoArquivo, error) ||
-      Editor.ReadModel(MemoArquivo).Outcome != TReadResult::Status::Ok) {
+  const TModelFileResult recovered = Editor.OpenFile(QFile::encodeName(lost.Path).toStdString());
+  if (!recovered.Ok()) {
     Dialogs.ShowMessage(QMessageBox::Critical,
                         QStringLiteral("Não foi possível abrir \"%1\".").arg(lost.Path),
-                        QString::fromStdString(error));
+                        QString::fromStdString(recovered.Message()));
     return false;
   }
   ModelReplaced();

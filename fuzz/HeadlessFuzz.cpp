@@ -2,7 +2,6 @@
 // disk. The run must end with status 0 or 2 and leave no temporary file behind; a model it
 // saved must read back and write again to the same bytes.
 #include "cli/HeadlessRun.h"
-#include "editor/ModelFileIO.h"
 #include "editor/uEditor.h"
 #include "platform/OutputFile.h"
 
@@ -49,18 +48,11 @@ void RequireNoTemporaries() {
 // Reads a saved model into a fresh editor on an area of the run's size and writes it again.
 void RequireStableRoundTrip(const std::string &saved, const std::string &again) {
   using namespace causim;
-  std::vector<std::string> lines;
-  std::string error;
-  if (!LoadModelLines(saved, lines, error))
-    std::abort();
   Surface area(kAreaWidth, kAreaHeight);
   TPlainEditorHost host;
   TEditor editor(host);
   editor.AttachCanvas(&area);
-  if (!editor.ReadModel(lines).Ok())
-    std::abort();
-  editor.WriteModel(lines);
-  if (!SaveModelLines(again, lines, error) || Bytes(again) != Bytes(saved))
+  if (!editor.OpenFile(saved).Ok() || !editor.SaveFile(again).Ok() || Bytes(again) != Bytes(saved))
     std::abort();
 }
 

@@ -105,11 +105,11 @@ TEST_F(ModelFileLinesTest, TheReaderPullsOnlyTheLinesItNeeds) {
   const struct {
     const char *name;
     std::string bytes;
-    TReadResult::Status outcome;
+    TModelFileResult::Status outcome;
     int pulled;
   } cases[] = {
-      {"no header", feeds, TReadResult::Status::Refused, 1},
-      {"header then nothing", "CAUSIM - VERSAO 1.0\r\n" + feeds, TReadResult::Status::Ok, 3},
+      {"no header", feeds, TModelFileResult::Status::Refused, 1},
+      {"header then nothing", "CAUSIM - VERSAO 1.0\r\n" + feeds, TModelFileResult::Status::Ok, 3},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 class ModelReadTest : public ::testing::Test, public ModelFileFixture {
 protected:
-  TReadResult Read(const Lines &lines) { return editor.ReadModel(lines); }
+  TModelFileResult Read(const Lines &lines) { return editor.ReadModel(lines); }
 
   // The worked example with one line (1-based) replaced.
   static Lines ExampleWith(int line, const std::string &text) {
@@ -82,15 +82,15 @@ TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
     SCOPED_TRACE(header);
     editor.Modified = true;
     host.Messages.clear();
-    TReadResult result = Read(ExampleWith(1, header));
-    EXPECT_EQ(result.Outcome, TReadResult::Status::Refused);
+    TModelFileResult result = Read(ExampleWith(1, header));
+    EXPECT_EQ(result.Outcome, TModelFileResult::Status::Refused);
     EXPECT_EQ(result.Line, 1);
     ASSERT_EQ(host.Messages, Lines{"Este arquivo não pode ser aberto nesta versão do Causim"});
     EXPECT_EQ(editor.Variables.size(), 2u);
     EXPECT_EQ(editor.Relationships.size(), 1u);
     EXPECT_FALSE(editor.Modified) << "reading clears the flag even when it stops at the header";
   }
-  EXPECT_TRUE(Read({}).Outcome == TReadResult::Status::Refused);
+  EXPECT_TRUE(Read({}).Outcome == TModelFileResult::Status::Refused);
 }
 
 TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
@@ -119,10 +119,10 @@ TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    TReadResult result = Read(ExampleWith(c.line, c.text));
-    EXPECT_EQ(result.Outcome, TReadResult::Status::Failed);
+    TModelFileResult result = Read(ExampleWith(c.line, c.text));
+    EXPECT_EQ(result.Outcome, TModelFileResult::Status::Failed);
     EXPECT_EQ(result.Line, c.line);
-    EXPECT_NE(result.Expected.find(c.expected), std::string::npos) << result.Expected;
+    EXPECT_NE(result.Reason.find(c.expected), std::string::npos) << result.Reason;
     EXPECT_NE(result.Message().find("linha " + std::to_string(c.line)), std::string::npos);
     EXPECT_EQ(editor.Variables.size(), c.variablesKept);
     EXPECT_EQ(editor.Relationships.size(), c.relationshipsKept);
@@ -143,8 +143,8 @@ TEST_F(ModelReadTest, ShortFilesAndMisplacedMarkers) {
   EXPECT_TRUE(Read(ExampleUpTo(40)).Ok());
   EXPECT_EQ(editor.Relationships.size(), 1u);
   // Cut inside a record: keywords fall back, numbers fail at the missing line.
-  TReadResult cut = Read(ExampleUpTo(25));
-  EXPECT_EQ(cut.Outcome, TReadResult::Status::Failed);
+  TModelFileResult cut = Read(ExampleUpTo(25));
+  EXPECT_EQ(cut.Outcome, TModelFileResult::Status::Failed);
   EXPECT_EQ(cut.Line, 28);
   EXPECT_EQ(editor.Variables.size(), 1u);
   // A variable record after a relationship record ends the reading there, silently.
@@ -236,8 +236,8 @@ TEST_F(ModelReadTest, ClockReadsAndWritesThe64BitRange) {
     editor.WriteModel(written);
     EXPECT_EQ(written, file);
   }
-  TReadResult beyond = Read(ExampleWith(43, "9223372036854775808"));
-  EXPECT_EQ(beyond.Outcome, TReadResult::Status::Failed);
+  TModelFileResult beyond = Read(ExampleWith(43, "9223372036854775808"));
+  EXPECT_EQ(beyond.Outcome, TModelFileResult::Status::Failed);
   EXPECT_EQ(beyond.Line, 43);
 }
 
