@@ -103,8 +103,8 @@ public:
   void EditSelected();
   void DeleteSelected();
 
-  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear Modified, and
-  // ReadModel shows the refusal of a wrong header through the host.
+  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear Modified, even
+  // when reading stops at the header.
   void WriteModel(std::vector<std::string> &lines);
   // The same lines, leaving Modified alone: copies that are not the user's file (autosave).
   void WriteLines(std::vector<std::string> &lines) const;
@@ -171,8 +171,7 @@ private:
   void ApplyVariableDialog(TVariableDialogPort &dialog);
   void SetToolRelationship(TRelationshipKind kind);
 
-  // Model file: reading the lines without touching Modified before the header is accepted and
-  // without showing its refusal.
+  // Model file: reading the lines without touching Modified before the header is accepted.
   TModelFileResult ReadLines(TLineSource &lines);
 
   // Step phases.

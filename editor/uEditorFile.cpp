@@ -257,10 +257,7 @@ TModelFileResult TEditor::ReadModel(const std::vector<std::string> &lines) {
 
 TModelFileResult TEditor::ReadModel(TLineSource &lines) {
   Modified = false;
-  TModelFileResult read = ReadLines(lines);
-  if (read.Outcome == TModelFileResult::Status::Refused)
-    Host.ShowInformation(kRefusedFileMessage);
-  return read;
+  return ReadLines(lines);
 }
 
 TModelFileResult TEditor::ReadLines(TLineSource &lines) {

@@ -85,7 +85,8 @@ TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
     TModelFileResult result = Read(ExampleWith(1, header));
     EXPECT_EQ(result.Outcome, TModelFileResult::Status::Refused);
     EXPECT_EQ(result.Line, 1);
-    ASSERT_EQ(host.Messages, Lines{"Este arquivo não pode ser aberto nesta versão do Causim"});
+    EXPECT_EQ(result.Message(), "linha 1: Este arquivo não pode ser aberto nesta versão do Causim");
+    EXPECT_TRUE(host.Messages.empty()) << "the caller shows the refusal";
     EXPECT_EQ(editor.Variables.size(), 2u);
     EXPECT_EQ(editor.Relationships.size(), 1u);
     EXPECT_FALSE(editor.Modified) << "reading clears the flag even when it stops at the header";
