@@ -38,9 +38,7 @@ public:
 
   Lines Model() {
     Lines lines;
-    const bool modified = Editor.Modified;
-    Editor.WriteModel(lines);
-    Editor.Modified = modified;
+    Editor.WriteLines(lines);
     return lines;
   }
 

@@ -38,8 +38,7 @@ int main(int argc, char **argv) {
   ClickAt(320, 200);
 
   std::vector<std::string> lines;
-  editor.WriteModel(lines);
-  editor.Modified = true;
+  editor.WriteLines(lines);
   QFile expected(QString::fromLocal8Bit(argv[1]));
   if (!expected.open(QIODevice::WriteOnly))
     return 4;

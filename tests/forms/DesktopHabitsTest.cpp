@@ -44,9 +44,7 @@ TEditor &Editor() {
 // The model file's lines, leaving Modified as it was.
 Lines ModelLines() {
   Lines lines;
-  const bool modified = Editor().Modified;
-  Editor().WriteModel(lines);
-  Editor().Modified = modified;
+  Editor().WriteLines(lines);
   return lines;
 }
 
