@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (editor.Relationships.size() <= 64 && editor.Variables.size() <= 64) {
     editor.StartAnimation();
     editor.SaveValuesBeforeAnimation();
-    for (int method : {TMethod::RungeKutta, TMethod::Euler}) {
+    for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
       editor.SetIntegrationMethod(method);
       editor.Step();
       CheckState(editor);
