@@ -32,6 +32,9 @@ template <class Combine> constexpr TCombination CombinationOf(Combine how) {
 // entries evenly (about 7 ns per variable and stage against 2 ns per relationship).
 constexpr std::uint64_t kEntryCost = 3;
 
+// The plan's sort key keeps an entry's number of acting relationships in 24 bits.
+constexpr std::uint64_t kMostCounted = 0xFFFFFF;
+
 } // namespace
 
 bool TAnimationKernel::Build(const VariableList &variables, const RelationshipList &relationships) {
@@ -155,11 +158,11 @@ void TAnimationKernel::Prepare() {
     relSlot_[j] = HasConstantOutput(onOff) ? static_cast<std::uint32_t>(n + s) : s;
   }
   PlanEntries();
-  SplitIntoParts();
 }
 
-// The awake variables in runs of one combination and kind, each run by number of acting
-// relationships, with their edges in the order of their own lists.
+// The awake variables, each thread's range of them in runs of one combination and kind,
+// each run by number of acting relationships, with their edges in the order of their own
+// lists.
 void TAnimationKernel::PlanEntries() {
   entries_.clear();
   order_.clear();
@@ -185,10 +188,13 @@ void TAnimationKernel::PlanEntries() {
     e.Floor = positive_[i];
     e.SelfChange = SignedSelfChangeRate(v->SelfChangeRate, v->SelfChangeDecreases);
     const std::uint64_t run = static_cast<std::uint64_t>(e.How) << 1 | e.Proportion;
-    order_.push_back(run << 56 | std::min<std::uint64_t>(count, 0xFFFFFF) << 32 | entries_.size());
+    order_.push_back(run << 56 | std::min<std::uint64_t>(count, kMostCounted) << 32 |
+                     entries_.size());
     entries_.push_back(e);
   }
-  std::sort(order_.begin(), order_.end());
+  SplitIntoParts();
+  for (const Part &part : parts_)
+    std::sort(order_.begin() + part.EntryBegin, order_.begin() + part.EntryEnd);
 
   sorted_.resize(entries_.size());
   states_.resize(entries_.size());
@@ -218,22 +224,35 @@ void TAnimationKernel::PlanEntries() {
     runs_.back().End = static_cast<std::uint32_t>(p + 1);
     states_[p].Next = vars_[e.Var]->NextValue;
   }
+  for (Part &part : parts_)
+    for (const Run &run : runs_) {
+      const std::uint32_t begin = std::max(run.Begin, part.EntryBegin);
+      const std::uint32_t end = std::min(run.End, part.EntryEnd);
+      if (begin < end)
+        part.Runs.push_back({begin, end, run.How, run.Proportion});
+    }
 }
 
-// The threads' shares: contiguous slices of the plan of about equal cost, each run cut at
-// the slices' ends; the relationships and write-backs in equal slices.
+// The threads' shares: contiguous ranges of variables of about equal cost, so that no two
+// threads write values into one cache line (each part's entries are then sorted into runs
+// within it); the relationships and write-backs in equal slices. Called with order_ still
+// in variable order.
 void TAnimationKernel::SplitIntoParts() {
-  const std::uint32_t count = static_cast<std::uint32_t>(sorted_.size());
+  const std::uint32_t count = static_cast<std::uint32_t>(order_.size());
   int threads = threadsWanted_;
-  if (threads <= 0) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads = count < kThreadedFrom ? 1 : std::min<int>(cores, count / kVariablesPerThread);
+  if (threads <= 0 && count < kThreadedFrom) {
+    threads = 1;
+  } else if (threads <= 0) {
+    // Asked once: the answer does not change while the program runs.
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min<int>(cores, count / kVariablesPerThread);
   }
   UseThreads(threads);
 
+  auto cost = [this](std::uint32_t p) { return kEntryCost + (order_[p] >> 32 & kMostCounted); };
   std::uint64_t total = 0;
-  for (const Entry &e : sorted_)
-    total += kEntryCost + (e.EdgeEnd - e.EdgeBegin);
+  for (std::uint32_t p = 0; p < count; ++p)
+    total += cost(p);
   parts_.assign(threads_, Part{});
   std::uint32_t p = 0;
   std::uint64_t done = 0;
@@ -242,19 +261,11 @@ void TAnimationKernel::SplitIntoParts() {
     Part &part = parts_[t];
     part.EntryBegin = p;
     const std::uint64_t until = total * static_cast<std::uint64_t>(t + 1) / threads_;
-    while (p < count && (t + 1 == threads_ || done < until)) {
-      done += kEntryCost + (sorted_[p].EdgeEnd - sorted_[p].EdgeBegin);
-      ++p;
-    }
+    while (p < count && (t + 1 == threads_ || done < until))
+      done += cost(p++);
     part.EntryEnd = p;
     part.RelBegin = static_cast<std::uint32_t>(std::uint64_t{m} * t / threads_);
     part.RelEnd = static_cast<std::uint32_t>(std::uint64_t{m} * (t + 1) / threads_);
-    for (const Run &run : runs_) {
-      const std::uint32_t begin = std::max(run.Begin, part.EntryBegin);
-      const std::uint32_t end = std::min(run.End, part.EntryEnd);
-      if (begin < end)
-        part.Runs.push_back({begin, end, run.How, run.Proportion});
-    }
   }
 }
 
