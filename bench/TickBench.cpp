@@ -87,8 +87,10 @@ void Sizes(benchmark::internal::Benchmark *b, bool withPath) {
         continue;
       }
       b->Args({vars, euler, 1, 1});
-      if (vars >= 1000)
+      if (vars >= 1000) {
         b->Args({vars, euler, 1, 2});
+        b->Args({vars, euler, 1, 0});
+      }
       b->Args({vars, euler, 0, 1});
     }
   // Wall-clock time, so that a tick split between threads counts as the time it takes.
@@ -96,12 +98,13 @@ void Sizes(benchmark::internal::Benchmark *b, bool withPath) {
   b->Unit(benchmark::kMicrosecond);
 }
 
-// Where splitting a tick starts to pay: the kernel on one and on two threads.
+// Where splitting a tick starts to pay: the kernel on one and on two threads, and left to
+// choose.
 void ThreadSizes(benchmark::internal::Benchmark *b) {
   b->ArgNames({"vars", "euler", "kernel", "threads"});
   for (long vars : {500, 1000, 1500, 2000, 3000, 5000})
     for (long euler : {0, 1})
-      for (long threads : {1, 2})
+      for (long threads : {1, 2, 0})
         b->Args({vars, euler, 1, threads});
   b->UseRealTime();
   b->Unit(benchmark::kMicrosecond);

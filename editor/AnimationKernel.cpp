@@ -9,6 +9,7 @@
 #include "model/uVar.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -240,12 +241,16 @@ void TAnimationKernel::PlanEntries() {
 void TAnimationKernel::SplitIntoParts() {
   const std::uint32_t count = static_cast<std::uint32_t>(order_.size());
   int threads = threadsWanted_;
-  if (threads <= 0 && count < kThreadedFrom) {
-    threads = 1;
-  } else if (threads <= 0) {
+  if (threads <= 0) {
     // Asked once: the answer does not change while the program runs.
     static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::min<int>(cores, count / kVariablesPerThread);
+    const int offered =
+        count < kThreadedFrom ? 1 : std::min<int>(cores, count / kVariablesPerThread);
+    if (offered != threadsOffered_) {
+      threadsOffered_ = offered;
+      choice_.Reset(offered);
+    }
+    threads = choice_.ThreadsForNextTick();
   }
   UseThreads(threads);
 
@@ -402,10 +407,13 @@ bool TAnimationKernel::Integrate(const VariableList &variables,
     if (!Build(variables, relationships))
       return false;
   Prepare();
+  const auto start = std::chrono::steady_clock::now();
   if (threads_ == 1)
     RunTick(0, euler);
   else
     pool_->Run([this, euler](int part) { RunTick(part, euler); });
+  if (threadsWanted_ <= 0)
+    choice_.Record(std::chrono::steady_clock::now() - start);
   return true;
 }
 

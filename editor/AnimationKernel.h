@@ -9,6 +9,7 @@
 // effects in list order, so the sums are those of one thread. One barrier ends a stage.
 #pragma once
 
+#include "editor/ThreadChoice.h"
 #include "platform/Extended.h"
 #include "platform/StageBarrier.h"
 #include "platform/WorkerPool.h"
@@ -43,14 +44,15 @@ public:
   // Drops the structure read by Build, so the next Integrate reads it afresh.
   void Forget() { built_ = false; }
 
-  // Threads for the stages: 0 chooses by the size of the tick (one thread below
-  // kThreadedFrom awake variables), any other number is used as it is.
+  // Threads for the stages: 0 chooses (one thread below kThreadedFrom awake variables;
+  // from there one or one per core, whichever TThreadChoice times faster), any other
+  // number is used as it is.
   void SetThreads(int threads) { threadsWanted_ = threads; }
   // Threads the last tick ran on.
   int ThreadsUsed() const { return threads_; }
 
-  // Awake variables from which a tick is split, and the least each thread then takes
-  // (measured; bench/README.md).
+  // Awake variables from which splitting a tick is tried, and the least each thread then
+  // takes (bench/README.md).
   static constexpr std::uint32_t kThreadedFrom = 2000;
   static constexpr std::uint32_t kVariablesPerThread = kThreadedFrom / 2;
 
@@ -153,6 +155,8 @@ private:
   // Threads.
   int threadsWanted_ = 0;
   int threads_ = 1;
+  int threadsOffered_ = 1; // what the choice was last reset to try against one
+  TThreadChoice choice_;
   std::vector<Part> parts_;
   std::unique_ptr<TWorkerPool> pool_;
   std::unique_ptr<TStageBarrier<SwapBuffers>> barrier_;

@@ -263,8 +263,8 @@ TEST(KernelEquivalenceTest, LargeRandomModelsGiveTheSameBits) {
   }
 }
 
-// The kernel splits a tick only from kThreadedFrom awake variables, and then gives each
-// thread at least kVariablesPerThread of them; a pinned number is used as it is.
+// The kernel tries splitting a tick only from kThreadedFrom awake variables, and then gives
+// each thread at least kVariablesPerThread of them; a pinned number is used as it is.
 TEST(KernelThreadsTest, ThreadsByTheSizeOfTheTick) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   if (cores < 2)
@@ -289,6 +289,9 @@ TEST(KernelThreadsTest, ThreadsByTheSizeOfTheTick) {
     kernel.SetThreads(c.Pinned);
     ASSERT_TRUE(kernel.Integrate(editor.Variables, editor.Relationships, false));
     EXPECT_EQ(kernel.ThreadsUsed(), c.Expected);
+    // Left to choose, the kernel times the next tick on one thread; pinned, it stays.
+    ASSERT_TRUE(kernel.Integrate(editor.Variables, editor.Relationships, false));
+    EXPECT_EQ(kernel.ThreadsUsed(), c.Pinned == 0 ? 1 : c.Expected);
   }
 }
 
