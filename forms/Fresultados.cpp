@@ -8,10 +8,12 @@
 #include "image/ResultsChart.h"
 #include "platform/OutputFile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -23,13 +25,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace causim {
 
 namespace {
 
-// Often enough to look live, seldom enough that a fast animation hardly notices.
+// Often enough to look live, seldom enough that a fast animation hardly notices; a
+// refresh that takes long (a long run of many series) waits that many times its own time,
+// so it never takes more than a small share of the animation's.
 constexpr int kRefreshMilliseconds = 250;
+constexpr int kRefreshCostShare = 20;
 
+// Draws the chart when told the results changed, into a picture that the paint events
+// copy: a window moved over it or uncovered costs no drawing.
 class TResultsChartView : public QWidget {
 public:
   TResultsChartView(const TResultsStore &store, std::function<TChartTexts()> texts, QWidget *parent)
@@ -39,16 +48,38 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
+  // Drawn now if shown, else when next shown.
+  void Redraw() {
+    picture_ = QImage();
+    if (isVisible())
+      Draw();
+    update();
+  }
+
 protected:
   void paintEvent(QPaintEvent *) override {
-    QPainter painter(this);
-    PaintResultsChart(painter, QRectF(rect()), store_, texts_());
+    if (picture_.isNull() || picture_.deviceIndependentSize() != QSizeF(size()))
+      Draw();
+    QPainter(this).drawImage(0, 0, picture_);
   }
 
 private:
+  void Draw() {
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    QPainter painter(&picture_);
+    PaintResultsChart(painter, QRectF(rect()), store_, texts_());
+  }
+
   const TResultsStore &store_;
   std::function<TChartTexts()> texts_;
+  QImage picture_;
 };
+
+void RedrawChart(QWidget *chart) {
+  static_cast<TResultsChartView *>(chart)->Redraw();
+}
 
 QPushButton *AddButton(QVBoxLayout *column, const char *name, const char *caption) {
   auto *button = new QPushButton(QString::fromUtf8(caption));
@@ -175,13 +206,15 @@ void TfResultados::RunItemChanged(QListWidgetItem *item) {
   if (filling_ || row < 1 || std::size_t(row - 1) >= kept.size())
     return;
   kept[std::size_t(row - 1)].Shown = item->checkState() == Qt::Checked;
-  iGraficoResultados->update();
+  RedrawChart(iGraficoResultados);
 }
 
 void TfResultados::Refresh() {
   const TResultsStore &store = editor_.Results;
   if (store.Revision() == revision_)
     return;
+  QElapsedTimer took;
+  took.start();
   revision_ = store.Revision();
   if (lstExecucoes->count() != 1 + int(store.Kept().size()))
     FillRunList();
@@ -192,7 +225,9 @@ void TfResultados::Refresh() {
                       : QStringLiteral("Execução longa: nos ticks mais antigos guarda-se um a "
                                        "cada %1.")
                             .arg(1 << std::min(thinnings, 30)));
-  iGraficoResultados->update();
+  RedrawChart(iGraficoResultados);
+  refresh_->setInterval(
+      int(std::max<qint64>(kRefreshMilliseconds, kRefreshCostShare * took.elapsed())));
 }
 
 void TfResultados::bGuardarClick() {
