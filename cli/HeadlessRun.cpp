@@ -141,7 +141,7 @@ int Fail(std::ostream &err, const TModelFileResult &read, const std::string &pat
 
 int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   std::string error;
-  TVariantRun run(o);
+  TVariantRun run(o, TPictures::Drawn);
   const TModelFileResult read = run.Editor().OpenFile(o.ModelPath);
   if (!read.Ok())
     return Fail(err, read, o.ModelPath);
@@ -205,7 +205,7 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
     return Fail(err, error);
 
   // Every name, field and both ends of every range are checked before any variant runs.
-  TVariantRun probe(o);
+  TVariantRun probe(o, TPictures::None);
   const TModelFileResult read = probe.Read(model);
   if (!read.Ok())
     return Fail(err, read, o.ModelPath);

@@ -27,7 +27,7 @@ std::string RowPrefix(const std::vector<TSweep> &sweeps, long long run) {
 
 std::string RunVariant(const THeadlessOptions &options, const std::vector<std::string> &model,
                        long long run) {
-  TVariantRun variant(options);
+  TVariantRun variant(options, TPictures::None);
   // The variants already share the cores; the kernel's own split of a large model's tick
   // gives the same values on one thread.
   variant.Editor().PinTickPath({.Kernel = true, .Threads = 1});

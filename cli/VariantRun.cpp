@@ -59,11 +59,14 @@ private:
 
 } // namespace
 
-TVariantRun::TVariantRun(const THeadlessOptions &options)
-    : options_(options), area_(options.AreaWidth, options.AreaHeight),
-      graph_(options.GraphWidth, options.GraphHeight), editor_(host_) {
-  editor_.AttachCanvas(&area_);
-  editor_.GraphImage = &graph_;
+TVariantRun::TVariantRun(const THeadlessOptions &options, TPictures pictures)
+    : options_(options), editor_(host_) {
+  if (pictures == TPictures::None)
+    return;
+  area_.emplace(options.AreaWidth, options.AreaHeight);
+  graph_.emplace(options.GraphWidth, options.GraphHeight);
+  editor_.AttachCanvas(&*area_);
+  editor_.GraphImage = &*graph_;
   editor_.ResetGraph();
 }
 
@@ -80,7 +83,7 @@ bool TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector<TS
     if (!ApplyOverride(editor_, sweeps[i].Parameter, sweepValues[i], error))
       return false;
   // The level marks are drawn where the levels stand before the animation moves them.
-  if (!sets.empty() || !sweeps.empty())
+  if (area_ && (!sets.empty() || !sweeps.empty()))
     editor_.Repaint();
   return true;
 }

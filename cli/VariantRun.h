@@ -1,5 +1,5 @@
-// One animation of a model as the headless mode runs it. Each has its own editor,
-// surfaces and host, so the variants of a sweep run side by side on different threads.
+// One animation of a model as the headless mode runs it. Each has its own editor, host
+// and surfaces, so the variants of a sweep run side by side on different threads.
 #pragma once
 
 #include "cli/HeadlessOptions.h"
@@ -8,14 +8,19 @@
 #include "platform/Surface.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace causim {
 
+// A sweep writes no picture: its variants have no surfaces and draw nothing. The values
+// do not depend on drawing, so they are those of a run with pictures.
+enum class TPictures { Drawn, None };
+
 class TVariantRun {
 public:
-  explicit TVariantRun(const THeadlessOptions &options);
+  TVariantRun(const THeadlessOptions &options, TPictures pictures);
   TVariantRun(const TVariantRun &) = delete;
   TVariantRun &operator=(const TVariantRun &) = delete;
 
@@ -34,14 +39,15 @@ public:
   void Animate(const std::string &prefix, std::string *rows, const std::function<void()> &flush);
 
   TEditor &Editor() { return editor_; }
-  Surface &Area() { return area_; }
-  Surface &Graph() { return graph_; }
+  // With TPictures::Drawn only.
+  Surface &Area() { return *area_; }
+  Surface &Graph() { return *graph_; }
   const TPlainEditorHost &Host() const { return host_; }
 
 private:
   const THeadlessOptions &options_;
-  Surface area_;
-  Surface graph_;
+  std::optional<Surface> area_;
+  std::optional<Surface> graph_;
   TPlainEditorHost host_; // the environment values a new window starts with
   TEditor editor_;
 };

@@ -77,6 +77,8 @@ void TRelacionamento::SetPosition(int x, int y) {
 }
 
 void TRelacionamento::KeepInsideDrawingArea() {
+  if (!Canvas)
+    return;
   // 64-bit comparisons: a position read from a file may lie anywhere in the int range.
   const Rect clip = Canvas->ClipRect();
   long long x = X;

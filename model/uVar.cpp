@@ -114,6 +114,8 @@ void TVariavel::SetName(const std::string &text) {
 }
 
 void TVariavel::KeepInsideDrawingArea() {
+  if (!Canvas) // a model animated without pictures has no area to keep inside
+    return;
   // 64-bit arithmetic: X and Y may come from a file anywhere in the int range. Where the
   // area is too small, the later checks win.
   const Rect clip = Canvas->ClipRect();
