@@ -18,9 +18,9 @@ namespace causim {
 
 namespace {
 
-std::string RowPrefix(const std::vector<TSweep> &sweeps, long long run) {
+std::string RowPrefix(long long run, const std::vector<double> &values) {
   std::string prefix = std::to_string(run + 1) + ',';
-  for (double value : SweepValuesOf(sweeps, run))
+  for (double value : values)
     prefix += FormatRealC17(value) + ',';
   return prefix;
 }
@@ -31,13 +31,13 @@ std::string RunVariant(const THeadlessOptions &options, const std::vector<std::s
   // The variants already share the cores; the kernel's own split of a large model's tick
   // gives the same values on one thread.
   variant.Editor().PinTickPath({.Kernel = true, .Threads = 1});
+  const std::vector<double> values = SweepValuesOf(options.Sweeps, run);
   std::string error;
-  if (!variant.Read(model).Ok() ||
-      !variant.Apply(options.Sets, options.Sweeps, SweepValuesOf(options.Sweeps, run), error))
+  if (!variant.Read(model).Ok() || !variant.Apply(options.Sets, options.Sweeps, values, error))
     throw std::runtime_error("a variante " + std::to_string(run + 1) +
                              " não pôde ser preparada: " + error);
   std::string rows;
-  variant.Animate(RowPrefix(options.Sweeps, run), &rows, nullptr);
+  variant.Animate(RowPrefix(run, values), &rows, nullptr);
   return rows;
 }
 
