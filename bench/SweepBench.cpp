@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include <sys/resource.h>
 
 namespace causim::bench {
@@ -50,19 +48,18 @@ void BM_Sweep(benchmark::State &state) {
   sweep.To = 1;
   sweep.Count = kVariants;
   o.Sweeps = {sweep};
-  const int jobs = state.range(1) > 0 ? static_cast<int>(state.range(1))
-                                      : static_cast<int>(std::thread::hardware_concurrency());
+  o.Jobs = static_cast<int>(state.range(1));
   size_t bytes = 0;
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state)
     RunSweep(
-        o, model, jobs, [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
+        o, model, [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   benchmark::DoNotOptimize(bytes);
   // What the runs cost whoever else shares the cores: wall-clock rates need the cores free.
   state.counters["cpu_s"] = cpu;
   state.counters["runs/cpu_s"] = static_cast<double>(state.iterations()) * kVariants / cpu;
-  state.counters["threads"] = jobs;
+  state.counters["threads"] = SweepJobs(o);
   state.counters["runs/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kVariants,
                                                 benchmark::Counter::kIsRate);
 }

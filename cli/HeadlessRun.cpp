@@ -18,7 +18,6 @@
 #include <exception>
 #include <memory>
 #include <ostream>
-#include <thread>
 
 namespace causim {
 
@@ -221,10 +220,8 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
   if (!csv.Open(o, out, error))
     return Fail(err, error);
   csv.Write(probe.Header(SweepColumns(o.Sweeps)));
-  const int jobs =
-      o.Jobs > 0 ? o.Jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   RunSweep(
-      o, model, jobs, [&](const std::string &rows) { csv.Write(rows); },
+      o, model, [&](const std::string &rows) { csv.Write(rows); },
       [&](long long done, long long total) {
         if (progressToErr)
           err << "\rcausim: variante " << done << " de " << total << (done == total ? "\n" : "")

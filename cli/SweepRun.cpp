@@ -7,6 +7,7 @@
 #include "editor/ResultsCsv.h"
 #include "platform/NumberFormat.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -67,11 +68,16 @@ std::string SweepColumns(const std::vector<TSweep> &sweeps) {
   return columns;
 }
 
-void RunSweep(const THeadlessOptions &options, const std::vector<std::string> &model, int jobs,
+int SweepJobs(const THeadlessOptions &options) {
+  return options.Jobs > 0 ? options.Jobs
+                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void RunSweep(const THeadlessOptions &options, const std::vector<std::string> &model,
               const std::function<void(const std::string &rows)> &write,
               const std::function<void(long long done, long long total)> &progress) {
   const long long total = SweepRunCount(options.Sweeps);
-  const int threads = static_cast<int>(std::min<long long>(std::max(jobs, 1), total));
+  const int threads = static_cast<int>(std::min<long long>(SweepJobs(options), total));
   const long long ahead = 2LL * threads;
 
   std::mutex mutex;
