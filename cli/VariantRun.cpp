@@ -17,13 +17,9 @@ void AppendRow(std::string &rows, const std::string &prefix, long long tick,
                const TEditor &editor) {
   rows += prefix;
   rows += std::to_string(tick);
-  for (auto &v : editor.Variables) {
-    rows += ',';
-    rows += FormatRealC17(v->Value);
-    rows += ',';
-    rows += FormatRealC17(v->Level);
-  }
-  rows += "\r\n";
+  for (auto &v : editor.Variables)
+    AppendValueLevel(rows, v->Value, v->Level);
+  rows += kCsvLineEnd;
 }
 
 // The lowest and highest level of each variable over every tick, the start included.
@@ -50,7 +46,7 @@ public:
       rows += FormatRealC17(v.Value) + ',' + FormatRealC17(v.Level) + ',' + FormatRealC17(low_[i]) +
               ',' + FormatRealC17(high_[i]);
     }
-    rows += "\r\n";
+    rows += kCsvLineEnd;
   }
 
 private:
@@ -90,19 +86,21 @@ bool TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector<TS
 
 std::string TVariantRun::Header(const std::string &prefix) const {
   std::string header = prefix;
-  if (!options_.Summary)
+  if (!options_.Summary) {
     header += "tick";
-  bool first = options_.Summary;
-  for (auto &v : editor_.Variables) {
-    const char *const columns[] = {".value", ".level", ".level.min", ".level.max"};
-    for (int c = 0; c < (options_.Summary ? 4 : 2); ++c) {
+    for (auto &v : editor_.Variables)
+      AppendValueLevelColumns(header, v->Name);
+    return header + kCsvLineEnd;
+  }
+  bool first = true;
+  for (auto &v : editor_.Variables)
+    for (const char *column : {".value", ".level", ".level.min", ".level.max"}) {
       if (!first)
         header += ',';
       first = false;
-      header += CsvField(v->Name + columns[c]);
+      header += CsvField(v->Name + column);
     }
-  }
-  return header + "\r\n";
+  return header + kCsvLineEnd;
 }
 
 void TVariantRun::Animate(const std::string &prefix, std::string *rows,

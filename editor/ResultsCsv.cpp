@@ -11,8 +11,8 @@ namespace {
 std::string HeaderLine(const TRecordedRun &run) {
   std::string line = "run,tick";
   for (const TSeriesInfo &s : run.Series())
-    line += ',' + CsvField(s.Name + ".value") + ',' + CsvField(s.Name + ".level");
-  return line + "\r\n";
+    AppendValueLevelColumns(line, s.Name);
+  return line + kCsvLineEnd;
 }
 
 } // namespace
@@ -29,6 +29,20 @@ std::string CsvField(const std::string &text) {
   return quoted + "\"";
 }
 
+void AppendValueLevelColumns(std::string &line, const std::string &name) {
+  line += ',';
+  line += CsvField(name + ".value");
+  line += ',';
+  line += CsvField(name + ".level");
+}
+
+void AppendValueLevel(std::string &line, Extended value, Extended level) {
+  line += ',';
+  line += FormatRealC17(value);
+  line += ',';
+  line += FormatRealC17(level);
+}
+
 void AppendRunCsv(std::string &csv, const TRecordedRun &run, const std::string &runName,
                   bool withHeader) {
   if (withHeader)
@@ -38,13 +52,9 @@ void AppendRunCsv(std::string &csv, const TRecordedRun &run, const std::string &
     csv += name;
     csv += ',';
     csv += std::to_string(run.Tick(row));
-    for (std::size_t s = 0; s < run.Series().size(); ++s) {
-      csv += ',';
-      csv += FormatRealC17(run.Value(row, s));
-      csv += ',';
-      csv += FormatRealC17(run.Level(row, s));
-    }
-    csv += "\r\n";
+    for (std::size_t s = 0; s < run.Series().size(); ++s)
+      AppendValueLevel(csv, run.Value(row, s), run.Level(row, s));
+    csv += kCsvLineEnd;
   }
 }
 

@@ -3,6 +3,8 @@
 // locale with 17 significant digits, CR LF after every line.
 #pragma once
 
+#include "platform/Extended.h"
+
 #include <string>
 
 namespace causim {
@@ -12,6 +14,13 @@ class TResultsStore;
 
 // RFC 4180: a field with a comma, quote or line break is quoted, its quotes doubled.
 std::string CsvField(const std::string &text);
+
+// The pieces of every tick's line, shared with the headless run's CSV so that the two
+// cannot drift apart: ",<Name>.value,<Name>.level" in the header, ",<value>,<level>" in a
+// row, and the CR LF that ends each line.
+void AppendValueLevelColumns(std::string &line, const std::string &name);
+void AppendValueLevel(std::string &line, Extended value, Extended level);
+inline constexpr const char *kCsvLineEnd = "\r\n";
 
 // One block: the header line (when `withHeader`) and one line per row of the run, whose
 // `run` column holds `runName`.
