@@ -128,7 +128,6 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
   for (long long tick = 1; tick <= options_.Ticks; ++tick) {
     editor_.Step();
     host_.ClockTicks = NextClock(host_.ClockTicks);
-    host_.ClockCaption = std::to_string(host_.ClockTicks);
     if (record)
       editor_.Results.RecordTick(editor_, tick);
     if (everyTick) {
@@ -139,6 +138,10 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
     }
   }
   editor_.StopAnimation();
+  // Nothing shows the caption during the run: it is set once, as the window's clock would
+  // read after the ticks.
+  if (options_.Ticks > 0)
+    host_.ClockCaption = std::to_string(host_.ClockTicks);
   if (rows && options_.Summary)
     range.AppendRow(*rows, prefix, editor_);
 }
