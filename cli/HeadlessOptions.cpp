@@ -1,5 +1,6 @@
 // Parsing of causim's command line outside the window, through QCommandLineParser; the
-// help text is made from the same table of options.
+// help text is made from the same table of options. The short usage shown after a
+// mistake (kHeadlessUsage) is written by hand: keep it in step with the table.
 #include "cli/HeadlessOptions.h"
 
 #include "editor/uEditor.h"
@@ -63,12 +64,24 @@ std::string ToBytes(const QString &s) {
   return s.toLatin1().toStdString();
 }
 
+// The number readers skip leading spaces, as the model file's lines need; an argument
+// may not start with one.
+bool StartsWithSpace(const std::string &text) {
+  return !text.empty() && text[0] == ' ';
+}
+std::optional<int> ArgumentInt(const std::string &text) {
+  return StartsWithSpace(text) ? std::nullopt : ParseInt(text);
+}
+std::optional<long long> ArgumentInt64(const std::string &text) {
+  return StartsWithSpace(text) ? std::nullopt : ParseInt64(text);
+}
+
 bool ParseSize(const std::string &text, int &width, int &height) {
   const size_t x = text.find('x');
   if (x == std::string::npos)
     return false;
-  const auto w = ParseInt(text.substr(0, x)), h = ParseInt(text.substr(x + 1));
-  if (!w || !h || text[0] == ' ' || text[x + 1] == ' ')
+  const auto w = ArgumentInt(text.substr(0, x)), h = ArgumentInt(text.substr(x + 1));
+  if (!w || !h)
     return false;
   if (*w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide)
     return false;
@@ -79,7 +92,7 @@ bool ParseSize(const std::string &text, int &width, int &height) {
 
 // A number as scripts write it: a point for the decimals, whatever the user's locale.
 std::optional<double> ParseNumber(const std::string &text) {
-  if (text.empty() || text[0] == ' ')
+  if (text.empty() || StartsWithSpace(text))
     return std::nullopt;
   return ParseDouble(text, '.');
 }
@@ -97,12 +110,11 @@ bool ParseParameter(const std::string &option, const std::string &text, TParamet
   parameter.Field = text.substr(dot + 1, equals - dot - 1);
   parameter.Text = text.substr(0, equals);
   value = text.substr(equals + 1);
-  static const char *const fields[] = {"level", "selfchange", "threshold", "strength"};
-  for (const char *f : fields)
+  for (const char *f : kParameterFields)
     if (parameter.Field == f)
       return true;
-  error = option + ": campo desconhecido \"" + parameter.Field +
-          "\" (os campos são level, selfchange, threshold e strength): " + text;
+  error = option + ": campo desconhecido \"" + parameter.Field + "\" (os campos são " +
+          NamesInWords(kParameterFields) + "): " + text;
   return false;
 }
 
@@ -130,9 +142,7 @@ bool ParseSweep(const std::string &text, TSweep &sweep, std::string &error) {
   if (second != std::string::npos) {
     from = ParseNumber(range.substr(0, first));
     to = ParseNumber(range.substr(first + 1, second - first - 1));
-    const std::string countText = range.substr(second + 1);
-    if (!countText.empty() && countText[0] != ' ')
-      count = ParseInt(countText);
+    count = ArgumentInt(range.substr(second + 1));
   }
   if (!from || !to || !count || *count < 1 || *count > kMaxSweepRuns) {
     error = "--sweep " + sweep.Parameter.Text +
@@ -165,6 +175,16 @@ TCommandLine Bad(std::string error) {
 
 } // namespace
 
+std::string NamesInWords(std::span<const char *const> names, const char *last) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0)
+      text += i + 1 == names.size() ? last : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
 double TSweep::Value(int i) const {
   if (i == 0)
     return From;
@@ -187,8 +207,8 @@ std::string HelpText() {
       left += "\n" + std::string(28, ' ');
     text += left + entry.Description + "\n";
   }
-  text += "\nCAMPO: level, selfchange, threshold (variável NOME) ou strength (relacionamento\n"
-          "Origem>Destino); números com ponto decimal\n";
+  text += "\nCAMPO: " + NamesInWords(kVariableFields, ", ") + " (variável NOME) ou " +
+          kRelationshipField + " (relacionamento\nOrigem>Destino); números com ponto decimal\n";
   text += "\nestado de saída: 0 feito; 2 opções erradas ou entrada inválida (modelo ilegível,\n"
           "nome, campo ou valor errado, saída que não pode ser gravada); 1 outra falha\n";
   return text;
@@ -242,8 +262,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     return Bad("falta --simulate MODELO.csm");
   o.ModelPath = value("simulate");
   if (isSet("ticks")) {
-    const auto ticks = ParseInt64(value("ticks"));
-    if (!ticks || *ticks < 0 || value("ticks")[0] == ' ')
+    const auto ticks = ArgumentInt64(value("ticks"));
+    if (!ticks || *ticks < 0)
       return Bad("--ticks pede um inteiro não negativo: " + value("ticks"));
     o.Ticks = *ticks;
   }
@@ -300,8 +320,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     o.Sweeps.push_back(sweep);
   }
   if (isSet("jobs")) {
-    const auto jobs = ParseInt(value("jobs"));
-    if (!jobs || *jobs < 1 || *jobs > kMaxJobs || value("jobs")[0] == ' ')
+    const auto jobs = ArgumentInt(value("jobs"));
+    if (!jobs || *jobs < 1 || *jobs > kMaxJobs)
       return Bad("--jobs pede um inteiro de 1 a " + std::to_string(kMaxJobs) + ": " +
                  value("jobs"));
     o.Jobs = *jobs;

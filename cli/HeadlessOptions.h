@@ -4,7 +4,9 @@
 
 #include "editor/uEditor.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,19 @@ namespace causim {
 // A value of the model named on the command line: "Chuva.level", "Chuva>Rio.strength".
 struct TParameter {
   std::string Object; // a variable's name, or "Source>Target" for a relationship
-  std::string Field;  // level, selfchange, threshold or strength
+  std::string Field;  // one of kParameterFields
   std::string Text;   // as written, for messages and the sweep's column
 };
+
+// The fields a parameter may name: a variable's three, then a relationship's one.
+inline constexpr std::array<const char *, 4> kParameterFields = {"level", "selfchange", "threshold",
+                                                                 "strength"};
+inline constexpr std::span<const char *const> kVariableFields =
+    std::span(kParameterFields).first<3>();
+inline constexpr const char *kRelationshipField = kParameterFields[3];
+
+// The names joined by ", ", the last by `last`: "level, selfchange e threshold".
+std::string NamesInWords(std::span<const char *const> names, const char *last = " e ");
 
 // --set NAME.FIELD=VALUE
 struct TOverride {

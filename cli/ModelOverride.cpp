@@ -67,8 +67,8 @@ bool ApplyOverride(TEditor &editor, const TParameter &p, double value, std::stri
   }
 
   if (!relationships.empty()) {
-    if (p.Field != "strength") {
-      error = p.Text + ": um relacionamento só tem o campo strength";
+    if (p.Field != kRelationshipField) {
+      error = p.Text + ": um relacionamento só tem o campo " + kRelationshipField;
       return false;
     }
     if (!InRange(p, value, kMinStrength, kMaxStrength, error))
@@ -97,7 +97,8 @@ bool ApplyOverride(TEditor &editor, const TParameter &p, double value, std::stri
       return false;
     onOff->SetThreshold(value);
   } else {
-    error = p.Text + ": uma variável tem os campos level, selfchange e threshold, não " + p.Field;
+    error = p.Text + ": uma variável tem os campos " + NamesInWords(kVariableFields) + ", não " +
+            p.Field;
     return false;
   }
   return true;
