@@ -3,15 +3,15 @@
 # the validators of the desktop entry, the metainfo and the MIME XML, that every name they
 # match on has its file, the icons, manual pages and examples, and an installed example run
 # headless by the installed program.
-#   check-package.sh BUILD_DIR SOURCE_DIR
+#   check-package.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
-build=$1 source=$2
+build=$1 source=$2 version=$3
 fail() { echo "check-package: $*" >&2; exit 1; }
 
+# The package of this version: those of earlier versions stay in the build folder.
 cmake --build "$build" --target package >/dev/null
-debs=("$build"/causim_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one causim_*.deb in $build, found: ${debs[*]}"
-deb=${debs[0]}
+deb=$build/causim_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb") in $build, found: $(cd "$build" && echo causim_*.deb)"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
