@@ -19,9 +19,12 @@ namespace {
 constexpr int kAreaWidth = 160, kAreaHeight = 120;
 
 // Made once and removed at exit; kept on the heap so it outlives the static destructors.
+// In memory where the system has a memory file system: each input writes three outputs
+// with two syncs each, and syncs to a disk would take most of the fuzzing time.
 const std::string &Folder() {
   static const std::string *folder = [] {
-    auto *made = new std::string("/tmp/causim-fuzz-XXXXXX");
+    const char *base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    auto *made = new std::string(std::string(base) + "/causim-fuzz-XXXXXX");
     if (!::mkdtemp(made->data()))
       std::abort();
     std::atexit([] { std::filesystem::remove_all(Folder()); });
