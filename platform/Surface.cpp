@@ -1,6 +1,7 @@
 // Raster drawing surface: clipped pixel writes, closed figures, lines and text.
 #include "platform/Surface.h"
 
+#include "platform/FigureLayout.h"
 #include "platform/FontEngine.h"
 #include "platform/SurfaceRecorder.h"
 
@@ -42,13 +43,6 @@ public:
 };
 
 namespace {
-
-// Rows of a pen of this width around a 1-pixel position p: [p - below, p + above].
-struct PenBand {
-  explicit PenBand(i64 width) : below(width / 2), above(width - 1 - width / 2) {}
-  i64 below;
-  i64 above;
-};
 
 // Floor of n / d for d > 0.
 i64 FloorDiv(i128 n, i128 d) {
@@ -158,11 +152,10 @@ private:
   i64 loop_ = 0;
 };
 
-std::unique_ptr<RingShape> MakeRing(bool oval, i64 left, i64 top, i64 width, i64 height) {
-  // An ellipse two pixels thin or less has no inside: its outline fills the box.
-  if (oval && width > 2 && height > 2)
-    return std::make_unique<OvalShape>(left, top, width, height);
-  return std::make_unique<BoxShape>(left, top, width, height);
+std::unique_ptr<RingShape> MakeRing(const FigureBox &box) {
+  if (box.Oval)
+    return std::make_unique<OvalShape>(box.Left, box.Top, box.Width, box.Height);
+  return std::make_unique<BoxShape>(box.Left, box.Top, box.Width, box.Height);
 }
 
 // A line as seen along its major axis (the one with the larger extent).
@@ -302,13 +295,11 @@ void Surface::DrawRing(const RingShape &ring, Outline outline) {
 }
 
 void Surface::DrawFigure(Figure figure, int left, int top, int right, int bottom) {
-  i64 l = std::min(left, right), r = std::max(left, right);
-  i64 t = std::min(top, bottom), b = std::max(top, bottom);
   const bool outline = penStyle_ != PenStyle::Clear;
-  const i64 width = r - l - (outline ? 0 : 1), height = b - t - (outline ? 0 : 1);
-  if (width <= 0 || height <= 0)
+  const FigureBox box(figure == Figure::Oval, left, top, right, bottom, outline);
+  if (box.Empty())
     return;
-  const auto ring = MakeRing(figure == Figure::Oval, l, t, width, height);
+  const auto ring = MakeRing(box);
   DrawRing(*ring, outline ? Outline::Pen : Outline::Brush);
 }
 

@@ -113,8 +113,7 @@ private:
   // A closed figure: outline with the pen (or the brush, for figures without an outline),
   // interior with the brush when it is solid. Each pixel is written once.
   void DrawRing(const RingShape &ring, Outline outline);
-  // Rectangle and Ellipse: corners sorted, and without an outline the figure of the box
-  // one column and one row smaller, drawn entirely with the brush.
+  // Rectangle and Ellipse, in the box FigureBox lays out.
   void DrawFigure(Figure figure, int left, int top, int right, int bottom);
   void ThinLine(long long x0, long long y0, long long x1, long long y1);
   void WideLine(long long x0, long long y0, long long x1, long long y1);

@@ -1,6 +1,7 @@
 // SVG elements for the surface's drawing calls.
 #include "platform/SvgRecorder.h"
 
+#include "platform/FigureLayout.h"
 #include "platform/FontEngine.h"
 
 #include <algorithm>
@@ -51,16 +52,6 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-// Pixels of a pen of this width around a 1-pixel position p: [p - below, p + above], as
-// the surface lays wide pens out. The band's centre lies at p + Centre().
-struct PenBand {
-  explicit PenBand(int width) : below(width / 2), above(width - 1 - width / 2), width(width) {}
-  double Centre() const { return width % 2 ? 0.5 : 0.0; }
-  int below;
-  int above;
-  int width;
-};
-
 std::string Stroke(TColor color, int width) {
   return " stroke=\"" + Colour(color) + "\" stroke-width=\"" + std::to_string(width) +
          "\" stroke-linejoin=\"miter\"";
@@ -106,15 +97,13 @@ void TSvgRecorder::FilledBox(const Surface &surface, double left, double top, do
 void TSvgRecorder::Figure(const Surface &s, bool oval, int left, int top, int right, int bottom) {
   if (s.GetPenMode() == PenMode::NotXor)
     return;
-  const int l = std::min(left, right), r = std::max(left, right);
-  const int t = std::min(top, bottom), b = std::max(top, bottom);
   const bool outline = s.GetPenStyle() != PenStyle::Clear;
   const bool brush = s.GetBrushStyle() == BrushStyle::Solid;
-  const int width = r - l - (outline ? 0 : 1), height = b - t - (outline ? 0 : 1);
-  if (width <= 0 || height <= 0)
+  const FigureBox figure(oval, left, top, right, bottom, outline);
+  if (figure.Empty())
     return;
-  // Thin ellipses are drawn as boxes, as the surface does.
-  oval = oval && width > 2 && height > 2;
+  const long long l = figure.Left, t = figure.Top, width = figure.Width, height = figure.Height;
+  oval = figure.Oval;
 
   if (!outline) {
     if (!brush)
@@ -128,22 +117,22 @@ void TSvgRecorder::Figure(const Surface &s, bool oval, int left, int top, int ri
   }
 
   const PenBand band(s.PenWidth());
-  const int a = width - 1, bb = height - 1; // outline from column l to l + a, row t to t + bb
+  const long long a = width - 1, bb = height - 1; // outline from column l to l + a, row t to t + bb
   if (a == 0 || bb == 0)
     return FilledBox(s, l - band.below, t - band.below, a + band.width, bb + band.width,
                      s.PenColor());
   if (!oval && s.GetPenStyle() == PenStyle::Solid) {
     // The outline as the band of pixels it covers, the inside filled strictly within it:
     // exact at the corners, where renderers smooth a thin stroke's joins.
-    const int outerL = l - band.below, outerT = t - band.below;
-    const int outerR = l + a + band.above + 1, outerB = t + bb + band.above + 1;
-    const int innerL = l + band.above + 1, innerT = t + band.above + 1;
-    const int innerR = l + a - band.below, innerB = t + bb - band.below;
+    const long long outerL = l - band.below, outerT = t - band.below;
+    const long long outerR = l + a + band.above + 1, outerB = t + bb + band.above + 1;
+    const long long innerL = l + band.above + 1, innerT = t + band.above + 1;
+    const long long innerR = l + a - band.below, innerB = t + bb - band.below;
     if (innerL >= innerR || innerT >= innerB)
       return FilledBox(s, outerL, outerT, outerR - outerL, outerB - outerT, s.PenColor());
     if (brush)
       FilledBox(s, innerL, innerT, innerR - innerL, innerB - innerT, s.BrushColor());
-    auto box = [](int left, int top, int right, int bottom) {
+    auto box = [](long long left, long long top, long long right, long long bottom) {
       return "M" + std::to_string(left) + ' ' + std::to_string(top) + " H" + std::to_string(right) +
              " V" + std::to_string(bottom) + " H" + std::to_string(left) + " Z";
     };
