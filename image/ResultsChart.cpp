@@ -2,6 +2,7 @@
 #include "image/ResultsChart.h"
 
 #include "editor/ResultsStore.h"
+#include "platform/Color.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -22,7 +23,7 @@ namespace causim {
 namespace {
 
 QColor ColorOf(TColor c) {
-  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+  return QColor::fromRgb(PixelFromColor(c));
 }
 
 // The runs drawn, kept ones first (under the live one).

@@ -22,8 +22,7 @@ std::string Number(double v) {
 
 std::string Colour(TColor c) {
   char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c & 0xFFu, (c >> 8) & 0xFFu,
-                (c >> 16) & 0xFFu);
+  std::snprintf(buffer, sizeof buffer, "#%06x", PixelFromColor(c) & 0xFFFFFFu);
   return buffer;
 }
 
