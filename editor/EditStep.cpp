@@ -122,10 +122,7 @@ void TEditStep::Apply(TEditor &editor, bool toBefore) {
   Rearrange(editor.Relationships, relationshipPlaces_, toBefore);
   for (const TChange &c : changes_)
     (toBefore ? c.Before : c.After).WriteInto(*c.Object, c.Fields);
-  for (auto &v : editor.Variables)
-    v->SetCanvas(editor.Canvas);
-  for (auto &r : editor.Relationships)
-    r->SetCanvas(editor.Canvas);
+  editor.PointCanvasAt(editor.Canvas); // the objects that came back
   // A relationship being drawn must not start at a variable that has left the model.
   if (outside_.count(editor.LinkSource))
     editor.LinkSource = nullptr;

@@ -6,25 +6,12 @@
 
 namespace causim {
 
-namespace {
-
-// Points the editor and every object at `surface` without drawing anything.
-void PointAt(TEditor &editor, Surface *surface) {
-  editor.Canvas = surface;
-  for (auto &r : editor.Relationships)
-    r->SetCanvas(surface);
-  for (auto &v : editor.Variables)
-    v->SetCanvas(surface);
-}
-
-} // namespace
-
 void DrawModelOn(TEditor &editor, Surface &surface) {
   Surface *own = editor.Canvas;
-  PointAt(editor, &surface);
+  editor.PointCanvasAt(&surface);
   editor.ClearCanvas();
   editor.DrawAll();
-  PointAt(editor, own);
+  editor.PointCanvasAt(own);
 }
 
 std::string ModelSvg(TEditor &editor, int width, int height) {

@@ -66,7 +66,10 @@ public:
   TEditor &operator=(const TEditor &) = delete;
 
   // Container.
+  // Points the editor and every object at `surface` and draws the model there.
   void AttachCanvas(Surface *surface);
+  // The same without drawing anything.
+  void PointCanvasAt(Surface *surface);
   void Repaint();
   void ClearCanvas();
   void DrawAll();

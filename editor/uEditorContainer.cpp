@@ -40,12 +40,16 @@ void TEditor::Discard(std::unique_ptr<TObjGrafico> object) {
 }
 
 void TEditor::AttachCanvas(Surface *surface) {
+  PointCanvasAt(surface);
+  DrawAll();
+}
+
+void TEditor::PointCanvasAt(Surface *surface) {
   Canvas = surface;
   for (auto &r : Relationships)
     r->SetCanvas(surface);
   for (auto &v : Variables)
     v->SetCanvas(surface);
-  DrawAll();
 }
 
 void TEditor::Repaint() {
