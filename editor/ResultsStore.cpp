@@ -74,8 +74,7 @@ void TRecordedRun::ThinOlderHalf() {
   ++thinnings_;
 }
 
-TResultsStore::TResultsStore(std::size_t runBudgetBytes)
-    : runBudget_(runBudgetBytes), live_(runBudgetBytes) {}
+TResultsStore::TResultsStore(std::size_t runBudgetBytes) : live_(runBudgetBytes) {}
 
 bool TResultsStore::GatherPlotted(const TEditor &editor) {
   plotted_.clear();

@@ -62,8 +62,8 @@ private:
   Extended *Slot(std::size_t row) {
     return blocks_[row / rowsPerBlock_].get() + (row % rowsPerBlock_) * Stride();
   }
-  // Keeps every second row of the older half (the first row included) and frees the
-  // blocks no longer needed.
+  // Keeps every second row of the older half (the first row included); the blocks stay
+  // allocated for the rows to come.
   void ThinOlderHalf();
 
   std::size_t budgetBytes_;
@@ -113,7 +113,6 @@ private:
   bool GatherPlotted(const TEditor &editor);
   void RestartLive();
 
-  std::size_t runBudget_;
   TRecordedRun live_;
   std::vector<TRecordedRun> kept_;
   // The variables behind the live run's series, compared (never dereferenced) to see
