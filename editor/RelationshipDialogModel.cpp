@@ -2,10 +2,9 @@
 // names, loading from a relationship and writing the choices back.
 #include "editor/RelationshipDialogModel.h"
 
+#include "model/ModelValues.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
-
-#include <array>
 
 namespace causim {
 
@@ -13,9 +12,6 @@ namespace {
 
 constexpr size_t kLongestWholeName = 9;
 constexpr size_t kKeptOfLongName = 6;
-
-// The three strengths, in the order of the buttons bFraco, bNormal, bForte.
-constexpr std::array<double, 3> kStrengths = {kWeakStrength, kMediumStrength, kStrongStrength};
 
 bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -53,9 +49,10 @@ void TRelationshipDialogModel::FormShow() {
   Rate = r.Kind == TRelationshipKind::Rate;
   Same = r.SameDirection;
   Awake = r.Awake;
-  // Exact comparisons: any other strength leaves the group as the previous use left it.
-  for (size_t i = 0; i < kStrengths.size(); ++i)
-    if (r.Strength == kStrengths[i])
+  // The buttons bFraco, bNormal, bForte in the order of kStrengthPens. Exact comparisons:
+  // any other strength leaves the group as the previous use left it.
+  for (size_t i = 0; i < kStrengthPens.size(); ++i)
+    if (r.Strength == kStrengthPens[i].Strength)
       StrengthIndex = static_cast<int>(i);
 }
 
@@ -64,8 +61,8 @@ void TRelationshipDialogModel::StoreIntoRelationship() {
   r.Kind = Rate ? TRelationshipKind::Rate : TRelationshipKind::Proportion;
   r.SameDirection = Same;
   r.Awake = Awake;
-  if (StrengthIndex >= 0 && StrengthIndex < static_cast<int>(kStrengths.size()))
-    r.Strength = kStrengths[StrengthIndex];
+  if (StrengthIndex >= 0 && StrengthIndex < static_cast<int>(kStrengthPens.size()))
+    r.Strength = kStrengthPens[StrengthIndex].Strength;
 }
 
 } // namespace causim
