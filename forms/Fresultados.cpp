@@ -6,6 +6,7 @@
 #include "forms/ResultsTableModel.h"
 #include "image/ModelImage.h"
 #include "image/ResultsChart.h"
+#include "image/SurfaceImage.h"
 #include "platform/OutputFile.h"
 
 #include <QElapsedTimer>

@@ -5,6 +5,7 @@
 #include "editor/ModelPicture.h"
 #include "forms/Fresultados.h"
 #include "image/ModelImage.h"
+#include "image/SurfaceImage.h"
 #include "platform/OutputFile.h"
 
 #include <QAction>

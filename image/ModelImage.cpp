@@ -4,8 +4,7 @@
 #include "editor/ModelPicture.h"
 #include "editor/uEditor.h"
 #include "image/PixelScale.h"
-
-#include <QBuffer>
+#include "image/SurfaceImage.h"
 
 namespace causim {
 
@@ -14,17 +13,7 @@ QImage ModelImage(TEditor &editor, int factor) {
     return {};
   Surface picture(editor.Canvas->Width(), editor.Canvas->Height());
   DrawModelOn(editor, picture);
-  const QImage wrapped(reinterpret_cast<const uchar *>(picture.Bits()), picture.Width(),
-                       picture.Height(), picture.BytesPerLine(), QImage::Format_RGB32);
-  return RepeatPixels(wrapped, factor); // a copy: the surface goes away here
-}
-
-QByteArray PngBytes(const QImage &image) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
+  return RepeatPixels(WrapSurface(picture), factor); // a copy: the surface goes away here
 }
 
 } // namespace causim

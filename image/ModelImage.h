@@ -2,7 +2,6 @@
 // selection mark) at the drawing area's size, enlarged by pixel repetition.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 
 namespace causim {
@@ -11,6 +10,5 @@ class TEditor;
 
 // Empty when the editor has no drawing surface.
 QImage ModelImage(TEditor &editor, int factor);
-QByteArray PngBytes(const QImage &image);
 
 } // namespace causim

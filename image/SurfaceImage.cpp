@@ -9,13 +9,23 @@
 
 namespace causim {
 
-bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error) {
+QByteArray PngBytes(const QImage &image, QString *error) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(WrapSurface(surface))) {
-    error = "Não foi possível gravar \"" + path + "\": " + writer.errorString().toStdString();
+  if (writer.write(image))
+    return png;
+  if (error)
+    *error = writer.errorString();
+  return {};
+}
+
+bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error) {
+  QString reason;
+  const QByteArray png = PngBytes(WrapSurface(surface), &reason);
+  if (png.isEmpty()) {
+    error = "Não foi possível gravar \"" + path + "\": " + reason.toStdString();
     return false;
   }
   return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);

@@ -1,9 +1,12 @@
-// A QImage view of a drawing surface's pixels (no copy), and saving it as a PNG file.
+// A QImage view of a drawing surface's pixels (no copy), PNG encoding, and saving a surface
+// as a PNG file.
 #pragma once
 
 #include "platform/Surface.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <string>
 
 namespace causim {
@@ -18,6 +21,10 @@ inline QImage WrapSurface(const Surface &surface) {
   return QImage(reinterpret_cast<const uchar *>(surface.Bits()), surface.Width(), surface.Height(),
                 surface.BytesPerLine(), QImage::Format_RGB32);
 }
+
+// The image as PNG bytes; empty when it cannot be encoded (a null image), the reason then in
+// `error` when one is given.
+QByteArray PngBytes(const QImage &image, QString *error = nullptr);
 
 // Writes the surface as a PNG file through an atomic output (platform/OutputFile.h); on
 // failure returns false with the reason and the file on disk is as it was.
