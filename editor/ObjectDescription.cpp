@@ -37,7 +37,8 @@ std::string DescribeVariable(const TVariavel &v, char sep) {
 }
 
 std::string DescribeRelationship(const TRelacionamento &r, char sep) {
-  std::string text = r.Kind == TRelationshipKind::Rate ? "Relacionamento de taxa" : "Relacionamento de proporção";
+  std::string text =
+      r.Kind == TRelationshipKind::Rate ? "Relacionamento de taxa" : "Relacionamento de proporção";
   if (r.Source && r.Target)
     text += "\nDe " + r.Source->Name + " para " + r.Target->Name;
   text += r.SameDirection ? "\nDireção: mesma" : "\nDireção: oposta";
@@ -49,12 +50,14 @@ std::string DescribeRelationship(const TRelacionamento &r, char sep) {
   return text;
 }
 
-std::string DescribeObjectAt(TEditor &editor, int x, int y) {
+// A tooltip only looks: ContainsPoint, unlike a variable's HitTest, leaves the drag mode a
+// keyboard press goes on with.
+std::string DescribeObjectAt(const TEditor &editor, int x, int y) {
   for (auto it = editor.Variables.rbegin(); it != editor.Variables.rend(); ++it)
-    if ((*it)->HitTest(x, y))
+    if ((*it)->ContainsPoint(x, y))
       return DescribeVariable(**it, editor.DecimalSeparator);
   for (auto it = editor.Relationships.rbegin(); it != editor.Relationships.rend(); ++it)
-    if ((*it)->HitTest(x, y))
+    if ((*it)->ContainsPoint(x, y))
       return DescribeRelationship(**it, editor.DecimalSeparator);
   return {};
 }

@@ -14,7 +14,7 @@ class TVariavel;
 
 // The object hit at (x, y), in the order a click selects; empty over no object. Numbers
 // with four decimals and the editor's decimal separator.
-std::string DescribeObjectAt(TEditor &editor, int x, int y);
+std::string DescribeObjectAt(const TEditor &editor, int x, int y);
 
 std::string DescribeVariable(const TVariavel &v, char decimalSeparator);
 std::string DescribeRelationship(const TRelacionamento &r, char decimalSeparator);

@@ -176,6 +176,10 @@ void TRelacionamento::DrawSelectionMark() {
 }
 
 bool TRelacionamento::HitTest(int x, int y) {
+  return ContainsPoint(x, y);
+}
+
+bool TRelacionamento::ContainsPoint(int x, int y) const {
   return X - HalfWidth <= x && x <= X + HalfWidth && Y - HalfHeight <= y && y <= Y + HalfHeight;
 }
 

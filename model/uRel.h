@@ -27,6 +27,7 @@ public:
   void Draw() override;
   void DrawSelectionMark() override;
   bool HitTest(int x, int y) override;
+  bool ContainsPoint(int x, int y) const;
 
   void Join(TVariavel *source, TVariavel *target);
   void UpdateAttachPoints();
