@@ -99,17 +99,43 @@ struct FontEngine::Face {
   }
 };
 
+namespace {
+
+// Shared()'s engine: made by the first Shared() or taken from a FaceProblem() check that
+// read the face, so that a program starting with the check reads its face once.
+std::mutex sharedMutex;
+std::unique_ptr<FontEngine> sharedOwner; // guarded by sharedMutex
+std::atomic<FontEngine *> sharedEngine{nullptr};
+
+// Caller holds sharedMutex.
+FontEngine &KeepShared(std::unique_ptr<FontEngine> engine) {
+  if (!sharedOwner) {
+    sharedOwner = std::move(engine);
+    sharedEngine.store(sharedOwner.get(), std::memory_order_release);
+  }
+  return *sharedOwner;
+}
+
+} // namespace
+
 FontEngine &FontEngine::Shared() {
-  static FontEngine engine(FindFontFile());
-  return engine;
+  if (FontEngine *engine = sharedEngine.load(std::memory_order_acquire))
+    return *engine;
+  std::lock_guard lock(sharedMutex);
+  if (sharedOwner)
+    return *sharedOwner;
+  return KeepShared(std::make_unique<FontEngine>(FindFontFile()));
 }
 
 std::string FontEngine::FaceProblem() {
+  std::unique_ptr<FontEngine> probe;
   try {
-    FontEngine probe(FindFontFile());
+    probe = std::make_unique<FontEngine>(FindFontFile());
   } catch (const std::runtime_error &e) {
     return e.what();
   }
+  std::lock_guard lock(sharedMutex);
+  KeepShared(std::move(probe)); // dropped when Shared() has its engine already
   return {};
 }
 

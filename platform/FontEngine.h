@@ -18,7 +18,7 @@ public:
   // file cannot be found or read (a later call tries again).
   static FontEngine &Shared();
   // Why Shared() cannot have its face now, or empty when it can: callers report this
-  // rather than fail on their first text.
+  // rather than fail on their first text. The face read for the check serves Shared().
   static std::string FaceProblem();
   // Lets Shared() take another sans face when Liberation Sans cannot be had: for the
   // window, once the user has been told. Headless pictures never do: they must match.
