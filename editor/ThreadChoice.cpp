@@ -29,7 +29,10 @@ void TThreadChoice::Record(std::chrono::nanoseconds took) {
     }
     return;
   }
-  (tick_ % 2 == 0 ? split_ : one_)[tick_ / 2] = took;
+  // Through a pointer: GCC 12 with AddressSanitizer and UndefinedBehaviorSanitizer together
+  // writes out of bounds when a conditional of two arrays is indexed directly.
+  std::chrono::nanoseconds *trials = tick_ % 2 == 0 ? split_ : one_;
+  trials[tick_ / 2] = took;
   if (++tick_ < 2 * kTrialsEach)
     return;
   chosen_ = Median(split_) < Median(one_) ? many_ : 1;
