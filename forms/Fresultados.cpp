@@ -51,7 +51,7 @@ public:
 
   // Drawn now if shown, else when next shown.
   void Redraw() {
-    picture_ = QImage();
+    stale_ = true;
     if (isVisible())
       Draw();
     update();
@@ -59,23 +59,28 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *) override {
-    if (picture_.isNull() || picture_.deviceIndependentSize() != QSizeF(size()))
+    if (stale_ || picture_.deviceIndependentSize() != QSizeF(size()))
       Draw();
     QPainter(this).drawImage(0, 0, picture_);
   }
 
 private:
+  // The chart paints every pixel, so a picture of the right size is drawn over as it is.
   void Draw() {
     const qreal ratio = devicePixelRatioF();
-    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture_.setDevicePixelRatio(ratio);
+    if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
+      picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+      picture_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&picture_);
     PaintResultsChart(painter, QRectF(rect()), store_, texts_());
+    stale_ = false;
   }
 
   const TResultsStore &store_;
   std::function<TChartTexts()> texts_;
   QImage picture_;
+  bool stale_ = true;
 };
 
 void RedrawChart(QWidget *chart) {
