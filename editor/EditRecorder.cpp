@@ -101,6 +101,13 @@ std::unique_ptr<TEditStep> TEditRecorder::EditSelected() {
   return StepSince(before, "alterar " + DescribeObject(editor_.SelectedObject));
 }
 
+std::unique_ptr<TEditStep> TEditRecorder::EditSelectedByCommand() {
+  std::unique_ptr<TEditStep> step = EditSelected();
+  if (editor_.Mode == TMode::AfterDialog)
+    editor_.Mode = TMode::Selecting;
+  return step;
+}
+
 std::unique_ptr<TEditStep> TEditRecorder::DeleteSelected() {
   if (!editor_.SelectedObject || editor_.RunState != TRunState::Editing)
     return nullptr;

@@ -23,6 +23,9 @@ public:
   // One step for a whole drag, however many moves it had.
   std::unique_ptr<TEditStep> MouseUp();
   std::unique_ptr<TEditStep> EditSelected();
+  // The property dialog from a key or a menu: unlike after a double click no second press
+  // follows, so the next press selects again.
+  std::unique_ptr<TEditStep> EditSelectedByCommand();
   std::unique_ptr<TEditStep> DeleteSelected();
 
   // A click on this object from the keyboard: a press and release on it, whatever lies

@@ -270,10 +270,7 @@ void TfEditor::ShowObjectMenu(QPoint global) {
     MenuObjeto = new QMenu(this);
     MenuObjeto->setObjectName(QStringLiteral("MenuObjeto"));
     Propriedades1 = MenuObjeto->addAction(QStringLiteral("Propriedades..."), this, [this] {
-      RecordStep(Recorder.EditSelected());
-      // No second press follows as after a double click.
-      if (Editor.Mode == TMode::AfterDialog)
-        Editor.Mode = TMode::Selecting;
+      RecordStep(Recorder.EditSelectedByCommand());
       iModelo->update();
     });
     Propriedades1->setObjectName(QStringLiteral("Propriedades1"));

@@ -234,10 +234,7 @@ void TModelArea::Activate() {
   case TMode::Selecting:
   case TMode::AfterDialog: {
     SelectKeyObject();
-    Record(recorder_.EditSelected());
-    // No second press follows as after a double click.
-    if (editor_.Mode == TMode::AfterDialog)
-      editor_.Mode = TMode::Selecting;
+    Record(recorder_.EditSelectedByCommand());
     keyObject_ = editor_.SelectedObject; // a new class makes a new object
     break;
   }

@@ -259,6 +259,26 @@ TEST(EditStep, DialogWithoutChangesMakesNoStep) {
   EXPECT_EQ(s.StepsMade, 0);
 }
 
+// After a double click the dialog's mode waits for the click's second press; from a key or
+// a menu no press follows, so the next one must select again, whatever the answer was.
+TEST(EditStep, DialogByCommandLeavesTheSelectionTool) {
+  for (bool ok : {true, false}) {
+    Scene s;
+    s.Select(s.A);
+    s.Host.Variable.Ok = ok;
+    s.Host.Variable.User = [](TVariableDialogModel &m) { m.Name = "Outro"; };
+    s.Keep(s.Recorder.EditSelectedByCommand());
+    EXPECT_EQ(s.Editor.Mode, TMode::Selecting) << ok;
+    EXPECT_EQ(s.StepsMade, ok ? 1 : 0);
+    s.Select(s.B);
+    EXPECT_EQ(s.Editor.SelectedObject, s.SB) << ok;
+  }
+  Scene doubleClick;
+  doubleClick.Select(doubleClick.A);
+  doubleClick.Keep(doubleClick.Recorder.EditSelected());
+  EXPECT_EQ(doubleClick.Editor.Mode, TMode::AfterDialog);
+}
+
 // Moves from the keyboard leave the model file as a drag by the same distance does, and
 // undo stays closed while a run of them lasts.
 TEST(KeyboardEditing, MovesMatchTheDrag) {
