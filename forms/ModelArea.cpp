@@ -88,11 +88,6 @@ bool TModelArea::event(QEvent *event) {
   return true;
 }
 
-void TModelArea::resizeEvent(QResizeEvent *event) {
-  TSurfaceView::resizeEvent(event);
-  update();
-}
-
 void TModelArea::mousePressEvent(QMouseEvent *event) {
   EndMove();
   keyObject_ = nullptr; // the keyboard goes on from what the mouse selects

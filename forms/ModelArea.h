@@ -39,7 +39,6 @@ public:
 protected:
   // Tooltips: what the object under the pointer holds now.
   bool event(QEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
