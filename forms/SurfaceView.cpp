@@ -86,13 +86,8 @@ QRectF TSurfaceView::ToWidget(const Rect &r) const {
 }
 
 void TSurfaceView::UpdateSurfaceRect(const Rect &r) {
-  const qreal s = Scale();
-  const int left = static_cast<int>(std::floor(r.Left / s));
-  const int top = static_cast<int>(std::floor(r.Top / s));
-  const int right = static_cast<int>(std::ceil(r.Right / s));
-  const int bottom = static_cast<int>(std::ceil(r.Bottom / s));
-  if (right > left && bottom > top)
-    update(left, top, right - left, bottom - top);
+  if (r.Right > r.Left && r.Bottom > r.Top)
+    update(ToWidget(r).toAlignedRect());
 }
 
 void TSurfaceView::paintEvent(QPaintEvent *event) {
