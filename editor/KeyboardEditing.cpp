@@ -58,6 +58,11 @@ bool InModel(const TEditor &editor, const TObjGrafico *object) {
          std::any_of(editor.Relationships.begin(), editor.Relationships.end(), same);
 }
 
+Rect ObjectBox(const TObjGrafico &object, int margin) {
+  return {object.X - object.HalfWidth - margin, object.Y - object.HalfHeight - margin,
+          object.X + object.HalfWidth + margin + 1, object.Y + object.HalfHeight + margin + 1};
+}
+
 void MoveSelectedBy(TEditor &editor, int dx, int dy) {
   TObjGrafico *object = editor.SelectedObject;
   if (!object)

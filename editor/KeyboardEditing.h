@@ -1,6 +1,8 @@
 // What the keyboard needs of the model beyond the mouse's operations: an order to walk the
-// objects in, and moving the selected object by whole pixels.
+// objects in, moving the selected object by whole pixels, and the box an object covers.
 #pragma once
+
+#include "platform/Surface.h"
 
 #include <vector>
 
@@ -20,6 +22,10 @@ TObjGrafico *NextInKeyboardOrder(const TEditor &editor, const TObjGrafico *from,
 
 // Whether the object is in one of the model's lists (and not only kept by an undo step).
 bool InModel(const TEditor &editor, const TObjGrafico *object);
+
+// The surface pixels of an object's box, `margin` pixels wider on every side (right and
+// bottom exclusive): what a tick repaints, the focus frame's place, a screen reader's hit.
+Rect ObjectBox(const TObjGrafico &object, int margin = 0);
 
 // Moves the selected object as a drag to (X + dx, Y + dy) would, and repaints.
 void MoveSelectedBy(TEditor &editor, int dx, int dy);

@@ -2,6 +2,7 @@
 // integration methods. The file commands and printing are in IeditorFile.cpp.
 #include "forms/Ieditor.h"
 
+#include "editor/KeyboardEditing.h"
 #include "forms/DialogLayout.h"
 #include "forms/Fconfirm.h"
 #include "forms/Frel.h"
@@ -579,8 +580,7 @@ void TfEditor::ShowTick() {
   for (const auto &v : Editor.Variables) {
     if (!v->Awake)
       continue;
-    const Rect box{v->X - v->HalfWidth, v->Y - v->HalfHeight, v->X + v->HalfWidth + 1,
-                   v->Y + v->HalfHeight + 1};
+    const Rect box = ObjectBox(*v);
     if (touched.Right <= touched.Left) {
       touched = box;
       continue;

@@ -250,9 +250,7 @@ void TModelArea::paintEvent(QPaintEvent *event) {
   QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
   if (const TObjGrafico *o = KeyObject()) {
     constexpr int kMargin = 5; // outside the selection mark
-    frame = ToWidget(Rect{o->X - o->HalfWidth - kMargin, o->Y - o->HalfHeight - kMargin,
-                          o->X + o->HalfWidth + kMargin + 1, o->Y + o->HalfHeight + kMargin + 1})
-                .adjusted(0.5, 0.5, -0.5, -0.5);
+    frame = ToWidget(ObjectBox(*o, kMargin)).adjusted(0.5, 0.5, -0.5, -0.5);
   }
   painter.drawRect(frame);
 }

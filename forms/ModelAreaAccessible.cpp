@@ -62,12 +62,7 @@ public:
   QRect rect() const override {
     if (!isValid())
       return {};
-    const QRect local =
-        area_
-            ->ToWidget(Rect{object_->X - object_->HalfWidth, object_->Y - object_->HalfHeight,
-                            object_->X + object_->HalfWidth + 1,
-                            object_->Y + object_->HalfHeight + 1})
-            .toAlignedRect();
+    const QRect local = area_->ToWidget(ObjectBox(*object_)).toAlignedRect();
     return QRect(area_->mapToGlobal(local.topLeft()), local.size());
   }
 
