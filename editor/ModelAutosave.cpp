@@ -19,10 +19,6 @@ const QString kModelSuffix = QStringLiteral(".csm");
 const QString kNameSuffix = QStringLiteral(".nome");
 const QString kLockSuffix = QStringLiteral(".lock");
 
-std::string LocalPath(const QString &path) {
-  return QFile::encodeName(path).toStdString();
-}
-
 // Locks never go stale by age: a window may run for days. A lock is free once the process
 // that wrote it is gone.
 std::unique_ptr<QLockFile> NewLock(const QString &path) {

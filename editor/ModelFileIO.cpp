@@ -4,6 +4,8 @@
 #include "platform/OutputFile.h"
 #include "platform/TextCodec.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,6 +28,10 @@ std::string TooLarge(const std::string &path) {
 }
 
 } // namespace
+
+std::string LocalPath(const QString &path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 TModelFileLines::~TModelFileLines() {
   if (fd_ >= 0)

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 namespace causim {
+
+// A path of the program (a QString) as the bytes the system's file calls take.
+std::string LocalPath(const QString &path);
 
 // The largest model file that is read. A variable's record takes 190 to 270 bytes (the
 // most for an on-off variable with 15-digit reals), a relationship's 100 to 120, so a model

@@ -2,6 +2,7 @@
 // whether to save first), the command line, and printing the window.
 #include "forms/Ieditor.h"
 
+#include "editor/ModelFileIO.h"
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -28,10 +28,6 @@ namespace {
 
 // The clock interval, ms, of a new model.
 constexpr int kNewModelInterval = 100;
-
-std::string LocalPath(const QString &path) {
-  return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // window's place remembered between runs.
 #include "forms/Ieditor.h"
 
+#include "editor/ModelFileIO.h"
 #include "forms/ModelArea.h"
 #include "forms/UndoCommand.h"
 #include "forms/UserSettings.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -327,7 +327,7 @@ void TfEditor::OfferRecovery() {
 bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
   if (!AskToSave())
     return false;
-  const TModelFileResult recovered = Editor.OpenFile(QFile::encodeName(lost.Path).toStdString());
+  const TModelFileResult recovered = Editor.OpenFile(LocalPath(lost.Path));
   if (!recovered.Ok()) {
     Dialogs.ShowMessage(QMessageBox::Critical,
                         QStringLiteral("Não foi possível abrir \"%1\".").arg(lost.Path),
