@@ -3,14 +3,13 @@
 
 #include "editor/ResultsCsv.h"
 #include "editor/uEditor.h"
+#include "forms/FileDialogs.h"
 #include "forms/ResultsTableModel.h"
 #include "image/ModelImage.h"
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
-#include "platform/OutputFile.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +17,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -112,15 +110,11 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   };
   ChooseFileToSave = [this](const QString &title, const QString &filter, const QString &suffix) {
     QFileDialog dialog(this, title, QString(), filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
+    MakeSaveDialog(dialog, suffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   ShowError = [this](const QString &text, const QString &detail) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Causim"), text, QMessageBox::Ok, this);
-    box.setInformativeText(detail);
-    box.exec();
+    ShowMessageBox(this, QMessageBox::Critical, text, detail);
   };
 
   auto *row = new QHBoxLayout(this);
@@ -256,13 +250,11 @@ QSize TfResultados::ChartSize() const {
 }
 
 bool TfResultados::Save(const QString &path, const QByteArray &bytes) {
-  std::string error;
-  if (WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                          std::string_view(bytes.constData(), std::size_t(bytes.size())), error))
-    return true;
-  ShowError(QStringLiteral("Não foi possível gravar \"%1\".").arg(path),
-            QString::fromStdString(error));
-  return false;
+  return WriteFileOrTell(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                         [this, &path](const QString &reason) {
+                           ShowError(QStringLiteral("Não foi possível gravar \"%1\".").arg(path),
+                                     reason);
+                         });
 }
 
 bool TfResultados::ExportCsv(const QString &path) {

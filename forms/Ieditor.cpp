@@ -5,6 +5,7 @@
 #include "editor/KeyboardEditing.h"
 #include "forms/DialogLayout.h"
 #include "forms/Fconfirm.h"
+#include "forms/FileDialogs.h"
 #include "forms/Frel.h"
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
@@ -106,10 +107,7 @@ TfEditor::~TfEditor() = default;
 
 void TfEditor::CreateDefaultDialogs() {
   Dialogs.ShowMessage = [this](QMessageBox::Icon icon, const QString &text, const QString &detail) {
-    QMessageBox box(icon, QStringLiteral("Causim"), text, QMessageBox::Ok, this);
-    if (!detail.isEmpty())
-      box.setInformativeText(detail);
-    box.exec();
+    ShowMessageBox(this, icon, text, detail);
   };
   Dialogs.AskYesNo = [this](const QString &question) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Causim"), question,
@@ -133,11 +131,9 @@ void TfEditor::CreateDefaultDialogs() {
   Dialogs.ChooseFileToSave = [this](const QString &proposed) {
     QFileDialog dialog(this, QStringLiteral("Salvar como"), QString(),
                        QStringLiteral("Arquivos Causim (*.CSM)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    MakeSaveDialog(dialog, QStringLiteral("CSM"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("CSM"));
     if (!proposed.isEmpty())
       dialog.selectFile(proposed);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

@@ -3,15 +3,14 @@
 #include "forms/Ieditor.h"
 
 #include "editor/ModelPicture.h"
+#include "forms/FileDialogs.h"
 #include "forms/Fresultados.h"
 #include "image/ModelImage.h"
 #include "image/SurfaceImage.h"
-#include "platform/OutputFile.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -51,9 +50,7 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
     for (const TImageChoice &choice : kImageChoices)
       filters << QString::fromUtf8(choice.filter);
     QFileDialog dialog(this, QStringLiteral("Exportar imagem"), QString(), filters.join(";;"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    MakeSaveDialog(dialog, QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
       dialog.setDefaultSuffix(filter.contains(QStringLiteral("SVG")) ? QStringLiteral("svg")
                                                                      : QStringLiteral("png"));
@@ -94,13 +91,11 @@ bool TfEditor::ExportModelImage(const QString &path, int factor) {
     const QByteArray png = PngBytes(ModelImage(Editor, factor));
     bytes.assign(png.constData(), std::size_t(png.size()));
   }
-  std::string error;
-  if (WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, error))
-    return true;
-  Dialogs.ShowMessage(QMessageBox::Critical,
-                      QStringLiteral("Não foi possível gravar a imagem em \"%1\".").arg(path),
-                      QString::fromStdString(error));
-  return false;
+  return WriteFileOrTell(path, bytes, [this, &path](const QString &reason) {
+    Dialogs.ShowMessage(QMessageBox::Critical,
+                        QStringLiteral("Não foi possível gravar a imagem em \"%1\".").arg(path),
+                        reason);
+  });
 }
 
 void TfEditor::ExportarImagem1Click() {
