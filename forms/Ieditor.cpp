@@ -210,7 +210,10 @@ void TfEditor::CreateToolBar() {
     button->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
     button->setFixedSize(kButtonSide, kButtonSide);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button (CreateKeyboardAccess puts them after the drawing area), and a
+    // screen reader says its hint.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(button->toolTip());
     button->setCheckable(b.Tool);
     connect(button, &QToolButton::clicked, this, b.Handler);
     row->addWidget(button);

@@ -20,9 +20,6 @@ void TfEditor::CreateKeyboardAccess() {
   QWidget *previous = iModelo;
   QWidget::setTabOrder(cBoxUnidades, iModelo);
   for (QToolButton *button : pBarraOpcoes->findChildren<QToolButton *>()) {
-    button->setFocusPolicy(Qt::TabFocus);
-    if (button->accessibleName().isEmpty())
-      button->setAccessibleName(button->toolTip());
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
