@@ -87,7 +87,7 @@ void TVariableDialogModel::StoreIntoVariable() {
   v.SelfChangeDecreases = SelfChangeDecreases;
   // A rate that is not a whole number of hundredths survives unless the bar was moved.
   if (SelfChangePosition != BarPosition(v.SelfChangeRate))
-    v.SelfChangeRate = SelfChangePosition / 100.0;
+    v.SelfChangeRate = SelfChangeRate(SelfChangePosition);
   if (auto *onOff = As<TVarLigaDesliga>(&v)) {
     onOff->SwitchOnBelow = SwitchBelow;
     onOff->EffectWhenOn = static_cast<TOnOffOutput>(EffectWhenOn);

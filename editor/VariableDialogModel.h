@@ -50,6 +50,8 @@ public:
   bool Plot = false;               // bGrafico
 
   static constexpr int kSelfChangeMax = 20;
+  // The self-change rate the bar stands for at this position: hundredths.
+  static double SelfChangeRate(int position) { return position / 100.0; }
 };
 
 } // namespace causim

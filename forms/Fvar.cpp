@@ -95,7 +95,8 @@ void TfVariavel::BuildControls() {
   lAutoMudanca->setAttribute(Qt::WA_TransparentForMouseEvents);
   lAutoMudanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto showRate = [this](int position) {
-    lAutoMudanca->setText(QLocale::system().toString(position / 100.0, 'f', 2));
+    lAutoMudanca->setText(
+        QLocale::system().toString(TVariableDialogModel::SelfChangeRate(position), 'f', 2));
   };
   connect(scrAutoMudanca, &QScrollBar::valueChanged, lAutoMudanca, showRate);
   showRate(0);
