@@ -200,7 +200,7 @@ private:
   void ShowHistoryActions();
   void AfterHistoryMove();
   void ShowObjectMenu(QPoint global);
-  // A new, opened or failed model: the history and the autosave start afresh.
+  // A new, opened or failed model: the history, the autosave and the graph start afresh.
   void ModelReplaced();
   // The model went to the user's file.
   void ModelSaved(const QString &path);

@@ -81,7 +81,6 @@ void TfEditor::bNovoClick() {
   Editor.Clear();
   ModelReplaced();
   bReinicializar->setEnabled(false);
-  ShowBlankGraph();
   iModelo->update();
 }
 
@@ -114,7 +113,6 @@ void TfEditor::OpenModelFile(const QString &path) {
   if (opened.Ok()) {
     fileName_ = path;
     SetCaptionFileName(path);
-    ShowBlankGraph();
     ModelReplaced();
     RememberRecentFile(path);
   } else if (opened.Outcome == Status::Refused) {
@@ -123,7 +121,6 @@ void TfEditor::OpenModelFile(const QString &path) {
   } else {
     // What was read before the bad line is on screen; it is no file's model, so "Salvar"
     // must ask for a name rather than write over the file that failed.
-    ShowBlankGraph();
     ModelReplaced();
     fileName_.clear();
     SetCaptionFileName(QString::fromLatin1(kUnnamedModel));

@@ -162,6 +162,7 @@ void TfEditor::AfterHistoryMove() {
 void TfEditor::ModelReplaced() {
   Historico->clear();
   Autosave->Remove();
+  ShowBlankGraph();
 }
 
 void TfEditor::ModelSaved(const QString &path) {
@@ -335,7 +336,6 @@ bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
     return false;
   }
   ModelReplaced();
-  ShowBlankGraph();
   fileName_ = lost.ModelName;
   SetCaptionFileName(fileName_.isEmpty() ? QString::fromLatin1(kUnnamedModel) : fileName_);
   Editor.Modified = true;
