@@ -6,10 +6,10 @@
 
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
+#include "forms/ModelAreaAccessible.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -41,9 +41,8 @@ void TfEditor::DescribeForAccessibility() {
   QStringList plotted;
   for (auto &v : Editor.Variables)
     if (v->PlotInGraph)
-      plotted << QStringLiteral("%1: %2").arg(
-          QString::fromStdString(v->Name),
-          QLocale::system().toString(static_cast<double>(v->Value), 'g', 6));
+      plotted << QStringLiteral("%1: %2").arg(QString::fromStdString(v->Name),
+                                              AccessibleNumber(v->Value));
   iGrafico->setAccessibleDescription(plotted.isEmpty()
                                          ? QStringLiteral("Nenhuma variável no gráfico")
                                          : plotted.join(QStringLiteral("; ")));

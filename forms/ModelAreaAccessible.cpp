@@ -15,10 +15,6 @@ namespace causim {
 
 namespace {
 
-QString Number(Extended value) {
-  return QLocale::system().toString(static_cast<double>(value), 'g', 6);
-}
-
 QString NameOf(const TVariavel *v) {
   return v ? QString::fromStdString(v->Name) : QString();
 }
@@ -96,6 +92,10 @@ QAccessibleInterface *AreaFactory(const QString &className, QObject *object) {
 
 } // namespace
 
+QString AccessibleNumber(long double value) {
+  return QLocale::system().toString(static_cast<double>(value), 'g', 6);
+}
+
 QString AccessibleName(const TObjGrafico *object) {
   if (auto *v = As<const TVariavel>(object))
     return NameOf(v);
@@ -111,11 +111,13 @@ QString AccessibleName(const TObjGrafico *object) {
 QString AccessibleValue(const TObjGrafico *object) {
   if (auto *v = As<const TVarLigaDesliga>(object))
     return QStringLiteral("%1, valor %2")
-        .arg(v->IsOn() ? QStringLiteral("ligada") : QStringLiteral("desligada"), Number(v->Value));
+        .arg(v->IsOn() ? QStringLiteral("ligada") : QStringLiteral("desligada"),
+             AccessibleNumber(v->Value));
   if (auto *v = As<const TVariavel>(object))
-    return QStringLiteral("valor %1, nível %2").arg(Number(v->Value), Number(v->Level));
+    return QStringLiteral("valor %1, nível %2")
+        .arg(AccessibleNumber(v->Value), AccessibleNumber(v->Level));
   if (auto *r = As<const TRelacionamento>(object))
-    return r->Active ? QStringLiteral("ativo, efeito %1").arg(Number(r->Effect))
+    return r->Active ? QStringLiteral("ativo, efeito %1").arg(AccessibleNumber(r->Effect))
                      : QStringLiteral("inativo");
   return {};
 }

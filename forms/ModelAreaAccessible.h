@@ -17,6 +17,10 @@ class TObjGrafico;
 QString AccessibleName(const TObjGrafico *object);
 QString AccessibleValue(const TObjGrafico *object);
 
+// A number as the accessible texts say it: six significant digits in the user's regional
+// format.
+QString AccessibleNumber(long double value);
+
 class TModelAreaAccessible : public QAccessibleWidget {
 public:
   explicit TModelAreaAccessible(TModelArea *area);
