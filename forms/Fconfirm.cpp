@@ -40,13 +40,9 @@ TfConfirma::TfConfirma(QWidget *parent) : QDialog(parent) {
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setGeometry(0, 0, 317, 37);
 
-  // The style's own yes and no pictures are plain coloured dots; its check mark and its
-  // crossed circle say yes and no.
-  btnSim = AddAnswerButton(*this, "btnSim", QStringLiteral("&Sim"), QStyle::SP_DialogApplyButton,
-                           37, Yes);
+  btnSim = AddAnswerButton(*this, "btnSim", QStringLiteral("&Sim"), kYesPicture, 37, Yes);
   btnSim->setDefault(true);
-  btnNao = AddAnswerButton(*this, "btnNao", QStringLiteral("&Não"), QStyle::SP_MessageBoxCritical,
-                           121, No);
+  btnNao = AddAnswerButton(*this, "btnNao", QStringLiteral("&Não"), kNoPicture, 121, No);
   btnCancelar = AddAnswerButton(*this, "btnCancelar", QStringLiteral("Cancelar"),
                                 QStyle::SP_DialogCancelButton, 205, Cancel);
   ChainTabOrder({btnSim, btnNao, btnCancelar});

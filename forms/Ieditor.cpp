@@ -11,6 +11,7 @@
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
+#include "forms/PictureButton.h"
 #include "forms/ToolBarPictures.h"
 #include "forms/ZoomView.h"
 #include "forms/fSobre.h"
@@ -112,9 +113,9 @@ void TfEditor::CreateDefaultDialogs() {
   Dialogs.AskYesNo = [this](const QString &question) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Causim"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
-    // The pictures of TfConfirma's answers: the style's own yes and no are plain dots.
-    box.button(QMessageBox::Yes)->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    box.button(QMessageBox::No)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    // The pictures of TfConfirma's answers.
+    box.button(QMessageBox::Yes)->setIcon(style()->standardIcon(kYesPicture));
+    box.button(QMessageBox::No)->setIcon(style()->standardIcon(kNoPicture));
     return box.exec() == QMessageBox::Yes;
   };
   Dialogs.ConfirmSave = [] { return fConfirma ? fConfirma->exec() : int(TfConfirma::Cancel); };

@@ -8,6 +8,11 @@
 
 namespace causim {
 
+// The pictures that answer yes and no: the style's own yes and no pictures are plain coloured
+// dots; its check mark and its crossed circle say yes and no.
+inline constexpr QStyle::StandardPixmap kYesPicture = QStyle::SP_DialogApplyButton;
+inline constexpr QStyle::StandardPixmap kNoPicture = QStyle::SP_MessageBoxCritical;
+
 class TPictureButton : public QPushButton {
   Q_OBJECT
 public:
