@@ -197,6 +197,8 @@ private:
   void CreateShortcuts();
   void CreateRecentFilesMenu();
   void FillRecentFilesMenu();
+  // Puts the file at the head of "Arquivos recentes", in the settings and in the menu.
+  void RememberFile(const QString &path);
   void ShowHistoryActions();
   void AfterHistoryMove();
   void ShowObjectMenu(QPoint global);

@@ -6,7 +6,6 @@
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
-#include "forms/UserSettings.h"
 #include "platform/OutputFile.h"
 
 #include <QCloseEvent>
@@ -114,7 +113,7 @@ void TfEditor::OpenModelFile(const QString &path) {
     fileName_ = path;
     SetCaptionFileName(path);
     ModelReplaced();
-    RememberRecentFile(path);
+    RememberFile(path);
   } else if (opened.Outcome == Status::Refused) {
     // The model on screen is untouched, and so are its unsaved changes.
     Dialogs.ShowMessage(QMessageBox::Information, QString::fromUtf8(kRefusedFileMessage), path);

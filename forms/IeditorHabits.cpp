@@ -168,7 +168,7 @@ void TfEditor::ModelReplaced() {
 void TfEditor::ModelSaved(const QString &path) {
   Historico->setClean();
   Autosave->Remove();
-  RememberRecentFile(path);
+  RememberFile(path);
 }
 
 void TfEditor::BeforeAnimation() {
@@ -233,6 +233,13 @@ void TfEditor::FillRecentFilesMenu() {
     connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
   ArquivosRecentes1->setEnabled(!files.isEmpty());
+}
+
+// The menu also fills itself whenever it opens, but Qt opens no disabled menu: the menu of
+// a first run, empty and disabled, would stay so after the first file.
+void TfEditor::RememberFile(const QString &path) {
+  RememberRecentFile(path);
+  FillRecentFilesMenu();
 }
 
 void TfEditor::OpenRecentFile(const QString &path) {

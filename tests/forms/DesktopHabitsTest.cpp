@@ -350,6 +350,33 @@ private slots:
     QCOMPARE(RecentFiles().size(), kMaxRecentFiles);
   }
 
+  // A first run starts with the submenu empty and disabled, and Qt never asks a disabled
+  // menu to show itself: the file just saved or opened must fill and enable it at once.
+  void recentFilesMenuTakesTheFirstFile() {
+    QAction *submenu = fEditor->ArquivosRecentes1->menuAction();
+    QVERIFY(!submenu->isEnabled());
+    auto shown = [] {
+      QStringList texts;
+      for (QAction *item : fEditor->ArquivosRecentes1->actions())
+        texts << item->text();
+      return texts;
+    };
+    QVERIFY(shown().isEmpty());
+
+    const QString saved = folder.filePath("primeiro.csm");
+    fEditor->Dialogs.ChooseFileToSave = [saved](const QString &) { return saved; };
+    Place(fEditor->bVarContinua, A);
+    fEditor->bSalvarClick();
+    QCOMPARE(fEditor->ModelFileName(), saved);
+    QVERIFY(submenu->isEnabled());
+    QCOMPARE(shown(), QStringList{"&1 " + saved});
+
+    const QString example = QFileInfo(QStringLiteral(CAUSIM_EXAMPLE_MODEL)).absoluteFilePath();
+    fEditor->OpenModelFile(example);
+    QCOMPARE(shown(), (QStringList{"&1 " + example, "&2 " + saved}));
+    QVERIFY(fEditor->ArquivosRecentes1->actions().front()->isEnabled());
+  }
+
   void droppedModelFileOpens() {
     const QString example = QFileInfo(QStringLiteral(CAUSIM_EXAMPLE_MODEL)).absoluteFilePath();
     auto drop = [](const QString &path) {
