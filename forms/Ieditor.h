@@ -140,6 +140,10 @@ public:
   // Restores the place and size of the last run; false when there is none.
   bool RestoreWindowPlace();
 
+  // Tells assistive technology what the animation changed since the last call: the clock,
+  // the graph, the drawing area's values (IeditorAccess.cpp; a timer runs it every second).
+  void DescribeForAccessibility();
+
   TEditor Editor;
   TWindowDialogs Dialogs;
   std::unique_ptr<QPrinter> Printer;
@@ -192,7 +196,6 @@ private:
   void CreateDesktopHabits();
   // Tab reaches the tool buttons and the drawing area; accessible names (IeditorAccess.cpp).
   void CreateKeyboardAccess();
-  void DescribeForAccessibility();
   void CreateEditMenu();
   void CreateShortcuts();
   void CreateRecentFilesMenu();

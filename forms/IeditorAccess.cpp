@@ -1,7 +1,8 @@
 // The main window without a mouse or without sight: Tab goes from the unit box to the
 // drawing area and on through the tool buttons (Space presses them; the arrows go through
-// the group of tools), and every control has a name a screen reader can say. The clock's
-// and the graph's names follow the animation at a calm rate.
+// the group of tools), and every control has a name a screen reader can say. What the
+// animation changes (the clock, the graph, the values of the drawn objects) is told at a
+// calm rate, and only when it changed.
 #include "forms/Ieditor.h"
 
 #include "forms/GraphView.h"
@@ -27,25 +28,32 @@ void TfEditor::CreateKeyboardAccess() {
   cBoxUnidades->setAccessibleName(QStringLiteral("Unidade de tempo"));
   iGrafico->setAccessibleName(QStringLiteral("Gráfico"));
 
+  // One calm rate for everything a tick changes: a screen reader cannot speak faster.
   auto *describer = new QTimer(this);
-  describer->setObjectName(QStringLiteral("AccessibleNamesTimer"));
+  describer->setObjectName(QStringLiteral("AccessibilityTimer"));
   connect(describer, &QTimer::timeout, this, &TfEditor::DescribeForAccessibility);
   describer->start(1000);
   DescribeForAccessibility();
 }
 
-// "Tempo: 12 segundos"; the graph names its plotted variables with their values.
+// "Tempo: 12 segundos"; the graph names its plotted variables with their values; the
+// drawing area tells the values that changed. Every name or description set is an
+// event a screen reader may speak, so only a changed one is set.
 void TfEditor::DescribeForAccessibility() {
-  lTempo->setAccessibleName(
-      QStringLiteral("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText()));
+  const QString time =
+      QStringLiteral("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
+  if (lTempo->accessibleName() != time)
+    lTempo->setAccessibleName(time);
   QStringList plotted;
   for (auto &v : Editor.Variables)
     if (v->PlotInGraph)
       plotted << QStringLiteral("%1: %2").arg(QString::fromStdString(v->Name),
                                               AccessibleNumber(v->Value));
-  iGrafico->setAccessibleDescription(plotted.isEmpty()
-                                         ? QStringLiteral("Nenhuma variável no gráfico")
-                                         : plotted.join(QStringLiteral("; ")));
+  const QString graph = plotted.isEmpty() ? QStringLiteral("Nenhuma variável no gráfico")
+                                          : plotted.join(QStringLiteral("; "));
+  if (iGrafico->accessibleDescription() != graph)
+    iGrafico->setAccessibleDescription(graph);
+  iModelo->Announce();
 }
 
 } // namespace causim

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolTip>
 
 namespace causim {
@@ -27,39 +26,27 @@ TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent
   setFocusPolicy(Qt::TabFocus);
   setAccessibleName(QStringLiteral("Área do modelo"));
   InstallModelAreaAccessibility();
-  auto *announcer = new QTimer(this);
-  connect(announcer, &QTimer::timeout, this, &TModelArea::Announce);
-  announcer->start(1000);
 }
 
 void TModelArea::Announce() {
-  if (!QAccessible::isActive())
+  if (!AssistiveTechnologyListens())
     return;
   auto *self = dynamic_cast<TModelAreaAccessible *>(QAccessible::queryAccessibleInterface(this));
   if (!self)
     return;
-  std::unordered_map<const TObjGrafico *, QString> values;
-  for (TObjGrafico *object : KeyboardOrder(editor_, false)) {
-    QString value = AccessibleValue(object);
-    auto told = toldValues_.find(object);
-    if (told != toldValues_.end() && told->second != value) {
-      QAccessibleValueChangeEvent change(self->ForObject(object), value);
-      QAccessible::updateAccessibility(&change);
-    }
-    values.emplace(object, std::move(value));
-  }
-  toldValues_ = std::move(values);
+  toldValues_.Tell(KeyboardOrder(editor_, false), AccessibleValue,
+                   [self](TObjGrafico *object) { return self->ForObject(object); });
   TObjGrafico *selected =
       InModel(editor_, editor_.SelectedObject) ? editor_.SelectedObject : nullptr;
   if (selected != toldSelected_ && selected) {
     QAccessibleEvent selection(self->ForObject(selected), QAccessible::Selection);
-    QAccessible::updateAccessibility(&selection);
+    TellAssistiveTechnology(selection);
   }
   toldSelected_ = selected;
   TObjGrafico *focus = hasFocus() ? KeyObject() : nullptr;
   if (focus != toldFocus_ && focus) {
     QAccessibleEvent focused(self->ForObject(focus), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
+    TellAssistiveTechnology(focused);
   }
   toldFocus_ = focus;
 }

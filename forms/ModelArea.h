@@ -3,11 +3,11 @@
 #pragma once
 
 #include "editor/EditStep.h"
+#include "forms/AccessibleChildren.h"
 #include "forms/SurfaceView.h"
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 
 namespace causim {
 
@@ -33,7 +33,8 @@ public:
   TObjGrafico *KeyObject() const;
 
   // Tells assistive technology what changed since the last call: values, the selection,
-  // the keyboard's object. Runs after each key and click, and every second for the ticks.
+  // the keyboard's object. Runs after each key and click, and at the main window's calm
+  // rate for the ticks.
   void Announce();
 
 protected:
@@ -67,7 +68,7 @@ private:
   TEditRecorder &recorder_;
   TObjGrafico *keyObject_ = nullptr;
   // What Announce last told.
-  std::unordered_map<const TObjGrafico *, QString> toldValues_;
+  TToldValues toldValues_;
   const TObjGrafico *toldSelected_ = nullptr;
   const TObjGrafico *toldFocus_ = nullptr;
 };

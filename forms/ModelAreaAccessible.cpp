@@ -7,7 +7,6 @@
 #include "forms/ModelArea.h"
 
 #include <QLocale>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -19,21 +18,12 @@ QString NameOf(const TVariavel *v) {
   return v ? QString::fromStdString(v->Name) : QString();
 }
 
-class TObjectAccessible : public QAccessibleInterface {
+class TObjectAccessible : public TDrawnChildAccessible {
 public:
-  TObjectAccessible(TModelArea *area, TObjGrafico *object) : area_(area), object_(object) {}
+  TObjectAccessible(TModelArea *area, TObjGrafico *object)
+      : TDrawnChildAccessible(area), object_(object) {}
 
-  bool isValid() const override { return area_ && InModel(area_->Editor(), object_); }
-  QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface *parent() const override {
-    return QAccessible::queryAccessibleInterface(area_.data());
-  }
-  QAccessibleInterface *child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface *focusChild() const override { return nullptr; }
+  bool isValid() const override { return owner_ && InModel(Area()->Editor(), object_); }
 
   QString text(QAccessible::Text t) const override {
     if (!isValid())
@@ -53,13 +43,12 @@ public:
       return {};
     }
   }
-  void setText(QAccessible::Text, const QString &) override {}
 
   QRect rect() const override {
     if (!isValid())
       return {};
-    const QRect local = area_->ToWidget(ObjectBox(*object_)).toAlignedRect();
-    return QRect(area_->mapToGlobal(local.topLeft()), local.size());
+    const QRect local = Area()->ToWidget(ObjectBox(*object_)).toAlignedRect();
+    return QRect(Area()->mapToGlobal(local.topLeft()), local.size());
   }
 
   QAccessible::Role role() const override {
@@ -74,13 +63,14 @@ public:
     }
     s.focusable = true;
     s.selectable = true;
-    s.selected = area_->Editor().SelectedObject == object_;
-    s.focused = area_->hasFocus() && area_->KeyObject() == object_;
+    s.selected = Area()->Editor().SelectedObject == object_;
+    s.focused = Area()->hasFocus() && Area()->KeyObject() == object_;
     return s;
   }
 
 private:
-  QPointer<TModelArea> area_;
+  TModelArea *Area() const { return static_cast<TModelArea *>(owner_.data()); }
+
   TObjGrafico *object_;
 };
 
@@ -125,36 +115,18 @@ QString AccessibleValue(const TObjGrafico *object) {
 TModelAreaAccessible::TModelAreaAccessible(TModelArea *area)
     : QAccessibleWidget(area, QAccessible::Canvas) {}
 
-TModelAreaAccessible::~TModelAreaAccessible() {
-  for (auto &[object, id] : children_)
-    QAccessible::deleteAccessibleInterface(id);
-}
+TModelAreaAccessible::~TModelAreaAccessible() = default;
 
 TModelArea *TModelAreaAccessible::Area() const {
   return static_cast<TModelArea *>(widget());
 }
 
-void TModelAreaAccessible::Prune() const {
-  for (auto it = children_.begin(); it != children_.end();) {
-    if (InModel(Area()->Editor(), it->first)) {
-      ++it;
-      continue;
-    }
-    QAccessible::deleteAccessibleInterface(it->second);
-    it = children_.erase(it);
-  }
-}
-
 QAccessibleInterface *TModelAreaAccessible::ForObject(TObjGrafico *object) const {
-  if (!InModel(Area()->Editor(), object))
+  const TEditor &editor = Area()->Editor();
+  if (!InModel(editor, object))
     return nullptr;
-  Prune();
-  auto it = children_.find(object);
-  if (it != children_.end())
-    return QAccessible::accessibleInterface(it->second);
-  auto *made = new TObjectAccessible(Area(), object);
-  children_[object] = QAccessible::registerAccessibleInterface(made);
-  return made;
+  children_.Prune([&editor](const TObjGrafico *o) { return InModel(editor, o); });
+  return children_.For(object, [this, object] { return new TObjectAccessible(Area(), object); });
 }
 
 int TModelAreaAccessible::childCount() const {
@@ -170,11 +142,9 @@ QAccessibleInterface *TModelAreaAccessible::child(int index) const {
 
 int TModelAreaAccessible::indexOfChild(const QAccessibleInterface *child) const {
   const auto order = KeyboardOrder(Area()->Editor(), false);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    auto it = children_.find(order[i]);
-    if (it != children_.end() && QAccessible::accessibleInterface(it->second) == child)
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (children_.Find(order[i]) == child)
       return static_cast<int>(i);
-  }
   return -1;
 }
 

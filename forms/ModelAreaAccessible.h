@@ -2,10 +2,10 @@
 // (in the keyboard's order) with a role, a name and a value text read from the model.
 #pragma once
 
+#include "forms/AccessibleChildren.h"
+
 #include <QAccessibleWidget>
 #include <QString>
-
-#include <unordered_map>
 
 namespace causim {
 
@@ -38,10 +38,9 @@ public:
 
 private:
   TModelArea *Area() const;
-  // Gives up the interfaces of objects no longer in the model.
-  void Prune() const;
 
-  mutable std::unordered_map<const TObjGrafico *, QAccessible::Id> children_;
+  // Those of objects no longer in the model are given up as others are asked for.
+  mutable TAccessibleChildren children_;
 };
 
 // Installs the factory that gives TModelArea its interface.

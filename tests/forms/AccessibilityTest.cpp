@@ -3,6 +3,7 @@
 // follow the animation, the clock and the graph described.
 #include "WindowDriver.h"
 
+#include "forms/AccessibleChildren.h"
 #include "forms/Fconfirm.h"
 #include "forms/Frel.h"
 #include "forms/Fvar.h"
@@ -15,7 +16,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace causim;
 using namespace causim::test;
@@ -45,6 +50,16 @@ QStringList Unnamed(QWidget *window) {
 
 QString Number(double v) {
   return QLocale::system().toString(v, 'g', 6);
+}
+
+// The value changes told to assistive technology, as "Chuva = 1,09861".
+QStringList told;
+void RecordTold(QAccessibleEvent &event) {
+  if (event.type() != QAccessible::ValueChanged)
+    return;
+  QAccessibleInterface *face = event.accessibleInterface();
+  told << (face ? face->text(QAccessible::Name) : QStringLiteral("?")) + " = " +
+              static_cast<QAccessibleValueChangeEvent &>(event).value().toString();
 }
 
 } // namespace
@@ -81,6 +96,46 @@ private slots:
         QVERIFY2(!item->text(QAccessible::Name).isEmpty(), qPrintable(top->text()));
       }
     }
+  }
+
+  // One timer tells, once a second, what the ticks changed: each changed value once, and
+  // nothing at all when nothing changed since the last time.
+  void ticksAreToldOnlyWhenTheyChangeSomething() {
+    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
+    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
+    chuva->SetName("Chuva");
+    chuva->SetLevel(0.5);
+    chuva->PlotInGraph = true;
+    rio->SetName("Rio");
+
+    AccessibilityListener = RecordTold;
+    auto stopListening = qScopeGuard([] { AccessibilityListener = nullptr; });
+    fEditor->DescribeForAccessibility();
+    told.clear();
+    fEditor->DescribeForAccessibility();
+    QCOMPARE(told, QStringList());
+
+    ClickButton(fEditor->bPlay);
+    fEditor->Relogio->stop();
+    fEditor->RelogioTimer();
+    told.clear();
+    fEditor->DescribeForAccessibility();
+    const QString ln3 = Number(std::log(3.0));
+    const QString rioValue = Number(static_cast<double>(rio->Value));
+    const QString effect = Number(static_cast<double>(Editor().Relationships[0]->Effect));
+    told.sort();
+    QStringList expected{
+        "Chuva = valor " + ln3 + ", nível " + Number(0.5),
+        "Rio = valor " + rioValue + ", nível " + Number(static_cast<double>(rio->Level)),
+        "Relacionamento de taxa de Chuva para Rio = ativo, efeito " + effect,
+    };
+    expected.sort();
+    QCOMPARE(told, expected);
+
+    told.clear();
+    fEditor->DescribeForAccessibility();
+    QCOMPARE(told, QStringList());
   }
 
   void areaObjectsFollowTheModel() {

@@ -1,0 +1,76 @@
+// The children's interfaces kept in Qt's registry, and the value texts told of them.
+#include "forms/AccessibleChildren.h"
+
+#include <QWindow>
+
+namespace causim {
+
+std::function<void(QAccessibleEvent &event)> AccessibilityListener;
+
+bool AssistiveTechnologyListens() {
+  return QAccessible::isActive() || AccessibilityListener;
+}
+
+void TellAssistiveTechnology(QAccessibleEvent &event) {
+  if (AccessibilityListener)
+    AccessibilityListener(event);
+  QAccessible::updateAccessibility(&event);
+}
+
+QWindow *TDrawnChildAccessible::window() const {
+  return owner_ ? owner_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *TDrawnChildAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(owner_.data());
+}
+
+TAccessibleChildren::~TAccessibleChildren() {
+  for (auto &[object, id] : ids_)
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *
+TAccessibleChildren::For(TObjGrafico *object, const std::function<QAccessibleInterface *()> &make) {
+  if (QAccessibleInterface *known = Find(object))
+    return known;
+  QAccessibleInterface *made = make();
+  ids_[object] = QAccessible::registerAccessibleInterface(made);
+  return made;
+}
+
+QAccessibleInterface *TAccessibleChildren::Find(const TObjGrafico *object) const {
+  auto it = ids_.find(object);
+  return it == ids_.end() ? nullptr : QAccessible::accessibleInterface(it->second);
+}
+
+void TAccessibleChildren::Prune(const std::function<bool(const TObjGrafico *)> &keep) {
+  for (auto it = ids_.begin(); it != ids_.end();) {
+    if (keep(it->first)) {
+      ++it;
+      continue;
+    }
+    QAccessible::deleteAccessibleInterface(it->second);
+    it = ids_.erase(it);
+  }
+}
+
+void TToldValues::Tell(const std::vector<TObjGrafico *> &objects,
+                       const std::function<QString(const TObjGrafico *)> &value,
+                       const std::function<QAccessibleInterface *(TObjGrafico *)> &child) {
+  std::unordered_map<const TObjGrafico *, QString> now;
+  for (TObjGrafico *object : objects) {
+    QString text = value(object);
+    auto told = told_.find(object);
+    if (told != told_.end() && told->second != text) {
+      if (QAccessibleInterface *face = child(object)) {
+        QAccessibleValueChangeEvent change(face, text);
+        TellAssistiveTechnology(change);
+      }
+    }
+    now.emplace(object, std::move(text));
+  }
+  told_ = std::move(now);
+}
+
+} // namespace causim

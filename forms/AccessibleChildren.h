@@ -1,0 +1,83 @@
+// What the drawn widgets (the drawing area, the graph) share towards assistive technology.
+// The objects they show are no QObjects, so each gets an interface of its own, made when
+// first asked for and given up when the object leaves; and the value texts told are kept,
+// so that a screen reader hears only the ones that changed.
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace causim {
+
+class TObjGrafico;
+
+// Whether a screen reader (or a test's listener) hears the events below; without one there
+// is nothing to work out.
+bool AssistiveTechnologyListens();
+// Tells assistive technology of a change.
+void TellAssistiveTechnology(QAccessibleEvent &event);
+// Hears every event told through TellAssistiveTechnology. Qt drops the events while no
+// screen reader is attached, as under a test's offscreen platform; a test listens here.
+extern std::function<void(QAccessibleEvent &event)> AccessibilityListener;
+
+// A child without children of its own, inside `owner`.
+class TDrawnChildAccessible : public QAccessibleInterface {
+public:
+  explicit TDrawnChildAccessible(QWidget *owner) : owner_(owner) {}
+
+  QObject *object() const override { return nullptr; }
+  QWindow *window() const override;
+  QAccessibleInterface *parent() const override;
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface *focusChild() const override { return nullptr; }
+  void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+  QPointer<QWidget> owner_;
+};
+
+// The interfaces of one widget's children, one per object, registered with Qt.
+class TAccessibleChildren {
+public:
+  TAccessibleChildren() = default;
+  TAccessibleChildren(const TAccessibleChildren &) = delete;
+  TAccessibleChildren &operator=(const TAccessibleChildren &) = delete;
+  ~TAccessibleChildren();
+
+  // The object's interface, made by `make` the first time.
+  QAccessibleInterface *For(TObjGrafico *object,
+                            const std::function<QAccessibleInterface *()> &make);
+  // The object's interface if it has one.
+  QAccessibleInterface *Find(const TObjGrafico *object) const;
+  // Gives up the interfaces of the objects `keep` refuses.
+  void Prune(const std::function<bool(const TObjGrafico *)> &keep);
+
+private:
+  std::unordered_map<const TObjGrafico *, QAccessible::Id> ids_;
+};
+
+// The value texts last told of a widget's children.
+class TToldValues {
+public:
+  // Tells assistive technology the value text of each object that changed since the last
+  // call (an object seen for the first time is only remembered); `child` gives the
+  // object's interface.
+  void Tell(const std::vector<TObjGrafico *> &objects,
+            const std::function<QString(const TObjGrafico *)> &value,
+            const std::function<QAccessibleInterface *(TObjGrafico *)> &child);
+
+private:
+  std::unordered_map<const TObjGrafico *, QString> told_;
+};
+
+} // namespace causim
