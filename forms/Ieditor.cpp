@@ -330,7 +330,7 @@ void TfEditor::CreateClientArea() {
   pGrafico->setAutoFillBackground(true);
   auto *panel = new QVBoxLayout(pGrafico);
   panel->setContentsMargins(0, 0, 0, 0);
-  iGrafico = new TGraphView(pGrafico);
+  iGrafico = new TGraphView(Editor, pGrafico);
   iGrafico->OnResize = [this] { pGraficoResize(); };
   panel->addWidget(iGrafico);
   Splitter1->addWidget(pGrafico);

@@ -5,6 +5,7 @@
 // calm rate, and only when it changed.
 #include "forms/Ieditor.h"
 
+#include "forms/GraphAccessible.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
 #include "forms/ModelAreaAccessible.h"
@@ -37,23 +38,22 @@ void TfEditor::CreateKeyboardAccess() {
 }
 
 // "Tempo: 12 segundos"; the graph names its plotted variables with their values; the
-// drawing area tells the values that changed. Every name or description set is an
-// event a screen reader may speak, so only a changed one is set.
+// drawing area and the graph tell the values that changed. Every name or description set
+// is an event a screen reader may speak, so only a changed one is set.
 void TfEditor::DescribeForAccessibility() {
   const QString time =
       QStringLiteral("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
   if (lTempo->accessibleName() != time)
     lTempo->setAccessibleName(time);
   QStringList plotted;
-  for (auto &v : Editor.Variables)
-    if (v->PlotInGraph)
-      plotted << QStringLiteral("%1: %2").arg(QString::fromStdString(v->Name),
-                                              AccessibleNumber(v->Value));
+  for (TVariavel *v : iGrafico->Plotted())
+    plotted << QStringLiteral("%1: %2").arg(AccessibleName(v), PlottedValue(v));
   const QString graph = plotted.isEmpty() ? QStringLiteral("Nenhuma variável no gráfico")
                                           : plotted.join(QStringLiteral("; "));
   if (iGrafico->accessibleDescription() != graph)
     iGrafico->setAccessibleDescription(graph);
   iModelo->Announce();
+  iGrafico->Announce();
 }
 
 } // namespace causim

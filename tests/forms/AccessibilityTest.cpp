@@ -52,6 +52,13 @@ QString Number(double v) {
   return QLocale::system().toString(v, 'g', 6);
 }
 
+QStringList ChildTexts(QAccessibleInterface *parent, QAccessible::Text text) {
+  QStringList texts;
+  for (int i = 0; i < parent->childCount(); ++i)
+    texts << parent->child(i)->text(text);
+  return texts;
+}
+
 // The value changes told to assistive technology, as "Chuva = 1,09861".
 QStringList told;
 void RecordTold(QAccessibleEvent &event) {
@@ -98,6 +105,50 @@ private slots:
     }
   }
 
+  // Chuva and Rio plotted, Lago not: the graph's children are the plotted two, with their
+  // values before the animation, when it starts (ln 3 for Chuva's level 0.5) and after a
+  // tick.
+  void graphShowsThePlottedVariables() {
+    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
+    TVariavel *lago = Place(fEditor->bVarContinua, QPoint(460, 150));
+    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
+    chuva->SetName("Chuva");
+    chuva->SetLevel(0.5);
+    chuva->PlotInGraph = true;
+    rio->SetName("Rio");
+    rio->PlotInGraph = true;
+    lago->SetName("Lago");
+
+    QAccessibleInterface *graph = QAccessible::queryAccessibleInterface(fEditor->iGrafico);
+    QVERIFY(graph);
+    QCOMPARE(graph->role(), QAccessible::Chart);
+    QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Gráfico"));
+    QCOMPARE(ChildTexts(graph, QAccessible::Name), (QStringList{"Chuva", "Rio"}));
+    for (int i = 0; i < 2; ++i) {
+      QCOMPARE(graph->child(i)->parent(), graph);
+      QCOMPARE(graph->indexOfChild(graph->child(i)), i);
+    }
+    QCOMPARE(ChildTexts(graph, QAccessible::Value), (QStringList{Number(0), Number(0)}));
+
+    ClickButton(fEditor->bPlay);
+    fEditor->Relogio->stop(); // the ticks come from here alone
+    QCOMPARE(ChildTexts(graph, QAccessible::Value),
+             (QStringList{Number(std::log(3.0)), Number(0)}));
+    fEditor->RelogioTimer();
+    QVERIFY(rio->Value > 0);
+    QCOMPARE(ChildTexts(graph, QAccessible::Value),
+             (QStringList{Number(std::log(3.0)), Number(static_cast<double>(rio->Value))}));
+
+    // Rio leaves the graph, Lago joins it.
+    ClickButton(fEditor->bPause);
+    QAccessibleInterface *rioChild = graph->child(1);
+    rio->PlotInGraph = false;
+    lago->PlotInGraph = true;
+    QVERIFY(!rioChild->isValid());
+    QCOMPARE(ChildTexts(graph, QAccessible::Name), (QStringList{"Chuva", "Lago"}));
+  }
+
   // One timer tells, once a second, what the ticks changed: each changed value once, and
   // nothing at all when nothing changed since the last time.
   void ticksAreToldOnlyWhenTheyChangeSomething() {
@@ -126,9 +177,12 @@ private slots:
     const QString effect = Number(static_cast<double>(Editor().Relationships[0]->Effect));
     told.sort();
     QStringList expected{
+        // The drawing area's objects.
         "Chuva = valor " + ln3 + ", nível " + Number(0.5),
         "Rio = valor " + rioValue + ", nível " + Number(static_cast<double>(rio->Level)),
         "Relacionamento de taxa de Chuva para Rio = ativo, efeito " + effect,
+        // The graph's curve.
+        "Chuva = " + ln3,
     };
     expected.sort();
     QCOMPARE(told, expected);
