@@ -59,8 +59,9 @@ void TfRelacionamento::BuildControls() {
 
   AddOkCancel(*this, {49, 216, 77, 27}, {134, 216, 77, 27}, bOk, bCancelar);
 
+  // Tab reads the boxes row by row, left to right: "Efeito" stands beside "Direção".
   std::vector<QWidget *> order;
-  for (QButtonGroup *group : {Tipo, Direcao, Situacao, Efeito})
+  for (QButtonGroup *group : {Tipo, Direcao, Efeito, Situacao})
     for (QAbstractButton *button : group->buttons())
       order.push_back(button);
   order.insert(order.end(), {bOk, bCancelar});
@@ -108,6 +109,13 @@ void TfRelacionamento::PushToWidgets() {
   lTipo2->setText(QString::fromStdString(Model.Tipo2Label));
   lTipo1->adjustSize();
   lTipo2->adjustSize();
+  // Each option is one sentence, its caption and the label under it; before the first
+  // relationship the group's title names them.
+  auto sentence = [](const std::string &caption, const std::string &label) {
+    return caption.empty() ? QString() : QString::fromStdString(caption + " " + label);
+  };
+  Tipo->button(0)->setAccessibleName(sentence(Model.Tipo1Caption, Model.Tipo1Label));
+  Tipo->button(1)->setAccessibleName(sentence(Model.Tipo2Caption, Model.Tipo2Label));
   CheckInGroup(*Tipo, Model.Rate ? 0 : 1);
   CheckInGroup(*Direcao, Model.Same ? 0 : 1);
   CheckInGroup(*Situacao, Model.Awake ? 0 : 1);

@@ -133,6 +133,9 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   tblValores->setModel(Valores);
   tblValores->verticalHeader()->setDefaultSectionSize(20);
   tblValores->verticalHeader()->hide();
+  tblValores->setAccessibleName(QStringLiteral("Tabela de valores"));
+  // Tab goes on to the list of runs; the arrows walk the cells.
+  tblValores->setTabKeyNavigation(false);
   Abas->addTab(tblValores, QStringLiteral("Tabela"));
   row->addWidget(Abas, 1);
 
@@ -141,6 +144,7 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   lstExecucoes = new QListWidget(this);
   lstExecucoes->setObjectName(QStringLiteral("lstExecucoes"));
   lstExecucoes->setFixedWidth(180);
+  lstExecucoes->setAccessibleName(QStringLiteral("Execuções"));
   column->addWidget(lstExecucoes, 1);
   bGuardar = AddButton(column, "bGuardar", "Guardar execução");
   bExportarCsv = AddButton(column, "bExportarCsv", "Exportar CSV...");

@@ -38,8 +38,10 @@ TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
   scrVelocidade->setRange(0, 100);
   scrVelocidade->setSingleStep(1);
   scrVelocidade->setPageStep(1);
-  // The right arrow key speeds up, as the thumb moves right.
+  // The right arrow key speeds up, as the thumb moves right. Tab reaches the bar; a click
+  // leaves the keyboard on OK.
   scrVelocidade->setInvertedControls(false);
+  scrVelocidade->setFocusPolicy(Qt::TabFocus);
   lIntervalo = new QLabel(GroupBox1);
   lIntervalo->setObjectName(QStringLiteral("lIntervalo"));
   lIntervalo->setFont(DialogFont(false));

@@ -6,17 +6,22 @@
 #include "forms/AccessibleChildren.h"
 #include "forms/Fconfirm.h"
 #include "forms/Frel.h"
+#include "forms/Fresultados.h"
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
+#include "forms/PictureButton.h"
+#include "forms/ResultsTableModel.h"
 #include "forms/fSobre.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,9 +43,11 @@ QStringList Unnamed(QWidget *window) {
   for (QWidget *w : window->findChildren<QWidget *>()) {
     if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton *>(w))
       continue;
-    // A combo box's popup list speaks through the box.
+    // A combo box's popup list speaks through the box, a table's corner button (hidden
+    // here, with no row headers) through the table.
+    const QByteArray kind = w->metaObject()->className();
     if (w->focusProxy() || qobject_cast<QMenu *>(w) || w->objectName().startsWith("qt_") ||
-        QByteArray(w->metaObject()->className()) == "QComboBoxListView")
+        kind == "QComboBoxListView" || kind == "QTableCornerButton")
       continue;
     if (NameOf(w).trimmed().isEmpty())
       unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
@@ -69,6 +76,25 @@ void RecordTold(QAccessibleEvent &event) {
               static_cast<QAccessibleValueChangeEvent &>(event).value().toString();
 }
 
+// The accessible names of the controls Tab goes through in `window`, from `first` round to
+// it. The window need not be active: Tab moves its focus widget all the same.
+QStringList TabWalk(QWidget *window, QWidget *first) {
+  window->show();
+  first->setFocus(Qt::TabFocusReason);
+  first = window->focusWidget(); // a tab widget's own focus goes to its tab bar
+  QStringList names;
+  QWidget *at = first;
+  for (int i = 0; i < 60 && at; ++i) {
+    names << NameOf(at);
+    QTest::keyClick(at, Qt::Key_Tab);
+    at = window->focusWidget();
+    if (at == first)
+      break;
+  }
+  window->hide();
+  return names;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -85,8 +111,9 @@ private slots:
     QVERIFY2(Unnamed(fEditor).isEmpty(), qPrintable(Unnamed(fEditor).join(", ")));
     QCOMPARE(NameOf(fEditor->bVarContinua), QStringLiteral("Variável contínua"));
     QCOMPARE(NameOf(fEditor->lTempo), QStringLiteral("Tempo: 0 segundos"));
-    for (QWidget *dialog : std::initializer_list<QWidget *>{fVariavel, fRelacionamento, fVelocidade,
-                                                            fConfirma, frmSobre})
+    fEditor->Resultados1Click();
+    for (QWidget *dialog : std::initializer_list<QWidget *>{
+             fVariavel, fRelacionamento, fVelocidade, fConfirma, frmSobre, fEditor->Resultados})
       QVERIFY2(Unnamed(dialog).isEmpty(),
                qPrintable(dialog->objectName() + ": " + Unnamed(dialog).join(", ")));
     // Menu items, through the menus' own interfaces.
@@ -103,6 +130,67 @@ private slots:
         QVERIFY2(!item->text(QAccessible::Name).isEmpty(), qPrintable(top->text()));
       }
     }
+  }
+
+  // --- Focus order: Tab reads a window row by row, left to right, OK and "Cancelar" last.
+
+  void variableDialogFocusOrder() {
+    auto *nome = fVariavel->findChild<QWidget *>("edtNome");
+    const QStringList top{"Nome",           "Contínua", "Liga-Desliga",  "Valores Positivos",
+                          "Qualquer Valor", "Soma",     "Multiplicação", "Média Aritimética"};
+    const QStringList bottom{"Diminui", "Aumenta", "Auto-mudança", "Desenhar", "OK", "Cancelar"};
+    QCOMPARE(TabWalk(fVariavel, nome), top + QStringList({"Acordada", "Dormindo"}) + bottom);
+    // An on-off variable's boxes, "Ligar" beside "Situação" and "Efeito quando ligada"
+    // beside "Auto-mudança", in their rows.
+    fVariavel->show();
+    fVariavel->findChild<QAbstractButton *>("bLigaDesliga")->click();
+    QCOMPARE(TabWalk(fVariavel, nome),
+             top +
+                 QStringList({"Para valores acima", "Para valores abaixo", "Acordada", "Dormindo",
+                              "Igual a...", "Fraco", "Forte"}) +
+                 bottom);
+  }
+
+  void relationshipDialogFocusOrder() {
+    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
+    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
+    chuva->SetName("Chuva");
+    rio->SetName("Rio");
+    fRelacionamento->SetRelationship(Editor().Relationships[0].get());
+    QCOMPARE(TabWalk(fRelacionamento, fRelacionamento->findChild<QWidget *>("bTipo1")),
+             (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.",
+                          "\"Chuva\" determina o valor de \"Rio\".", "Mesma", "Oposta", "Fraco",
+                          "Normal", "Forte", "Acordado", "Dormindo", "OK", "Cancelar"}));
+  }
+
+  void smallDialogsFocusOrder() {
+    QCOMPARE(TabWalk(fVelocidade, fVelocidade->scrVelocidade),
+             (QStringList{"Velocidade da Animação", "OK", "Cancel"}));
+    QCOMPARE(TabWalk(frmSobre, frmSobre->BitBtn1), QStringList{"OK"});
+    QCOMPARE(TabWalk(fConfirma, fConfirma->btnSim), (QStringList{"Sim", "Não", "Cancelar"}));
+  }
+
+  // The tabs and what they show, then the list of runs and the buttons under it; Tab
+  // leaves the table instead of walking its cells.
+  void resultsWindowFocusOrder() {
+    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    chuva->SetName("Chuva");
+    chuva->PlotInGraph = true;
+    ClickButton(fEditor->bPlay);
+    for (int tick = 0; tick < 3; ++tick)
+      fEditor->RelogioTimer();
+    ClickButton(fEditor->bPause);
+    fEditor->Resultados1Click();
+    TfResultados *results = fEditor->Resultados;
+    const QStringList column{"Execuções", "Guardar execução", "Exportar CSV...", "Exportar PNG...",
+                             "Exportar SVG..."};
+    QCOMPARE(TabWalk(results, results->Abas), QStringList{"Gráfico"} + column);
+    results->Abas->setCurrentIndex(1);
+    results->Refresh();
+    QVERIFY(results->Valores->rowCount() > 1);
+    QCOMPARE(TabWalk(results, results->Abas),
+             QStringList({"Tabela", "Tabela de valores"}) + column);
   }
 
   // Chuva and Rio plotted, Lago not: the graph's children are the plotted two, with their
