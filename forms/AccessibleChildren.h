@@ -27,6 +27,20 @@ void TellAssistiveTechnology(QAccessibleEvent &event);
 // screen reader is attached, as under a test's offscreen platform; a test listens here.
 extern std::function<void(QAccessibleEvent &event)> AccessibilityListener;
 
+// Gives every Widget the accessible interface Interface(Widget *), once installed.
+template <class Widget, class Interface> void InstallAccessibleFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory([](const QString &className, QObject *object) {
+      if (className != QLatin1String(Widget::staticMetaObject.className()) || !object ||
+          !object->isWidgetType())
+        return static_cast<QAccessibleInterface *>(nullptr);
+      return static_cast<QAccessibleInterface *>(new Interface(static_cast<Widget *>(object)));
+    });
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
 // A child without children of its own, inside `owner`.
 class TDrawnChildAccessible : public QAccessibleInterface {
 public:

@@ -59,12 +59,6 @@ private:
   TVariavel *variable_;
 };
 
-QAccessibleInterface *GraphFactory(const QString &className, QObject *object) {
-  if (className == QLatin1String("causim::TGraphView") && object && object->isWidgetType())
-    return new TGraphAccessible(static_cast<TGraphView *>(object));
-  return nullptr;
-}
-
 } // namespace
 
 QString PlottedValue(const TObjGrafico *variable) {
@@ -107,11 +101,7 @@ int TGraphAccessible::indexOfChild(const QAccessibleInterface *child) const {
 }
 
 void InstallGraphAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(GraphFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
+  InstallAccessibleFactory<TGraphView, TGraphAccessible>();
 }
 
 } // namespace causim

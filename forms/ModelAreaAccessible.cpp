@@ -74,12 +74,6 @@ private:
   TObjGrafico *object_;
 };
 
-QAccessibleInterface *AreaFactory(const QString &className, QObject *object) {
-  if (className == QLatin1String("causim::TModelArea") && object && object->isWidgetType())
-    return new TModelAreaAccessible(static_cast<TModelArea *>(object));
-  return nullptr;
-}
-
 } // namespace
 
 QString AccessibleNumber(long double value) {
@@ -161,11 +155,7 @@ QAccessibleInterface *TModelAreaAccessible::focusChild() const {
 }
 
 void InstallModelAreaAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(AreaFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
+  InstallAccessibleFactory<TModelArea, TModelAreaAccessible>();
 }
 
 } // namespace causim
