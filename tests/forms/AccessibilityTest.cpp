@@ -103,6 +103,19 @@ class AccessibilityTest : public QObject {
   QList<TShownMessage> messages;
   TEditor &Editor() { return fEditor->Editor; }
 
+  // Chuva (100, 150) at level 0.5 and in the graph, joined to Rio (300, 150) by a rate
+  // relationship.
+  std::pair<TVariavel *, TVariavel *> ChuvaAndRio() {
+    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
+    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
+    chuva->SetName("Chuva");
+    chuva->SetLevel(0.5);
+    chuva->PlotInGraph = true;
+    rio->SetName("Rio");
+    return {chuva, rio};
+  }
+
 private slots:
   void init() { QVERIFY(StartWindows({}, messages)); }
   void cleanup() { EndWindows(); }
@@ -152,11 +165,7 @@ private slots:
   }
 
   void relationshipDialogFocusOrder() {
-    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
-    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
-    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
-    chuva->SetName("Chuva");
-    rio->SetName("Rio");
+    ChuvaAndRio();
     fRelacionamento->SetRelationship(Editor().Relationships[0].get());
     QCOMPARE(TabWalk(fRelacionamento, fRelacionamento->findChild<QWidget *>("bTipo1")),
              (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.",
@@ -197,15 +206,9 @@ private slots:
   // values before the animation, when it starts (ln 3 for Chuva's level 0.5) and after a
   // tick.
   void graphShowsThePlottedVariables() {
-    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
-    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
-    TVariavel *lago = Place(fEditor->bVarContinua, QPoint(460, 150));
-    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
-    chuva->SetName("Chuva");
-    chuva->SetLevel(0.5);
-    chuva->PlotInGraph = true;
-    rio->SetName("Rio");
+    auto [chuva, rio] = ChuvaAndRio();
     rio->PlotInGraph = true;
+    TVariavel *lago = Place(fEditor->bVarContinua, QPoint(460, 150));
     lago->SetName("Lago");
 
     QAccessibleInterface *graph = QAccessible::queryAccessibleInterface(fEditor->iGrafico);
@@ -240,13 +243,7 @@ private slots:
   // One timer tells, once a second, what the ticks changed: each changed value once, and
   // nothing at all when nothing changed since the last time.
   void ticksAreToldOnlyWhenTheyChangeSomething() {
-    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
-    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
-    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
-    chuva->SetName("Chuva");
-    chuva->SetLevel(0.5);
-    chuva->PlotInGraph = true;
-    rio->SetName("Rio");
+    auto [chuva, rio] = ChuvaAndRio();
 
     AccessibilityListener = RecordTold;
     auto stopListening = qScopeGuard([] { AccessibilityListener = nullptr; });
@@ -281,13 +278,7 @@ private slots:
   }
 
   void areaObjectsFollowTheModel() {
-    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
-    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
-    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
-    chuva->SetName("Chuva");
-    chuva->SetLevel(0.5);
-    chuva->PlotInGraph = true;
-    rio->SetName("Rio");
+    auto [chuva, rio] = ChuvaAndRio();
 
     QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
     QVERIFY(area);
