@@ -76,22 +76,33 @@ void RecordTold(QAccessibleEvent &event) {
               static_cast<QAccessibleValueChangeEvent &>(event).value().toString();
 }
 
-// The accessible names of the controls Tab goes through in `window`, from `first` round to
-// it. The window need not be active: Tab moves its focus widget all the same.
-QStringList TabWalk(QWidget *window, QWidget *first) {
-  window->show();
+// The accessible names of the controls Tab goes through in the active window, from `first`
+// round to it. A window's own focus goes to its proxy (a tab widget's to its tab bar).
+QStringList WalkFrom(QWidget *first) {
   first->setFocus(Qt::TabFocusReason);
-  first = window->focusWidget(); // a tab widget's own focus goes to its tab bar
+  QWidget *start = QApplication::focusWidget();
   QStringList names;
-  QWidget *at = first;
-  for (int i = 0; i < 60 && at; ++i) {
+  for (QWidget *at = start; at && names.size() < 60;) {
     names << NameOf(at);
     QTest::keyClick(at, Qt::Key_Tab);
-    at = window->focusWidget();
-    if (at == first)
+    at = QApplication::focusWidget();
+    if (at == start)
       break;
   }
-  window->hide();
+  return names;
+}
+
+// The walk in a dialog shown as the user meets it: modal and active; `shown` acts on it
+// first.
+QStringList TabWalk(QDialog *dialog, QWidget *first, std::function<void()> shown = {}) {
+  QStringList names{QStringLiteral("(never shown)")};
+  WhenModal<QDialog>([&](QDialog &open) {
+    if (shown)
+      shown();
+    names = WalkFrom(first);
+    open.reject();
+  });
+  dialog->exec();
   return names;
 }
 
@@ -147,30 +158,29 @@ private slots:
 
   // --- Focus order: Tab reads a window row by row, left to right, OK and "Cancelar" last.
 
+  // Tab stops once in each group of options, at its first (the arrows go through the
+  // group).
   void variableDialogFocusOrder() {
     auto *nome = fVariavel->findChild<QWidget *>("edtNome");
-    const QStringList top{"Nome",           "Contínua", "Liga-Desliga",  "Valores Positivos",
-                          "Qualquer Valor", "Soma",     "Multiplicação", "Média Aritimética"};
-    const QStringList bottom{"Diminui", "Aumenta", "Auto-mudança", "Desenhar", "OK", "Cancelar"};
-    QCOMPARE(TabWalk(fVariavel, nome), top + QStringList({"Acordada", "Dormindo"}) + bottom);
-    // An on-off variable's boxes, "Ligar" beside "Situação" and "Efeito quando ligada"
-    // beside "Auto-mudança", in their rows.
-    fVariavel->show();
-    fVariavel->findChild<QAbstractButton *>("bLigaDesliga")->click();
     QCOMPARE(TabWalk(fVariavel, nome),
-             top +
-                 QStringList({"Para valores acima", "Para valores abaixo", "Acordada", "Dormindo",
-                              "Igual a...", "Fraco", "Forte"}) +
-                 bottom);
+             (QStringList{"Nome", "Contínua", "Valores Positivos", "Soma", "Acordada", "Diminui",
+                          "Auto-mudança", "Desenhar", "OK", "Cancelar"}));
+    // An on-off variable's boxes: "Ligar" on the row of "Situação", "Efeito quando
+    // ligada" on the row of "Auto-mudança", each before the box on its right.
+    auto onOff = [] { fVariavel->findChild<QAbstractButton *>("bLigaDesliga")->click(); };
+    QCOMPARE(TabWalk(fVariavel, nome, onOff),
+             (QStringList{"Nome", "Contínua", "Valores Positivos", "Soma", "Para valores acima",
+                          "Acordada", "Igual a...", "Diminui", "Auto-mudança", "Desenhar", "OK",
+                          "Cancelar"}));
   }
 
+  // "Efeito" stands beside "Direção", above "Situação".
   void relationshipDialogFocusOrder() {
     ChuvaAndRio();
     fRelacionamento->SetRelationship(Editor().Relationships[0].get());
     QCOMPARE(TabWalk(fRelacionamento, fRelacionamento->findChild<QWidget *>("bTipo1")),
-             (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.",
-                          "\"Chuva\" determina o valor de \"Rio\".", "Mesma", "Oposta", "Fraco",
-                          "Normal", "Forte", "Acordado", "Dormindo", "OK", "Cancelar"}));
+             (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.", "Mesma", "Fraco",
+                          "Acordado", "OK", "Cancelar"}));
   }
 
   void smallDialogsFocusOrder() {
@@ -194,12 +204,13 @@ private slots:
     TfResultados *results = fEditor->Resultados;
     const QStringList column{"Execuções", "Guardar execução", "Exportar CSV...", "Exportar PNG...",
                              "Exportar SVG..."};
-    QCOMPARE(TabWalk(results, results->Abas), QStringList{"Gráfico"} + column);
+    results->windowHandle()->requestActivate();
+    QTRY_COMPARE(QApplication::activeWindow(), results);
+    QCOMPARE(WalkFrom(results->Abas), QStringList{"Gráfico"} + column);
     results->Abas->setCurrentIndex(1);
     results->Refresh();
     QVERIFY(results->Valores->rowCount() > 1);
-    QCOMPARE(TabWalk(results, results->Abas),
-             QStringList({"Tabela", "Tabela de valores"}) + column);
+    QCOMPARE(WalkFrom(results->Abas), QStringList({"Tabela", "Tabela de valores"}) + column);
   }
 
   // Chuva and Rio plotted, Lago not: the graph's children are the plotted two, with their
