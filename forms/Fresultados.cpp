@@ -133,7 +133,7 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   tblValores->setModel(Valores);
   tblValores->verticalHeader()->setDefaultSectionSize(20);
   tblValores->verticalHeader()->hide();
-  tblValores->setAccessibleName(QStringLiteral("Tabela de valores"));
+  tblValores->setAccessibleName(tr("Tabela de valores"));
   // Tab goes on to the list of runs; the arrows walk the cells.
   tblValores->setTabKeyNavigation(false);
   Abas->addTab(tblValores, QStringLiteral("Tabela"));
@@ -144,7 +144,7 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   lstExecucoes = new QListWidget(this);
   lstExecucoes->setObjectName(QStringLiteral("lstExecucoes"));
   lstExecucoes->setFixedWidth(180);
-  lstExecucoes->setAccessibleName(QStringLiteral("Execuções"));
+  lstExecucoes->setAccessibleName(tr("Execuções"));
   column->addWidget(lstExecucoes, 1);
   bGuardar = AddButton(column, "bGuardar", "Guardar execução");
   bExportarCsv = AddButton(column, "bExportarCsv", "Exportar CSV...");
