@@ -59,9 +59,8 @@ void TfRelacionamento::BuildControls() {
 
   AddOkCancel(*this, {49, 216, 77, 27}, {134, 216, 77, 27}, bOk, bCancelar);
 
-  // Tab reads the boxes row by row, left to right: "Efeito" stands beside "Direção".
   std::vector<QWidget *> order;
-  for (QButtonGroup *group : {Tipo, Direcao, Efeito, Situacao})
+  for (QButtonGroup *group : {Tipo, Direcao, Situacao, Efeito})
     for (QAbstractButton *button : group->buttons())
       order.push_back(button);
   order.insert(order.end(), {bOk, bCancelar});

@@ -119,13 +119,15 @@ void TfVariavel::BuildControls() {
 
   AddOkCancel(*this, {280, 246, 77, 27}, {368, 246, 77, 27}, bOk, bCancelar);
 
-  // Tab reads the boxes row by row, left to right, and ends at OK and "Cancelar"; it passes
-  // the on-off variable's boxes by while they are hidden.
   std::vector<QWidget *> order{edtNome};
-  for (QButtonGroup *group : {Tipo, Faixa, Combinacao, Ligar, Situacao, Efeito, Automudanca})
+  for (QButtonGroup *group : {Tipo, Faixa, Situacao, Automudanca})
     for (QAbstractButton *button : group->buttons())
       order.push_back(button);
-  order.insert(order.end(), {scrAutoMudanca, bGrafico, bOk, bCancelar});
+  order.push_back(scrAutoMudanca);
+  for (QButtonGroup *group : {Ligar, Efeito, Combinacao})
+    for (QAbstractButton *button : group->buttons())
+      order.push_back(button);
+  order.insert(order.end(), {bOk, bCancelar, bGrafico});
   ChainTabOrder(order);
 }
 

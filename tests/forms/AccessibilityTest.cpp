@@ -156,31 +156,31 @@ private slots:
     }
   }
 
-  // --- Focus order: Tab reads a window row by row, left to right, OK and "Cancelar" last.
+  // --- Focus order: the property dialogs keep the tab order they have always had; the
+  // others read row by row, left to right, OK and "Cancelar" last.
 
   // Tab stops once in each group of options, at its first (the arrows go through the
   // group).
   void variableDialogFocusOrder() {
     auto *nome = fVariavel->findChild<QWidget *>("edtNome");
     QCOMPARE(TabWalk(fVariavel, nome),
-             (QStringList{"Nome", "Contínua", "Valores Positivos", "Soma", "Acordada", "Diminui",
-                          "Auto-mudança", "Desenhar", "OK", "Cancelar"}));
-    // An on-off variable's boxes: "Ligar" on the row of "Situação", "Efeito quando
-    // ligada" on the row of "Auto-mudança", each before the box on its right.
+             (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui",
+                          "Auto-mudança", "Soma", "OK", "Cancelar", "Desenhar"}));
+    // An on-off variable's boxes, "Ligar" and "Efeito quando ligada", come after
+    // "Auto-mudança".
     auto onOff = [] { fVariavel->findChild<QAbstractButton *>("bLigaDesliga")->click(); };
-    QCOMPARE(TabWalk(fVariavel, nome, onOff),
-             (QStringList{"Nome", "Contínua", "Valores Positivos", "Soma", "Para valores acima",
-                          "Acordada", "Igual a...", "Diminui", "Auto-mudança", "Desenhar", "OK",
-                          "Cancelar"}));
+    QCOMPARE(
+        TabWalk(fVariavel, nome, onOff),
+        (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui", "Auto-mudança",
+                     "Para valores acima", "Igual a...", "Soma", "OK", "Cancelar", "Desenhar"}));
   }
 
-  // "Efeito" stands beside "Direção", above "Situação".
   void relationshipDialogFocusOrder() {
     ChuvaAndRio();
     fRelacionamento->SetRelationship(Editor().Relationships[0].get());
     QCOMPARE(TabWalk(fRelacionamento, fRelacionamento->findChild<QWidget *>("bTipo1")),
-             (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.", "Mesma", "Fraco",
-                          "Acordado", "OK", "Cancelar"}));
+             (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.", "Mesma", "Acordado",
+                          "Fraco", "OK", "Cancelar"}));
   }
 
   void smallDialogsFocusOrder() {

@@ -173,14 +173,14 @@ private slots:
                            "bDiminui", "bSoma", "bPreto"})
       QVERIFY2(Checked(dialog, on), on);
 
-    // Tab order: the name, then the boxes row by row, left to right, then OK and Cancelar.
+    // Tab order: the name, then the boxes in their listed order, OK, Cancelar, the graph box.
     const std::vector<const char *> chain{
-        "edtNome",        "bContinua",      "bLigaDesliga",   "bValoresPositivos",
-        "bQualquerValor", "bSoma",          "bMultiplicacao", "bMedia",
-        "bValoresAcima",  "bValoresAbaixo", "bAcordada",      "bDormindo",
-        "bIgualA",        "bFraco",         "bForte",         "bDiminui",
-        "bAumenta",       "scrAutoMudanca", "bGrafico",       "bOk",
-        "bCancelar"};
+        "edtNome",        "bContinua",      "bLigaDesliga",  "bValoresPositivos",
+        "bQualquerValor", "bAcordada",      "bDormindo",     "bDiminui",
+        "bAumenta",       "scrAutoMudanca", "bValoresAcima", "bValoresAbaixo",
+        "bIgualA",        "bFraco",         "bForte",        "bSoma",
+        "bMultiplicacao", "bMedia",         "bOk",           "bCancelar",
+        "bGrafico"};
     for (std::size_t i = 1; i < chain.size(); ++i)
       QCOMPARE(NextTabStop(dialog, chain[i - 1]), QString::fromLatin1(chain[i]));
   }
@@ -584,10 +584,9 @@ private slots:
     for (const char *on : {"bTipo1", "bMesma", "bAcordado", "bNormal"})
       QVERIFY2(Checked(dialog, on), on);
 
-    // "Efeito" stands beside "Direção", above "Situação".
-    const std::vector<const char *> chain{"bTipo1",    "bTipo2",  "bMesma",   "bOposta",
-                                          "bFraco",    "bNormal", "bForte",   "bAcordado",
-                                          "bDormindo", "bOk",     "bCancelar"};
+    const std::vector<const char *> chain{"bTipo1",    "bTipo2",    "bMesma",   "bOposta",
+                                          "bAcordado", "bDormindo", "bFraco",   "bNormal",
+                                          "bForte",    "bOk",       "bCancelar"};
     for (std::size_t i = 1; i < chain.size(); ++i)
       QCOMPARE(NextTabStop(dialog, chain[i - 1]), QString::fromLatin1(chain[i]));
   }
