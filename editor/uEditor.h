@@ -52,7 +52,8 @@ enum class TMethod : int { RungeKutta = 0, Euler = 1 };
 int MethodFileNumber(TMethod method);
 std::optional<TMethod> MethodOfFileNumber(int number);
 
-// Which path Step takes; see above. Threads 0 lets the kernel choose by the model's size.
+// Which path Step takes; see above. Threads 0 lets the kernel choose (by the model's size, then
+// by timing ticks both ways).
 struct TTickPath {
   bool Kernel = true;
   int Threads = 0;
