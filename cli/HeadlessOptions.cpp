@@ -5,6 +5,7 @@
 
 #include "editor/uEditor.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserText.h"
 
 #include <QCommandLineParser>
 
@@ -16,19 +17,21 @@
 
 namespace causim {
 
-const char *const kHeadlessUsage =
+const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]\n"
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
     "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
-    "     causim --help mostra todas as opções\n";
+    "     causim --help mostra todas as opções\n");
 
 namespace {
 
 constexpr int kMaxPictureSide = 16384;
 constexpr int kMaxJobs = 1024;
 
+// The value names and descriptions are marked for translation and shown translated.
 struct TOptionEntry {
   const char *Name;
   const char *ValueName; // empty for a switch
@@ -36,25 +39,47 @@ struct TOptionEntry {
   bool Repeatable = false;
 };
 
-const std::array<TOptionEntry, 17> kOptions = {{
-    {"simulate", "MODELO.csm", "anima o modelo sem janela"},
-    {"ticks", "N", "passos da animação (padrão 100)"},
-    {"method", "euler|rk4", "método de integração (padrão: o do modelo)"},
-    {"csv", "SAIDA|-", "CSV dos valores a cada passo (- : saída padrão)"},
-    {"png", "SAIDA.png", "imagem do gráfico depois da animação"},
-    {"model-png", "SAIDA.png", "imagem da área do modelo depois da animação"},
-    {"model-svg", "SAIDA.svg", "desenho da área do modelo em SVG depois da animação"},
-    {"graph-svg", "SAIDA.svg", "gráfico de resultados da animação inteira em SVG"},
-    {"save", "SAIDA.csm", "grava o modelo depois da animação"},
-    {"graph-size", "LxA", "tamanho da imagem do gráfico (padrão 800x100)"},
-    {"area-size", "LxA", "tamanho da imagem do modelo (padrão 800x600)"},
-    {"set", "NOME.CAMPO=VALOR", "muda um valor antes da animação (repetível)", true},
-    {"sweep", "NOME.CAMPO=DE:ATE:N", "N variantes de DE a ATE, em paralelo (repetível)", true},
-    {"jobs", "N", "variantes ao mesmo tempo (padrão: uma por núcleo)"},
-    {"summary", "", "uma linha por animação em vez de uma por passo"},
-    {"help", "", "mostra esta ajuda"},
-    {"version", "", "mostra a versão"},
+const std::array<TOptionEntry, 18> kOptions = {{
+    {"simulate", QT_TRANSLATE_NOOP("CommandLine", "MODELO.csm"),
+     QT_TRANSLATE_NOOP("CommandLine", "anima o modelo sem janela")},
+    {"ticks", "N", QT_TRANSLATE_NOOP("CommandLine", "passos da animação (padrão 100)")},
+    {"method", "euler|rk4",
+     QT_TRANSLATE_NOOP("CommandLine", "método de integração (padrão: o do modelo)")},
+    {"csv", QT_TRANSLATE_NOOP("CommandLine", "SAIDA|-"),
+     QT_TRANSLATE_NOOP("CommandLine", "CSV dos valores a cada passo (- : saída padrão)")},
+    {"png", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.png"),
+     QT_TRANSLATE_NOOP("CommandLine", "imagem do gráfico depois da animação")},
+    {"model-png", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.png"),
+     QT_TRANSLATE_NOOP("CommandLine", "imagem da área do modelo depois da animação")},
+    {"model-svg", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.svg"),
+     QT_TRANSLATE_NOOP("CommandLine", "desenho da área do modelo em SVG depois da animação")},
+    {"graph-svg", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.svg"),
+     QT_TRANSLATE_NOOP("CommandLine", "gráfico de resultados da animação inteira em SVG")},
+    {"save", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.csm"),
+     QT_TRANSLATE_NOOP("CommandLine", "grava o modelo depois da animação")},
+    {"graph-size", QT_TRANSLATE_NOOP("CommandLine", "LxA"),
+     QT_TRANSLATE_NOOP("CommandLine", "tamanho da imagem do gráfico (padrão 800x100)")},
+    {"area-size", QT_TRANSLATE_NOOP("CommandLine", "LxA"),
+     QT_TRANSLATE_NOOP("CommandLine", "tamanho da imagem do modelo (padrão 800x600)")},
+    {"set", QT_TRANSLATE_NOOP("CommandLine", "NOME.CAMPO=VALOR"),
+     QT_TRANSLATE_NOOP("CommandLine", "muda um valor antes da animação (repetível)"), true},
+    {"sweep", QT_TRANSLATE_NOOP("CommandLine", "NOME.CAMPO=DE:ATE:N"),
+     QT_TRANSLATE_NOOP("CommandLine", "N variantes de DE a ATE, em paralelo (repetível)"), true},
+    {"jobs", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "variantes ao mesmo tempo (padrão: uma por núcleo)")},
+    {"summary", "",
+     QT_TRANSLATE_NOOP("CommandLine", "uma linha por animação em vez de uma por passo")},
+    // Taken out of the arguments before these are parsed (translations/LanguageChoice.h).
+    {"lang", "pt|en",
+     QT_TRANSLATE_NOOP("CommandLine", "idioma das janelas e mensagens (padrão: o do sistema)")},
+    {"help", "", QT_TRANSLATE_NOOP("CommandLine", "mostra esta ajuda")},
+    {"version", "", QT_TRANSLATE_NOOP("CommandLine", "mostra a versão")},
 }};
+
+// A value name or description as shown.
+std::string Shown(const char *text) {
+  return *text ? Tr("CommandLine", text) : std::string();
+}
 
 // Arguments travel through Qt byte for byte: paths need not be valid text.
 QString FromBytes(const std::string &s) {
@@ -103,7 +128,9 @@ bool ParseParameter(const std::string &option, const std::string &text, TParamet
   const size_t equals = text.rfind('=');
   const size_t dot = equals == std::string::npos ? equals : text.rfind('.', equals);
   if (equals == std::string::npos || dot == std::string::npos || dot == 0) {
-    error = option + " pede NOME.CAMPO=" + (option == "--set" ? "VALOR" : "DE:ATE:N") + ": " + text;
+    error = Fill(option == "--set" ? Tr("CommandLine", "%1 pede NOME.CAMPO=VALOR: %2")
+                                   : Tr("CommandLine", "%1 pede NOME.CAMPO=DE:ATE:N: %2"),
+                 {option, text});
     return false;
   }
   parameter.Object = text.substr(0, dot);
@@ -113,8 +140,8 @@ bool ParseParameter(const std::string &option, const std::string &text, TParamet
   for (const char *f : kParameterFields)
     if (parameter.Field == f)
       return true;
-  error = option + ": campo desconhecido \"" + parameter.Field + "\" (os campos são " +
-          NamesInWords(kParameterFields) + "): " + text;
+  error = Fill(Tr("CommandLine", "%1: campo desconhecido \"%2\" (os campos são %3): %4"),
+               {option, parameter.Field, NamesInWords(kParameterFields), text});
   return false;
 }
 
@@ -124,7 +151,8 @@ bool ParseSet(const std::string &text, TOverride &set, std::string &error) {
     return false;
   const auto number = ParseNumber(value);
   if (!number) {
-    error = "--set " + set.Parameter.Text + " pede um número com ponto decimal: " + value;
+    error = Fill(Tr("CommandLine", "--set %1 pede um número com ponto decimal: %2"),
+                 {set.Parameter.Text, value});
     return false;
   }
   set.Value = *number;
@@ -145,9 +173,9 @@ bool ParseSweep(const std::string &text, TSweep &sweep, std::string &error) {
     count = ArgumentInt(range.substr(second + 1));
   }
   if (!from || !to || !count || *count < 1 || *count > kMaxSweepRuns) {
-    error = "--sweep " + sweep.Parameter.Text +
-            " pede DE:ATE:N (números com ponto decimal, N de 1 a " + std::to_string(kMaxSweepRuns) +
-            "): " + range;
+    error = Fill(
+        Tr("CommandLine", "--sweep %1 pede DE:ATE:N (números com ponto decimal, N de 1 a %2): %3"),
+        {sweep.Parameter.Text, std::to_string(kMaxSweepRuns), range});
     return false;
   }
   sweep.From = *from;
@@ -176,10 +204,11 @@ TCommandLine Bad(std::string error) {
 } // namespace
 
 std::string NamesInWords(std::span<const char *const> names, const char *last) {
+  const std::string before = last ? std::string(last) : Tr("CommandLine", " e ");
   std::string text;
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0)
-      text += i + 1 == names.size() ? last : ", ";
+      text += i + 1 == names.size() ? before : ", ";
     text += names[i];
   }
   return text;
@@ -194,23 +223,26 @@ double TSweep::Value(int i) const {
 }
 
 std::string HelpText() {
-  std::string text = "uso: causim [MODELO.csm]                      abre a janela\n"
-                     "     causim --simulate MODELO.csm [opções]   anima sem janela\n\n"
-                     "opções:\n";
+  std::string text =
+      Tr("CommandLine", "uso: causim [MODELO.csm]                      abre a janela\n"
+                        "     causim --simulate MODELO.csm [opções]   anima sem "
+                        "janela\n\nopções:\n");
   for (const TOptionEntry &entry : kOptions) {
     std::string left = std::string("  --") + entry.Name;
     if (*entry.ValueName)
-      left += std::string(" ") + entry.ValueName;
+      left += " " + Shown(entry.ValueName);
     if (left.size() < 28)
       left.resize(28, ' ');
     else
       left += "\n" + std::string(28, ' ');
-    text += left + entry.Description + "\n";
+    text += left + Shown(entry.Description) + "\n";
   }
-  text += "\nCAMPO: " + NamesInWords(kVariableFields, ", ") + " (variável NOME) ou " +
-          kRelationshipField + " (relacionamento\nOrigem>Destino); números com ponto decimal\n";
-  text += "\nestado de saída: 0 feito; 2 opções erradas ou entrada inválida (modelo ilegível,\n"
-          "nome, campo ou valor errado, saída que não pode ser gravada); 1 outra falha\n";
+  text += Fill(Tr("CommandLine", "\nCAMPO: %1 (variável NOME) ou %2 (relacionamento\n"
+                                 "Origem>Destino); números com ponto decimal\n"),
+               {NamesInWords(kVariableFields, ", "), kRelationshipField});
+  text += Tr("CommandLine",
+             "\nestado de saída: 0 feito; 2 opções erradas ou entrada inválida (modelo ilegível,\n"
+             "nome, campo ou valor errado, saída que não pode ser gravada); 1 outra falha\n");
   return text;
 }
 
@@ -227,7 +259,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   for (const TOptionEntry &entry : kOptions)
     parser.addOption(*entry.ValueName ? QCommandLineOption(QString::fromLatin1(entry.Name),
                                                            QString::fromUtf8(entry.Description),
-                                                           QString::fromLatin1(entry.ValueName))
+                                                           QString::fromUtf8(entry.ValueName))
                                       : QCommandLineOption(QString::fromLatin1(entry.Name),
                                                            QString::fromUtf8(entry.Description)));
   QStringList list{QStringLiteral("causim")};
@@ -235,20 +267,22 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     list << FromBytes(a);
   if (!parser.parse(list)) {
     if (!parser.unknownOptionNames().isEmpty())
-      return Bad("opção desconhecida: " + Dashed(parser.unknownOptionNames().first()));
+      return Bad(Fill(Tr("CommandLine", "opção desconhecida: %1"),
+                      {Dashed(parser.unknownOptionNames().first())}));
     const QString message = parser.errorText();
     const std::string option = OptionInMessage(message);
     if (message.startsWith(QLatin1String("Missing value")))
-      return Bad(option + " pede um valor");
+      return Bad(Fill(Tr("CommandLine", "%1 pede um valor"), {option}));
     if (message.startsWith(QLatin1String("Unexpected value")))
-      return Bad(option + " não leva valor");
+      return Bad(Fill(Tr("CommandLine", "%1 não leva valor"), {option}));
     return Bad(ToBytes(message));
   }
   if (!parser.positionalArguments().isEmpty())
-    return Bad("argumento inesperado: " + ToBytes(parser.positionalArguments().first()));
+    return Bad(Fill(Tr("CommandLine", "argumento inesperado: %1"),
+                    {ToBytes(parser.positionalArguments().first())}));
   for (const TOptionEntry &entry : kOptions)
     if (!entry.Repeatable && parser.values(QString::fromLatin1(entry.Name)).size() > 1)
-      return Bad(std::string("--") + entry.Name + " foi dada mais de uma vez");
+      return Bad(Fill(Tr("CommandLine", "--%1 foi dada mais de uma vez"), {entry.Name}));
   if (parser.isSet(QStringLiteral("version")))
     return {TCommand::Version, {}, {}};
 
@@ -259,12 +293,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   auto isSet = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
 
   if (!isSet("simulate"))
-    return Bad("falta --simulate MODELO.csm");
+    return Bad(Tr("CommandLine", "falta --simulate MODELO.csm"));
   o.ModelPath = value("simulate");
   if (isSet("ticks")) {
     const auto ticks = ArgumentInt64(value("ticks"));
     if (!ticks || *ticks < 0)
-      return Bad("--ticks pede um inteiro não negativo: " + value("ticks"));
+      return Bad(
+          Fill(Tr("CommandLine", "--ticks pede um inteiro não negativo: %1"), {value("ticks")}));
     o.Ticks = *ticks;
   }
   if (isSet("method")) {
@@ -273,7 +308,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     else if (value("method") == "rk4")
       o.Method = TMethod::RungeKutta;
     else
-      return Bad("--method pede euler ou rk4: " + value("method"));
+      return Bad(Fill(Tr("CommandLine", "--method pede euler ou rk4: %1"), {value("method")}));
   }
   if (isSet("csv"))
     o.CsvPath = value("csv");
@@ -293,8 +328,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     const bool graph = std::string(name) == "graph-size";
     if (!ParseSize(value(name), graph ? o.GraphWidth : o.AreaWidth,
                    graph ? o.GraphHeight : o.AreaHeight))
-      return Bad(std::string("--") + name + " pede LARGURAxALTURA (1 a " +
-                 std::to_string(kMaxPictureSide) + "): " + value(name));
+      return Bad(Fill(Tr("CommandLine", "--%1 pede LARGURAxALTURA (1 a %2): %3"),
+                      {name, std::to_string(kMaxPictureSide), value(name)}));
   }
   std::string error;
   for (const QString &text : parser.values(QStringLiteral("set"))) {
@@ -310,30 +345,34 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
       return Bad(error);
     for (const TSweep &other : o.Sweeps)
       if (other.Parameter.Text == sweep.Parameter.Text)
-        return Bad("--sweep " + sweep.Parameter.Text + " foi dada mais de uma vez");
+        return Bad(
+            Fill(Tr("CommandLine", "--sweep %1 foi dada mais de uma vez"), {sweep.Parameter.Text}));
     for (const TOverride &set : o.Sets)
       if (set.Parameter.Text == sweep.Parameter.Text)
-        return Bad(sweep.Parameter.Text + " está em --set e em --sweep");
+        return Bad(
+            Fill(Tr("CommandLine", "%1 está em --set e em --sweep"), {sweep.Parameter.Text}));
     runs *= sweep.Count;
     if (runs > kMaxSweepRuns)
-      return Bad("--sweep pede mais de " + std::to_string(kMaxSweepRuns) + " variantes");
+      return Bad(Fill(Tr("CommandLine", "--sweep pede mais de %1 variantes"),
+                      {std::to_string(kMaxSweepRuns)}));
     o.Sweeps.push_back(sweep);
   }
   if (isSet("jobs")) {
     const auto jobs = ArgumentInt(value("jobs"));
     if (!jobs || *jobs < 1 || *jobs > kMaxJobs)
-      return Bad("--jobs pede um inteiro de 1 a " + std::to_string(kMaxJobs) + ": " +
-                 value("jobs"));
+      return Bad(Fill(Tr("CommandLine", "--jobs pede um inteiro de 1 a %1: %2"),
+                      {std::to_string(kMaxJobs), value("jobs")}));
     o.Jobs = *jobs;
   }
   o.Summary = isSet("summary");
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
-      return Bad("--sweep pede --csv: as variantes vão para um só CSV");
+      return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));
     for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "save"})
       if (isSet(name))
-        return Bad(std::string("--") + name + " não combina com --sweep (um só arquivo para " +
-                   "todas as variantes)");
+        return Bad(Fill(Tr("CommandLine", "--%1 não combina com --sweep (um só arquivo para todas "
+                                          "as variantes)"),
+                        {name}));
   }
   return line;
 }

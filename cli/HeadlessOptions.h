@@ -26,8 +26,9 @@ inline constexpr std::span<const char *const> kVariableFields =
     std::span(kParameterFields).first<3>();
 inline constexpr const char *kRelationshipField = kParameterFields[3];
 
-// The names joined by ", ", the last by `last`: "level, selfchange e threshold".
-std::string NamesInWords(std::span<const char *const> names, const char *last = " e ");
+// The names joined by ", ", the last by `last`, by default " e " in the interface's
+// language: "level, selfchange e threshold".
+std::string NamesInWords(std::span<const char *const> names, const char *last = nullptr);
 
 // --set NAME.FIELD=VALUE
 struct TOverride {

@@ -11,29 +11,42 @@
 #include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
 #include "platform/OutputFile.h"
+#include "platform/UserText.h"
+#include "translations/LanguageChoice.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace causim {
 
 namespace {
 
-// The chart's text needs Qt's fonts, and they need a GUI application object: a run without
-// one makes a display-free one for the while.
-std::unique_ptr<QGuiApplication> FontsForTheChart() {
+// A translation needs an application object to be installed in, and the chart's text needs
+// Qt's fonts, which need a GUI application object (`gui`). A run without one makes one for
+// the while, display-free.
+std::unique_ptr<QCoreApplication> ApplicationIfNone(bool gui) {
   if (QCoreApplication::instance())
     return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "causim";
   static char *argv[] = {name, nullptr};
+  if (!gui)
+    return std::make_unique<QCoreApplication>(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Whether the arguments ask for the results chart, before they are parsed (an application
+// made for the translation must then be the GUI one).
+bool AsksForTheChart(const std::vector<std::string> &args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string &a) { return a.rfind("--graph-svg", 0) == 0; });
 }
 
 constexpr int kExitBadInput = 2;
@@ -66,7 +79,7 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
 bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
   TFileIdentity model;
   if (!IdentifyFile(o.ModelPath, model, error)) {
-    error = "Não foi possível abrir " + error;
+    error = Fill(Tr("HeadlessRun", "Não foi possível abrir %1"), {error});
     return false;
   }
   const auto files = OutputFiles(o);
@@ -74,19 +87,19 @@ bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
   for (const auto &[option, path] : files) {
     TFileIdentity id;
     if (!IdentifyFile(path, id, error)) {
-      error = "Não foi possível gravar " + error;
+      error = Fill(Tr("HeadlessRun", "Não foi possível gravar %1"), {error});
       return false;
     }
     if (!MayReplace(path, error))
       return false;
     if (id == model) {
-      error = std::string(option) + " \"" + path + "\" é o próprio modelo lido";
+      error = Fill(Tr("HeadlessRun", "%1 \"%2\" é o próprio modelo lido"), {option, path});
       return false;
     }
     for (size_t i = 0; i < seen.size(); ++i)
       if (seen[i] == id) {
-        error = std::string(option) + " \"" + path + "\" é o mesmo arquivo que " + files[i].first +
-                " \"" + files[i].second + "\"";
+        error = Fill(Tr("HeadlessRun", "%1 \"%2\" é o mesmo arquivo que %3 \"%4\""),
+                     {option, path, files[i].first, files[i].second});
         return false;
       }
     seen.push_back(id);
@@ -116,7 +129,7 @@ public:
       return file_.Commit(error);
     if (out_->flush())
       return true;
-    error = "não foi possível gravar o CSV na saída padrão";
+    error = Tr("HeadlessRun", "não foi possível gravar o CSV na saída padrão");
     return false;
   }
 
@@ -180,10 +193,12 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     report(WriteFileAtomically(
         *o.ModelSvgPath, ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height()), error));
   if (o.GraphSvgPath) {
-    const auto fonts = FontsForTheChart();
-    const QByteArray svg = ResultsChartSvg(
-        run.Editor().Results, kGraphSvgSize,
-        {QString::fromStdString(run.Host().TimeUnitText()), QStringLiteral("Execução")});
+    const auto fonts = ApplicationIfNone(true);
+    // A file: the same texts in every language.
+    const QByteArray svg =
+        ResultsChartSvg(run.Editor().Results, kGraphSvgSize,
+                        FileChartTexts(QString::fromStdString(run.Host().TimeUnitText()),
+                                       QStringLiteral("Execução")));
     report(WriteFileAtomically(*o.GraphSvgPath,
                                std::string_view(svg.constData(), std::size_t(svg.size())), error));
   }
@@ -224,8 +239,10 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
       o, model, [&](const std::string &rows) { csv.Write(rows); },
       [&](long long done, long long total) {
         if (progressToErr)
-          err << "\rcausim: variante " << done << " de " << total << (done == total ? "\n" : "")
-              << std::flush;
+          err << "\rcausim: "
+              << Fill(Tr("HeadlessRun", "variante %1 de %2"),
+                      {std::to_string(done), std::to_string(total)})
+              << (done == total ? "\n" : "") << std::flush;
       });
   if (!csv.Commit(error))
     return Fail(err, error);
@@ -241,7 +258,7 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     out << (line.Command == TCommand::Help ? HelpText() : VersionText());
     return out.flush() ? 0 : kExitFailure;
   case TCommand::BadUsage:
-    err << "causim: " << line.Error << "\n" << kHeadlessUsage;
+    err << "causim: " << line.Error << "\n" << Tr("CommandLine", kHeadlessUsage);
     return kExitBadInput;
   case TCommand::Run:
     break;
@@ -255,18 +272,36 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
 } // namespace
 
 bool IsHeadlessRun(const std::vector<std::string> &args) {
-  return std::any_of(args.begin(), args.end(),
+  std::vector<std::string> rest = args;
+  // A wrong language option is told here, as any wrong option.
+  if (TakeLanguageOption(rest).Problem != TLanguageOption::TProblem::None)
+    return true;
+  return std::any_of(rest.begin(), rest.end(),
                      [](const std::string &a) { return a.rfind("--", 0) == 0 || a == "-h"; });
 }
 
-int RunHeadless(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+int RunHeadless(const std::vector<std::string> &given, std::ostream &out, std::ostream &err,
                 bool progressToErr) {
+  std::vector<std::string> args = given;
+  const TLanguageOption language = TakeLanguageOption(args);
+  // Portuguese is the language of the texts themselves.
+  std::unique_ptr<QCoreApplication> application;
+  std::optional<TLanguageTranslator> translator;
+  if (language.Chosen() == TLanguage::English) {
+    application = ApplicationIfNone(AsksForTheChart(args));
+    translator.emplace(TLanguage::English, QStringLiteral("causim"));
+  }
+  if (language.Problem != TLanguageOption::TProblem::None) {
+    err << "causim: " << language.ErrorText().toStdString() << "\n"
+        << Tr("CommandLine", kHeadlessUsage);
+    return kExitBadInput;
+  }
   try {
     return Run(args, out, err, progressToErr);
   } catch (const std::exception &e) {
     err << "causim: " << e.what() << "\n";
   } catch (...) {
-    err << "causim: falha inesperada\n";
+    err << "causim: " << Tr("HeadlessRun", "falha inesperada") << "\n";
   }
   return kExitFailure;
 }

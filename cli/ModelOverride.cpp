@@ -5,6 +5,7 @@
 
 #include "editor/uEditor.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserText.h"
 
 namespace causim {
 
@@ -45,8 +46,8 @@ std::string Number(double value) {
 bool InRange(const TParameter &p, double value, double low, double high, std::string &error) {
   if (value >= low && value <= high)
     return true;
-  error = p.Text + " = " + Number(value) + " está fora da faixa de " + Number(low) + " a " +
-          Number(high);
+  error = Fill(Tr("CommandLine", "%1 = %2 está fora da faixa de %3 a %4"),
+               {p.Text, Number(value), Number(low), Number(high)});
   return false;
 }
 
@@ -57,18 +58,21 @@ bool ApplyOverride(TEditor &editor, const TParameter &p, double value, std::stri
   const std::vector<TRelacionamento *> relationships =
       variables.empty() ? RelationshipsNamed(editor, p.Object) : std::vector<TRelacionamento *>();
   if (variables.size() + relationships.size() > 1) {
-    error = p.Text + ": há mais de um objeto chamado \"" + p.Object + "\" no modelo";
+    error = Fill(Tr("CommandLine", "%1: há mais de um objeto chamado \"%2\" no modelo"),
+                 {p.Text, p.Object});
     return false;
   }
   if (variables.empty() && relationships.empty()) {
-    error = p.Text + ": não há variável nem relacionamento (Origem>Destino) chamado \"" + p.Object +
-            "\" no modelo";
+    error = Fill(Tr("CommandLine", "%1: não há variável nem relacionamento (Origem>Destino) "
+                                   "chamado \"%2\" no modelo"),
+                 {p.Text, p.Object});
     return false;
   }
 
   if (!relationships.empty()) {
     if (p.Field != kRelationshipField) {
-      error = p.Text + ": um relacionamento só tem o campo " + kRelationshipField;
+      error = Fill(Tr("CommandLine", "%1: um relacionamento só tem o campo %2"),
+                   {p.Text, kRelationshipField});
       return false;
     }
     if (!InRange(p, value, kMinStrength, kMaxStrength, error))
@@ -90,15 +94,15 @@ bool ApplyOverride(TEditor &editor, const TParameter &p, double value, std::stri
   } else if (p.Field == "threshold") {
     auto *onOff = dynamic_cast<TVarLigaDesliga *>(v);
     if (!onOff) {
-      error = p.Text + ": só as variáveis liga-desliga têm limiar";
+      error = Fill(Tr("CommandLine", "%1: só as variáveis liga-desliga têm limiar"), {p.Text});
       return false;
     }
     if (!InRange(p, value, low, 1.0, error))
       return false;
     onOff->SetThreshold(value);
   } else {
-    error = p.Text + ": uma variável tem os campos " + NamesInWords(kVariableFields) + ", não " +
-            p.Field;
+    error = Fill(Tr("CommandLine", "%1: uma variável tem os campos %2, não %3"),
+                 {p.Text, NamesInWords(kVariableFields), p.Field});
     return false;
   }
   return true;

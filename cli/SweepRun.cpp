@@ -6,6 +6,7 @@
 #include "cli/VariantRun.h"
 #include "editor/ResultsCsv.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserText.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -35,8 +36,8 @@ std::string RunVariant(const THeadlessOptions &options, const std::vector<std::s
   const std::vector<double> values = SweepValuesOf(options.Sweeps, run);
   std::string error;
   if (!variant.Read(model).Ok() || !variant.Apply(options.Sets, options.Sweeps, values, error))
-    throw std::runtime_error("a variante " + std::to_string(run + 1) +
-                             " não pôde ser preparada: " + error);
+    throw std::runtime_error(Fill(Tr("HeadlessRun", "a variante %1 não pôde ser preparada: %2"),
+                                  {std::to_string(run + 1), error}));
   std::string rows;
   variant.Animate(RowPrefix(run, values), &rows, nullptr);
   return rows;

@@ -3,6 +3,7 @@
 
 #include "editor/KeyboardEditing.h"
 #include "editor/uEditor.h"
+#include "platform/UserText.h"
 
 namespace causim {
 
@@ -12,7 +13,7 @@ std::string DescribeObject(const TObjGrafico *object) {
   if (auto *r = As<const TRelacionamento>(object)) {
     const std::string source = r->Source ? r->Source->Name : std::string();
     const std::string target = r->Target ? r->Target->Name : std::string();
-    return "relacionamento de " + source + " para " + target;
+    return Fill(Tr("EditSteps", "relacionamento de %1 para %2"), {source, target});
   }
   return {};
 }
@@ -62,9 +63,11 @@ std::unique_ptr<TEditStep> TEditRecorder::MouseDown(int x, int y) {
     return nullptr;
   }
   if (editor_.Variables.size() > variables)
-    return StepSince(before, "criar variável " + DescribeObject(editor_.Variables.back().get()));
+    return StepSince(before, Fill(Tr("EditSteps", "criar variável %1"),
+                                  {DescribeObject(editor_.Variables.back().get())}));
   if (editor_.Relationships.size() > relationships)
-    return StepSince(before, "criar " + DescribeObject(editor_.Relationships.back().get()));
+    return StepSince(before, Fill(Tr("EditSteps", "criar %1"),
+                                  {DescribeObject(editor_.Relationships.back().get())}));
   return nullptr;
 }
 
@@ -86,11 +89,11 @@ std::unique_ptr<TEditStep> TEditRecorder::MouseUp() {
   const std::string name = DescribeObject(dragged);
   switch (dragMode) {
   case TDragMode::Level:
-    return StepSince(*before, "mudar nível de " + name);
+    return StepSince(*before, Fill(Tr("EditSteps", "mudar nível de %1"), {name}));
   case TDragMode::Threshold:
-    return StepSince(*before, "mudar limiar de " + name);
+    return StepSince(*before, Fill(Tr("EditSteps", "mudar limiar de %1"), {name}));
   default:
-    return StepSince(*before, "mover " + name);
+    return StepSince(*before, Fill(Tr("EditSteps", "mover %1"), {name}));
   }
 }
 
@@ -98,7 +101,8 @@ std::unique_ptr<TEditStep> TEditRecorder::EditSelected() {
   TModelSnapshot before = TModelSnapshot::Of(editor_);
   editor_.EditSelected();
   // Cancel changes nothing, and nothing makes no step.
-  return StepSince(before, "alterar " + DescribeObject(editor_.SelectedObject));
+  return StepSince(before,
+                   Fill(Tr("EditSteps", "alterar %1"), {DescribeObject(editor_.SelectedObject)}));
 }
 
 std::unique_ptr<TEditStep> TEditRecorder::EditSelectedByCommand() {
@@ -117,7 +121,7 @@ std::unique_ptr<TEditStep> TEditRecorder::DeleteSelected() {
                                                                       : TModelSnapshot::Of(editor_);
   pressed_.reset();
   editor_.DeleteSelected();
-  return StepSince(before, "apagar " + name);
+  return StepSince(before, Fill(Tr("EditSteps", "apagar %1"), {name}));
 }
 
 std::unique_ptr<TEditStep> TEditRecorder::Choose(TObjGrafico *object) {
@@ -144,7 +148,8 @@ std::unique_ptr<TEditStep> TEditRecorder::EndMove() {
     return nullptr;
   TModelSnapshot before = std::move(*moveStart_);
   moveStart_.reset();
-  return StepSince(before, "mover " + DescribeObject(editor_.SelectedObject));
+  return StepSince(before,
+                   Fill(Tr("EditSteps", "mover %1"), {DescribeObject(editor_.SelectedObject)}));
 }
 
 } // namespace causim

@@ -3,6 +3,7 @@
 
 #include "platform/OutputFile.h"
 #include "platform/TextCodec.h"
+#include "platform/UserText.h"
 
 #include <QFile>
 
@@ -19,12 +20,13 @@ namespace {
 constexpr size_t kChunk = 65536;
 
 std::string Reason(const std::string &path, const std::string &why) {
-  return "Não foi possível abrir \"" + path + "\": " + why;
+  return Fill(Tr("ModelFile", "Não foi possível abrir \"%1\": %2"), {path, why});
 }
 
 std::string TooLarge(const std::string &path) {
-  return Reason(path, "o arquivo tem mais de " + std::to_string(kMaxModelFileBytes >> 20) +
-                          " MB, mais do que qualquer modelo");
+  return Reason(path,
+                Fill(Tr("ModelFile", "o arquivo tem mais de %1 MB, mais do que qualquer modelo"),
+                     {std::to_string(kMaxModelFileBytes >> 20)}));
 }
 
 } // namespace
@@ -43,7 +45,7 @@ bool TModelFileLines::Open(const std::string &path, std::string &error) {
   struct stat st {};
   // Looked at before opening too: opening some devices already does something.
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    error = Reason(path, "não é um arquivo comum");
+    error = Reason(path, Tr("ModelFile", "não é um arquivo comum"));
     return false;
   }
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -52,7 +54,7 @@ bool TModelFileLines::Open(const std::string &path, std::string &error) {
     return false;
   }
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = Reason(path, "não é um arquivo comum");
+    error = Reason(path, Tr("ModelFile", "não é um arquivo comum"));
     return false;
   }
   if (st.st_size > kMaxModelFileBytes) {
@@ -111,7 +113,8 @@ bool TModelFileLines::ReadWell(std::string &error) const {
     return false;
   }
   if (readErrno_ != 0) {
-    error = "Não foi possível ler \"" + path_ + "\": " + std::strerror(readErrno_);
+    error = causim::Fill(Tr("ModelFile", "Não foi possível ler \"%1\": %2"),
+                         {path_, std::strerror(readErrno_)});
     return false;
   }
   return true;

@@ -6,13 +6,16 @@
 // no exception may pass through Qt's event handlers.
 #pragma once
 
+#include <QtGlobal>
+
 #include <string>
 
 namespace causim {
 
 // Shown when a file's first line is not the header of this version's model files.
+// Marked for translation: the result's Reason holds it translated.
 inline constexpr const char *kRefusedFileMessage =
-    "Este arquivo não pode ser aberto nesta versão do Causim";
+    QT_TRANSLATE_NOOP("ModelFile", "Este arquivo não pode ser aberto nesta versão do Causim");
 
 struct TModelFileResult {
   enum class Status {

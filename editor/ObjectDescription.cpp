@@ -2,6 +2,7 @@
 #include "editor/ObjectDescription.h"
 
 #include "editor/uEditor.h"
+#include "platform/UserText.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,28 +26,36 @@ std::string FormatForDisplay(long double v, char decimalSeparator) {
 
 std::string DescribeVariable(const TVariavel &v, char sep) {
   std::string text = v.Name;
-  text += "\nValor: " + FormatForDisplay(v.Value, sep);
-  text += "\nNível: " + FormatForDisplay(v.Level, sep);
+  text += "\n" + Fill(Tr("ObjectDescription", "Valor: %1"), {FormatForDisplay(v.Value, sep)});
+  text += "\n" + Fill(Tr("ObjectDescription", "Nível: %1"), {FormatForDisplay(v.Level, sep)});
   if (const auto *onOff = As<TVarLigaDesliga>(&v)) {
-    text += "\nLimiar: " + FormatForDisplay(onOff->Threshold, sep);
-    text += onOff->IsOn() ? "\nLigada: sim" : "\nLigada: não";
+    text += "\n" +
+            Fill(Tr("ObjectDescription", "Limiar: %1"), {FormatForDisplay(onOff->Threshold, sep)});
+    text += "\n" + (onOff->IsOn() ? Tr("ObjectDescription", "Ligada: sim")
+                                  : Tr("ObjectDescription", "Ligada: não"));
   }
   if (!v.Awake)
-    text += "\nDormindo";
+    text += "\n" + Tr("ObjectDescription", "Dormindo");
   return text;
 }
 
 std::string DescribeRelationship(const TRelacionamento &r, char sep) {
-  std::string text =
-      r.Kind == TRelationshipKind::Rate ? "Relacionamento de taxa" : "Relacionamento de proporção";
+  std::string text = r.Kind == TRelationshipKind::Rate
+                         ? Tr("ObjectDescription", "Relacionamento de taxa")
+                         : Tr("ObjectDescription", "Relacionamento de proporção");
   if (r.Source && r.Target)
-    text += "\nDe " + r.Source->Name + " para " + r.Target->Name;
-  text += r.SameDirection ? "\nDireção: mesma" : "\nDireção: oposta";
-  const char *strength = r.Strength < 1.0 ? "fraco" : r.Strength > 1.0 ? "forte" : "normal";
-  text += std::string("\nEfeito: ") + strength + " (" + FormatForDisplay(r.Strength, sep) + ")";
-  text += "\nEfeito agora: " + (r.Active ? FormatForDisplay(r.Effect, sep) : std::string("nenhum"));
+    text += "\n" + Fill(Tr("ObjectDescription", "De %1 para %2"), {r.Source->Name, r.Target->Name});
+  text += "\n" + (r.SameDirection ? Tr("ObjectDescription", "Direção: mesma")
+                                  : Tr("ObjectDescription", "Direção: oposta"));
+  const std::string strength = r.Strength < 1.0   ? Tr("ObjectDescription", "Efeito: fraco (%1)")
+                               : r.Strength > 1.0 ? Tr("ObjectDescription", "Efeito: forte (%1)")
+                                                  : Tr("ObjectDescription", "Efeito: normal (%1)");
+  text += "\n" + Fill(strength, {FormatForDisplay(r.Strength, sep)});
+  text += "\n" + (r.Active ? Fill(Tr("ObjectDescription", "Efeito agora: %1"),
+                                  {FormatForDisplay(r.Effect, sep)})
+                           : Tr("ObjectDescription", "Efeito agora: nenhum"));
   if (!r.Awake)
-    text += "\nDormindo";
+    text += "\n" + Tr("ObjectDescription", "Dormindo");
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "model/ModelValues.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
+#include "platform/UserText.h"
 
 namespace causim {
 
@@ -42,10 +43,10 @@ void TRelationshipDialogModel::FormShow() {
   const TRelacionamento &r = *Relationship;
   const std::string s = Quoted(ShortName(r.Source->Name));
   const std::string t = Quoted(ShortName(r.Target->Name));
-  Tipo1Caption = s + " determina quanto";
-  Tipo1Label = t + " vai mudar.";
-  Tipo2Caption = s + " determina o valor de";
-  Tipo2Label = t + ".";
+  Tipo1Caption = Fill(Tr("RelationshipDialog", "%1 determina quanto"), {s});
+  Tipo1Label = Fill(Tr("RelationshipDialog", "%1 vai mudar."), {t});
+  Tipo2Caption = Fill(Tr("RelationshipDialog", "%1 determina o valor de"), {s});
+  Tipo2Label = Fill(Tr("RelationshipDialog", "%1."), {t});
   Rate = r.Kind == TRelationshipKind::Rate;
   Same = r.SameDirection;
   Awake = r.Awake;

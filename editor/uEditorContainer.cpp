@@ -4,14 +4,19 @@
 
 #include "editor/AnimationKernel.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserText.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 
 namespace causim {
 
 namespace {
-constexpr const char *kDuplicateRelationship = "Este relacionamento já exite";
-constexpr const char *kNewVariableName = "Nome";
+constexpr const char *kDuplicateRelationship =
+    QT_TRANSLATE_NOOP("EditorMessages", "Este relacionamento já exite");
+// The name a new variable starts with, in the interface's language.
+constexpr const char *kNewVariableName = QT_TRANSLATE_NOOP("EditorMessages", "Nome");
 } // namespace
 
 TEditor::TEditor(TEditorHost &host)
@@ -123,7 +128,7 @@ void TEditor::CreateVariable() {
     v = std::make_unique<TVarContinua>();
   v->SetCanvas(Canvas);
   v->SetPosition(DownX, DownY);
-  v->SetName(kNewVariableName);
+  v->SetName(Tr("EditorMessages", kNewVariableName));
   v->Draw();
   Variables.push_back(std::move(v));
   SelectedObject = nullptr;
@@ -136,7 +141,7 @@ void TEditor::CreateRelationship() {
   });
   SelectedObject = nullptr;
   if (exists) {
-    Host.ShowInformation(kDuplicateRelationship);
+    Host.ShowInformation(Tr("EditorMessages", kDuplicateRelationship));
     return;
   }
   Modified = true;

@@ -5,6 +5,9 @@
 #include "editor/ModelKeywords.h"
 #include "model/VariableClasses.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserText.h"
+
+#include <QtGlobal>
 
 #include <cstdint>
 #include <optional>
@@ -73,12 +76,13 @@ public:
   }
   int LineNumber() const { return static_cast<int>(LineIndex); }
 
-  // The next line read by `parse`, or a failure naming what was expected.
+  // The next line read by `parse`, or a failure naming what was expected (`what`, marked for
+  // translation).
   template <class T> T Number(std::optional<T> (*parse)(std::string_view), const char *what) {
     NextLine();
     std::optional<T> v = parse(CurrentLine);
     if (!v)
-      Fail(what);
+      Fail(Tr("ModelFile", what));
     return *v;
   }
   int Int(const char *what) { return Number<int>(ParseInt, what); }
@@ -166,25 +170,27 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
   in.NextLine();
   std::unique_ptr<TVariavel> v = NewVariableOfKind(in.CurrentLine);
   if (!v)
-    in.Fail("o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)");
+    in.Fail(Tr("ModelFile",
+               "o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)"));
   v->SetCanvas(editor.Canvas);
   in.NextLine();
   v->SetName(in.CurrentLine);
-  v->X = in.Int("um número inteiro (x da variável)");
-  v->Y = in.Int("um número inteiro (y da variável)");
-  v->Level = in.Real("um número real (nível da variável)");
-  v->Color = static_cast<TColor>(in.Int("um número inteiro (cor da variável)"));
+  v->X = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x da variável)"));
+  v->Y = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y da variável)"));
+  v->Level = in.Real(QT_TRANSLATE_NOOP("ModelFile", "um número real (nível da variável)"));
+  v->Color = static_cast<TColor>(
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (cor da variável)")));
   v->PlotInGraph = in.Flag(kw::kPlot);
-  v->IncomingKind = static_cast<TRelationshipKind>(
-      in.Int("um número inteiro (tipo dos relacionamentos que chegam)"));
+  v->IncomingKind = static_cast<TRelationshipKind>(in.Int(
+      QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (tipo dos relacionamentos que chegam)")));
   v->Awake = in.Flag(kw::kVariableAwake);
   v->SelfChangeDecreases = in.Flag(kw::kSelfChangeDecreases);
-  v->SelfChangeRate = in.Double("um número real (auto-mudança)");
+  v->SelfChangeRate = in.Double(QT_TRANSLATE_NOOP("ModelFile", "um número real (auto-mudança)"));
   in.NextLine();
   if (int mode = KeywordIndex(in.CurrentLine, kw::kCombination))
     v->CombinationMode = static_cast<TCombination>(mode);
   if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
-    onOff->Threshold = in.Real("um número real (limiar)");
+    onOff->Threshold = in.Real(QT_TRANSLATE_NOOP("ModelFile", "um número real (limiar)"));
     onOff->SwitchOnBelow = in.Flag(kw::kSwitchBelow);
     in.NextLine();
     if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn))
@@ -199,16 +205,19 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
 void ReadRelationship(TLineReader &in, TEditor &editor) {
   auto r = std::make_unique<TRelacionamento>();
   r->SetCanvas(editor.Canvas);
-  r->X = in.Int("um número inteiro (x do relacionamento)");
-  r->Y = in.Int("um número inteiro (y do relacionamento)");
+  r->X = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x do relacionamento)"));
+  r->Y = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y do relacionamento)"));
   const int count = static_cast<int>(editor.Variables.size());
   const std::string range = count == 0
-                                ? std::string("uma variável, mas não há variáveis")
-                                : "a posição de uma variável, de 0 a " + std::to_string(count - 1);
-  int source = in.Int("um número inteiro (origem do relacionamento)");
+                                ? Tr("ModelFile", "uma variável, mas não há variáveis")
+                                : Fill(Tr("ModelFile", "a posição de uma variável, de 0 a %1"),
+                                       {std::to_string(count - 1)});
+  int source =
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (origem do relacionamento)"));
   if (source < 0 || source >= count)
     in.Fail(range);
-  int target = in.Int("um número inteiro (destino do relacionamento)");
+  int target =
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (destino do relacionamento)"));
   if (target < 0 || target >= count)
     in.Fail(range);
   r->Source = editor.Variables[source].get();
@@ -217,10 +226,12 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
   r->Target->AddRelationship(r.get());
   r->UpdateAttachPoints();
   try {
-    r->Kind = static_cast<TRelationshipKind>(in.Int("um número inteiro (tipo do relacionamento)"));
+    r->Kind = static_cast<TRelationshipKind>(
+        in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (tipo do relacionamento)")));
     r->SameDirection = in.Flag(kw::kSameDirection);
     r->Awake = in.Flag(kw::kRelationshipAwake);
-    r->Strength = in.Double("um número real (intensidade do relacionamento)");
+    r->Strength =
+        in.Double(QT_TRANSLATE_NOOP("ModelFile", "um número real (intensidade do relacionamento)"));
   } catch (const TLineError &) {
     // Registered with its variables but not yet owned by the model: unregister it.
     for (TVariavel *v : {r->Source, r->Target})
@@ -234,17 +245,18 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
 }
 
 void ReadEnvironment(TLineReader &in, TEditor &editor) {
-  int method = in.Int("um número inteiro (método de integração)");
+  int method = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (método de integração)"));
   editor.Host.SetMethodNumber(method);
   if (const std::optional<TMethod> m = MethodOfFileNumber(method))
     editor.SetIntegrationMethod(*m);
-  long long clock = in.Int64("um número inteiro (relógio)");
+  long long clock = in.Int64(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (relógio)"));
   editor.Host.SetClock(clock, in.CurrentLine);
   in.NextLine();
   editor.Host.SetTimeUnitText(in.CurrentLine);
-  int interval = in.Int("um número inteiro não negativo (intervalo do relógio, ms)");
+  int interval = in.Int(
+      QT_TRANSLATE_NOOP("ModelFile", "um número inteiro não negativo (intervalo do relógio, ms)"));
   if (interval < 0)
-    in.Fail("um número inteiro não negativo (intervalo do relógio, ms)");
+    in.Fail(Tr("ModelFile", "um número inteiro não negativo (intervalo do relógio, ms)"));
   editor.Host.SetTimerInterval(interval);
 }
 
@@ -265,7 +277,7 @@ TModelFileResult TEditor::ReadLines(TLineSource &lines) {
   TLineReader in(lines);
   in.NextLine();
   if (in.CurrentLine != kw::kHeader)
-    return {Status::Refused, {}, 1, kRefusedFileMessage};
+    return {Status::Refused, {}, 1, Tr("ModelFile", kRefusedFileMessage)};
   Clear();
   in.NextLine();
   in.NextLine();
@@ -277,7 +289,7 @@ TModelFileResult TEditor::ReadLines(TLineSource &lines) {
     if (in.CurrentLine == kw::kEnvironmentMarker)
       ReadEnvironment(in, *this);
   } catch (const TLineError &e) {
-    return {Status::Failed, {}, e.Line, "esperado " + e.Expected};
+    return {Status::Failed, {}, e.Line, Fill(Tr("ModelFile", "esperado %1"), {e.Expected})};
   }
   DrawAll();
   return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -58,9 +59,9 @@ inline void CentreOnScreen(QWidget &form) {
             area.y() + (area.height() - size.height()) / 2);
 }
 
-inline QGroupBox *AddGroupBox(QWidget *parent, const char *name, const char *caption,
+inline QGroupBox *AddGroupBox(QWidget *parent, const char *name, const QString &caption,
                               QRect geometry) {
-  auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
+  auto *box = new QGroupBox(caption, parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   return box;
@@ -68,7 +69,7 @@ inline QGroupBox *AddGroupBox(QWidget *parent, const char *name, const char *cap
 
 struct RadioItem {
   const char *Name;
-  const char *Caption;
+  QString Caption;
 };
 
 // Radio buttons stacked in a group box from row `top`, one every `step` pixels, from 8
@@ -79,7 +80,7 @@ inline QButtonGroup *AddRadioButtons(QGroupBox *box, std::initializer_list<Radio
   auto *group = new QButtonGroup(box);
   int id = 0;
   for (const RadioItem &item : items) {
-    auto *button = new QRadioButton(QString::fromUtf8(item.Caption), box);
+    auto *button = new QRadioButton(item.Caption, box);
     button->setObjectName(QString::fromLatin1(item.Name));
     button->setFont(DialogFont(false));
     button->setGeometry(8, top + id * step, box->width() - 10, 17);
@@ -103,12 +104,12 @@ inline void CheckInGroup(QButtonGroup &group, int id) {
 // OK (the default button, accepts) and "Cancelar" (Escape's button, rejects).
 inline void AddOkCancel(QDialog &dialog, QRect okGeometry, QRect cancelGeometry, QPushButton *&ok,
                         QPushButton *&cancel) {
-  ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok = new QPushButton(QCoreApplication::translate("DialogLayout", "OK"), &dialog);
   ok->setObjectName(QStringLiteral("bOk"));
   ok->setGeometry(okGeometry);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  cancel = new QPushButton(QStringLiteral("Cancelar"), &dialog);
+  cancel = new QPushButton(QCoreApplication::translate("DialogLayout", "Cancelar"), &dialog);
   cancel->setObjectName(QStringLiteral("bCancelar"));
   cancel->setGeometry(cancelGeometry);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -26,7 +26,7 @@ TPictureButton *AddAnswerButton(TfConfirma &dialog, const char *name, const QStr
 
 TfConfirma::TfConfirma(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fConfirma"));
-  MakeFixedDialog(*this, QStringLiteral("Confirme:"), 317, 77);
+  MakeFixedDialog(*this, tr("Confirme:"), 317, 77);
   setFont(DialogFont(false));
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -34,16 +34,16 @@ TfConfirma::TfConfirma(QWidget *parent) : QDialog(parent) {
   colours.setColor(QPalette::WindowText, Qt::black);
   setPalette(colours);
 
-  Label1 = new QLabel(QStringLiteral("Deseja gravar o modelo antes de fechá-lo?"), this);
+  Label1 = new QLabel(tr("Deseja gravar o modelo antes de fechá-lo?"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(DialogFont(true));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setGeometry(0, 0, 317, 37);
 
-  btnSim = AddAnswerButton(*this, "btnSim", QStringLiteral("&Sim"), kYesPicture, 37, Yes);
+  btnSim = AddAnswerButton(*this, "btnSim", tr("&Sim"), kYesPicture, 37, Yes);
   btnSim->setDefault(true);
-  btnNao = AddAnswerButton(*this, "btnNao", QStringLiteral("&Não"), kNoPicture, 121, No);
-  btnCancelar = AddAnswerButton(*this, "btnCancelar", QStringLiteral("Cancelar"),
+  btnNao = AddAnswerButton(*this, "btnNao", tr("&Não"), kNoPicture, 121, No);
+  btnCancelar = AddAnswerButton(*this, "btnCancelar", tr("Cancelar"),
                                 QStyle::SP_DialogCancelButton, 205, Cancel);
   ChainTabOrder({btnSim, btnNao, btnCancelar});
 }

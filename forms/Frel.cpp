@@ -30,15 +30,15 @@ QLabel *AddOptionLabel(QWidget *box, const char *name, int x, int y) {
 
 TfRelacionamento::TfRelacionamento(QWidget *parent) : TPropertyDialog(parent) {
   setObjectName(QStringLiteral("fRelacionamento"));
-  MakeFixedDialog(*this, QStringLiteral("Relacionamento"), 217, 248);
+  MakeFixedDialog(*this, tr("Relacionamento"), 217, 248);
   BuildControls();
   // The form starts as its controls are in the model's initial state.
   PushToWidgets();
 }
 
 void TfRelacionamento::BuildControls() {
-  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", "Tipo de Relacionamento", {4, 2, 210, 87});
-  Tipo = AddRadioButtons(grpTipo, {{"bTipo1", ""}, {"bTipo2", ""}}, 17, 34);
+  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", tr("Tipo de Relacionamento"), {4, 2, 210, 87});
+  Tipo = AddRadioButtons(grpTipo, {{"bTipo1", QString()}, {"bTipo2", QString()}}, 17, 34);
   Tipo->button(0)->setGeometry(17, 17, 191, 17);
   Tipo->button(1)->setGeometry(16, 51, 192, 17);
   lTipo1 = AddOptionLabel(grpTipo, "lTipo1", 33, 32);
@@ -46,16 +46,18 @@ void TfRelacionamento::BuildControls() {
   lTipo1->installEventFilter(this);
   lTipo2->installEventFilter(this);
 
-  QGroupBox *grpDirecao = AddGroupBox(this, "grpDirecao", "Direção", {4, 93, 120, 55});
-  Direcao = AddRadioButtons(grpDirecao, {{"bMesma", "Mesma"}, {"bOposta", "Oposta"}}, 16, 17);
+  QGroupBox *grpDirecao = AddGroupBox(this, "grpDirecao", tr("Direção"), {4, 93, 120, 55});
+  Direcao =
+      AddRadioButtons(grpDirecao, {{"bMesma", tr("Mesma")}, {"bOposta", tr("Oposta")}}, 16, 17);
 
-  QGroupBox *grpSituacao = AddGroupBox(this, "grpSituacao", "Situação", {4, 153, 120, 55});
-  Situacao =
-      AddRadioButtons(grpSituacao, {{"bAcordado", "Acordado"}, {"bDormindo", "Dormindo"}}, 16, 17);
+  QGroupBox *grpSituacao = AddGroupBox(this, "grpSituacao", tr("Situação"), {4, 153, 120, 55});
+  Situacao = AddRadioButtons(
+      grpSituacao, {{"bAcordado", tr("Acordado")}, {"bDormindo", tr("Dormindo")}}, 16, 17);
 
-  QGroupBox *grpEfeito = AddGroupBox(this, "grpEfeito", "Efeito", {131, 93, 83, 74});
+  QGroupBox *grpEfeito = AddGroupBox(this, "grpEfeito", tr("Efeito"), {131, 93, 83, 74});
   Efeito = AddRadioButtons(
-      grpEfeito, {{"bFraco", "Fraco"}, {"bNormal", "Normal"}, {"bForte", "Forte"}}, 16, 18);
+      grpEfeito, {{"bFraco", tr("Fraco")}, {"bNormal", tr("Normal")}, {"bForte", tr("Forte")}}, 16,
+      18);
 
   AddOkCancel(*this, {49, 216, 77, 27}, {134, 216, 77, 27}, bOk, bCancelar);
 

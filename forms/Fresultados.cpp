@@ -2,6 +2,7 @@
 #include "forms/Fresultados.h"
 
 #include "editor/ResultsCsv.h"
+#include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/FileDialogs.h"
 #include "forms/ResultsTableModel.h"
@@ -85,8 +86,8 @@ void RedrawChart(QWidget *chart) {
   static_cast<TResultsChartView *>(chart)->Redraw();
 }
 
-QPushButton *AddButton(QVBoxLayout *column, const char *name, const char *caption) {
-  auto *button = new QPushButton(QString::fromUtf8(caption));
+QPushButton *AddButton(QVBoxLayout *column, const char *name, const QString &caption) {
+  auto *button = new QPushButton(caption);
   button->setObjectName(QString::fromLatin1(name));
   column->addWidget(button);
   return button;
@@ -97,15 +98,14 @@ QPushButton *AddButton(QVBoxLayout *column, const char *name, const char *captio
 TfResultados::TfResultados(TEditor &editor, QWidget *parent)
     : QWidget(parent, Qt::Window), editor_(editor) {
   setObjectName(QStringLiteral("fResultados"));
-  setWindowTitle(QStringLiteral("Resultados"));
+  setWindowTitle(tr("Resultados"));
   resize(820, 500);
 
-  TimeUnit = [] { return QStringLiteral("segundos"); };
+  TimeUnit = [] { return QString::fromUtf8(kTimeUnits[0]); };
   AskRunName = [this](const QString &proposed) {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Guardar execução"),
-                                               QStringLiteral("Nome da execução:"),
-                                               QLineEdit::Normal, proposed, &ok);
+    const QString name = QInputDialog::getText(
+        this, tr("Guardar execução"), tr("Nome da execução:"), QLineEdit::Normal, proposed, &ok);
     return ok ? name.trimmed() : QString();
   };
   ChooseFileToSave = [this](const QString &title, const QString &filter, const QString &suffix) {
@@ -123,10 +123,11 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   iGraficoResultados = new TResultsChartView(
       editor_.Results,
       [this] {
-        return TChartTexts{TimeUnit(), QString::fromUtf8(kLiveRunName)};
+        return ScreenChartTexts(QString::fromStdString(ShownTimeUnit(TimeUnit().toStdString())),
+                                tr(kLiveRunName));
       },
       Abas);
-  Abas->addTab(iGraficoResultados, QStringLiteral("Gráfico"));
+  Abas->addTab(iGraficoResultados, tr("Gráfico"));
   tblValores = new QTableView(Abas);
   tblValores->setObjectName(QStringLiteral("tblValores"));
   Valores = new TResultsTableModel(editor_.Results, this);
@@ -136,20 +137,20 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   tblValores->setAccessibleName(tr("Tabela de valores"));
   // Tab goes on to the list of runs; the arrows walk the cells.
   tblValores->setTabKeyNavigation(false);
-  Abas->addTab(tblValores, QStringLiteral("Tabela"));
+  Abas->addTab(tblValores, tr("Tabela"));
   row->addWidget(Abas, 1);
 
   auto *column = new QVBoxLayout;
-  column->addWidget(new QLabel(QStringLiteral("Execuções:")));
+  column->addWidget(new QLabel(tr("Execuções:")));
   lstExecucoes = new QListWidget(this);
   lstExecucoes->setObjectName(QStringLiteral("lstExecucoes"));
   lstExecucoes->setFixedWidth(180);
   lstExecucoes->setAccessibleName(tr("Execuções"));
   column->addWidget(lstExecucoes, 1);
-  bGuardar = AddButton(column, "bGuardar", "Guardar execução");
-  bExportarCsv = AddButton(column, "bExportarCsv", "Exportar CSV...");
-  bExportarPng = AddButton(column, "bExportarPng", "Exportar PNG...");
-  bExportarSvg = AddButton(column, "bExportarSvg", "Exportar SVG...");
+  bGuardar = AddButton(column, "bGuardar", tr("Guardar execução"));
+  bExportarCsv = AddButton(column, "bExportarCsv", tr("Exportar CSV..."));
+  bExportarPng = AddButton(column, "bExportarPng", tr("Exportar PNG..."));
+  bExportarSvg = AddButton(column, "bExportarSvg", tr("Exportar SVG..."));
   lAviso = new QLabel(this);
   lAviso->setObjectName(QStringLiteral("lAviso"));
   lAviso->setWordWrap(true);
@@ -159,16 +160,16 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
 
   connect(bGuardar, &QPushButton::clicked, this, &TfResultados::bGuardarClick);
   connect(bExportarCsv, &QPushButton::clicked, this, [this] {
-    AskAndExport(QStringLiteral("Exportar CSV"), QStringLiteral("Arquivos CSV (*.csv)"),
-                 QStringLiteral("csv"), &TfResultados::ExportCsv);
+    AskAndExport(tr("Exportar CSV"), tr("Arquivos CSV (*.csv)"), QStringLiteral("csv"),
+                 &TfResultados::ExportCsv);
   });
   connect(bExportarPng, &QPushButton::clicked, this, [this] {
-    AskAndExport(QStringLiteral("Exportar PNG"), QStringLiteral("Imagem PNG (*.png)"),
-                 QStringLiteral("png"), &TfResultados::ExportChartPng);
+    AskAndExport(tr("Exportar PNG"), tr("Imagem PNG (*.png)"), QStringLiteral("png"),
+                 &TfResultados::ExportChartPng);
   });
   connect(bExportarSvg, &QPushButton::clicked, this, [this] {
-    AskAndExport(QStringLiteral("Exportar SVG"), QStringLiteral("Imagem SVG (*.svg)"),
-                 QStringLiteral("svg"), &TfResultados::ExportChartSvg);
+    AskAndExport(tr("Exportar SVG"), tr("Imagem SVG (*.svg)"), QStringLiteral("svg"),
+                 &TfResultados::ExportChartSvg);
   });
   connect(lstExecucoes, &QListWidget::itemChanged, this, &TfResultados::RunItemChanged);
   connect(lstExecucoes, &QListWidget::currentRowChanged, this,
@@ -194,7 +195,7 @@ void TfResultados::FillRunList() {
   filling_ = true;
   const int current = lstExecucoes->currentRow();
   lstExecucoes->clear();
-  lstExecucoes->addItem(QString::fromUtf8(kLiveRunName));
+  lstExecucoes->addItem(tr(kLiveRunName));
   for (const TRecordedRun &run : editor_.Results.Kept()) {
     auto *item = new QListWidgetItem(QString::fromStdString(run.Name), lstExecucoes);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -226,8 +227,7 @@ void TfResultados::Refresh() {
   const int thinnings = store.Live().Thinnings();
   lAviso->setText(thinnings == 0
                       ? QString()
-                      : QStringLiteral("Execução longa: nos ticks mais antigos guarda-se um a "
-                                       "cada %1.")
+                      : tr("Execução longa: nos ticks mais antigos guarda-se um a cada %1.")
                             .arg(1 << std::min(thinnings, 30)));
   RedrawChart(iGraficoResultados);
   refresh_->setInterval(
@@ -237,11 +237,11 @@ void TfResultados::Refresh() {
 void TfResultados::bGuardarClick() {
   TResultsStore &store = editor_.Results;
   if (store.Live().Empty()) {
-    ShowError(QStringLiteral("Não há execução para guardar."),
-              QStringLiteral("Marque \"Desenhar\" em alguma variável e anime o modelo."));
+    ShowError(tr("Não há execução para guardar."),
+              tr("Marque \"Desenhar\" em alguma variável e anime o modelo."));
     return;
   }
-  const QString name = AskRunName(QStringLiteral("Execução %1").arg(store.Kept().size() + 1));
+  const QString name = AskRunName(tr("Execução %1").arg(store.Kept().size() + 1));
   if (name.isEmpty())
     return;
   store.KeepLive(name.toStdString());
@@ -256,7 +256,7 @@ QSize TfResultados::ChartSize() const {
 bool TfResultados::Save(const QString &path, const QByteArray &bytes) {
   return WriteFileOrTell(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
                          [this, &path](const QString &reason) {
-                           ShowError(QStringLiteral("Não foi possível gravar \"%1\".").arg(path),
+                           ShowError(tr("Não foi possível gravar \"%1\".").arg(path),
                                      reason);
                          });
 }
@@ -267,13 +267,16 @@ bool TfResultados::ExportCsv(const QString &path) {
 }
 
 bool TfResultados::ExportChartPng(const QString &path) {
-  return Save(path, PngBytes(ResultsChartImage(editor_.Results, ChartSize(),
-                                               {TimeUnit(), QString::fromUtf8(kLiveRunName)})));
+  return Save(path, PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts())));
 }
 
 bool TfResultados::ExportChartSvg(const QString &path) {
-  return Save(path, ResultsChartSvg(editor_.Results, ChartSize(),
-                                    {TimeUnit(), QString::fromUtf8(kLiveRunName)}));
+  return Save(path, ResultsChartSvg(editor_.Results, ChartSize(), FileTexts()));
+}
+
+// Files are the same in every language of the interface.
+TChartTexts TfResultados::FileTexts() const {
+  return FileChartTexts(TimeUnit(), QString::fromUtf8(kLiveRunName));
 }
 
 void TfResultados::AskAndExport(const QString &title, const QString &filter, const QString &suffix,

@@ -5,6 +5,8 @@
 // store, following it while it is visible.
 #pragma once
 
+#include "image/ResultsChart.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -34,7 +36,7 @@ public:
   std::function<QString(const QString &title, const QString &filter, const QString &suffix)>
       ChooseFileToSave;
   std::function<void(const QString &text, const QString &detail)> ShowError;
-  // The time unit shown on the chart's axis (cBoxUnidades).
+  // The model's time unit as the model holds it (TEditorHost::TimeUnitText).
   std::function<QString()> TimeUnit;
 
   // Follows the store now (the window also does so four times a second while visible).
@@ -63,6 +65,7 @@ private:
   void FillRunList();
   void RunItemChanged(QListWidgetItem *item);
   bool Save(const QString &path, const QByteArray &bytes);
+  TChartTexts FileTexts() const;
   void AskAndExport(const QString &title, const QString &filter, const QString &suffix,
                     bool (TfResultados::*exporter)(const QString &));
 
@@ -72,7 +75,8 @@ private:
   bool filling_ = false;
 };
 
-// The live run's name in the list, the legend and the CSV.
-inline constexpr const char *kLiveRunName = "Execução atual";
+// The live run's name in the list, the legend and the CSV (translated on screen only).
+inline constexpr const char *kLiveRunName =
+    QT_TRANSLATE_NOOP("causim::TfResultados", "Execução atual");
 
 } // namespace causim

@@ -16,7 +16,7 @@ namespace causim {
 
 TfVariavel::TfVariavel(QWidget *parent) : TPropertyDialog(parent) {
   setObjectName(QStringLiteral("fVariavel"));
-  MakeFixedDialog(*this, QString::fromUtf8("Variável"), 448, 276);
+  MakeFixedDialog(*this, tr("Variável"), 448, 276);
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(silver);
@@ -28,7 +28,7 @@ TfVariavel::TfVariavel(QWidget *parent) : TPropertyDialog(parent) {
 }
 
 void TfVariavel::BuildControls() {
-  Label2 = new QLabel(QStringLiteral("Nome"), this);
+  Label2 = new QLabel(tr("Nome"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->move(4, 11);
   Label2->adjustSize();
@@ -39,9 +39,9 @@ void TfVariavel::BuildControls() {
   edtNome->setFont(ArialFont(13));
   Label2->setBuddy(edtNome); // screen readers name the field by its label
 
-  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", "Tipo de variável", {4, 38, 145, 55});
-  Tipo = AddRadioButtons(grpTipo, {{"bContinua", "Contínua"}, {"bLigaDesliga", "Liga-Desliga"}}, 16,
-                         17);
+  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", tr("Tipo de variável"), {4, 38, 145, 55});
+  Tipo = AddRadioButtons(
+      grpTipo, {{"bContinua", tr("Contínua")}, {"bLigaDesliga", tr("Liga-Desliga")}}, 16, 17);
   // Checking a class button runs its handler, whoever checks it, so the on-off groups are
   // shown exactly while "Liga-Desliga" is checked.
   connect(Tipo->button(0), &QAbstractButton::toggled, this, [this](bool on) {
@@ -53,30 +53,33 @@ void TfVariavel::BuildControls() {
       bLigaDesligaClick();
   });
 
-  QGroupBox *grpFaixa = AddGroupBox(this, "grpFaixa", "Faixa de variação", {156, 38, 120, 55});
+  QGroupBox *grpFaixa = AddGroupBox(this, "grpFaixa", tr("Faixa de variação"), {156, 38, 120, 55});
   Faixa = AddRadioButtons(
-      grpFaixa, {{"bValoresPositivos", "Valores Positivos"}, {"bQualquerValor", "Qualquer Valor"}},
+      grpFaixa,
+      {{"bValoresPositivos", tr("Valores Positivos")}, {"bQualquerValor", tr("Qualquer Valor")}},
       16, 17);
 
-  grpLigar = AddGroupBox(this, "grpLigar", "Ligar", {6, 98, 143, 55});
+  grpLigar = AddGroupBox(this, "grpLigar", tr("Ligar"), {6, 98, 143, 55});
   Ligar = AddRadioButtons(
       grpLigar,
-      {{"bValoresAcima", "Para valores acima"}, {"bValoresAbaixo", "Para valores abaixo"}}, 16, 17);
+      {{"bValoresAcima", tr("Para valores acima")}, {"bValoresAbaixo", tr("Para valores abaixo")}},
+      16, 17);
   grpLigar->hide();
 
-  QGroupBox *grpSituacao = AddGroupBox(this, "grpSituacao", "Situação", {156, 98, 120, 55});
-  Situacao =
-      AddRadioButtons(grpSituacao, {{"bAcordada", "Acordada"}, {"bDormindo", "Dormindo"}}, 16, 17);
+  QGroupBox *grpSituacao = AddGroupBox(this, "grpSituacao", tr("Situação"), {156, 98, 120, 55});
+  Situacao = AddRadioButtons(
+      grpSituacao, {{"bAcordada", tr("Acordada")}, {"bDormindo", tr("Dormindo")}}, 16, 17);
 
-  grpEfeito = AddGroupBox(this, "grpEfeito", "Efeito quando ligada", {6, 157, 143, 76});
+  grpEfeito = AddGroupBox(this, "grpEfeito", tr("Efeito quando ligada"), {6, 157, 143, 76});
   Efeito = AddRadioButtons(
-      grpEfeito, {{"bIgualA", "Igual a..."}, {"bFraco", "Fraco"}, {"bForte", "Forte"}}, 16, 18);
+      grpEfeito, {{"bIgualA", tr("Igual a...")}, {"bFraco", tr("Fraco")}, {"bForte", tr("Forte")}},
+      16, 18);
   grpEfeito->hide();
 
   QGroupBox *grpAutomudanca =
-      AddGroupBox(this, "grpAutomudanca", "Auto-mudança", {156, 157, 121, 76});
-  Automudanca =
-      AddRadioButtons(grpAutomudanca, {{"bDiminui", "Diminui"}, {"bAumenta", "Aumenta"}}, 16, 17);
+      AddGroupBox(this, "grpAutomudanca", tr("Auto-mudança"), {156, 157, 121, 76});
+  Automudanca = AddRadioButtons(grpAutomudanca,
+                                {{"bDiminui", tr("Diminui")}, {"bAumenta", tr("Aumenta")}}, 16, 17);
   scrAutoMudanca = new QScrollBar(Qt::Horizontal, grpAutomudanca);
   scrAutoMudanca->setObjectName(QStringLiteral("scrAutoMudanca"));
   scrAutoMudanca->setGeometry(8, 53, 108, 17);
@@ -102,17 +105,18 @@ void TfVariavel::BuildControls() {
   showRate(0);
 
   QGroupBox *grpCombinacao =
-      AddGroupBox(this, "grpCombinacao", "Combinar relacionamentos", {280, 38, 165, 71});
-  Combinacao = AddRadioButtons(
-      grpCombinacao,
-      {{"bSoma", "Soma"}, {"bMultiplicacao", "Multiplicação"}, {"bMedia", "Média Aritimética"}}, 16,
-      17);
+      AddGroupBox(this, "grpCombinacao", tr("Combinar relacionamentos"), {280, 38, 165, 71});
+  Combinacao = AddRadioButtons(grpCombinacao,
+                               {{"bSoma", tr("Soma")},
+                                {"bMultiplicacao", tr("Multiplicação")},
+                                {"bMedia", tr("Média Aritimética")}},
+                               16, 17);
 
-  QGroupBox *GroupBox1 = AddGroupBox(this, "GroupBox1", "Cor", {280, 116, 165, 65});
+  QGroupBox *GroupBox1 = AddGroupBox(this, "GroupBox1", tr("Cor"), {280, 116, 165, 65});
   BuildColorButtons(GroupBox1);
 
-  QGroupBox *GroupBox2 = AddGroupBox(this, "GroupBox2", "Gráfico", {280, 188, 165, 45});
-  bGrafico = new QCheckBox(QStringLiteral("Desenhar"), GroupBox2);
+  QGroupBox *GroupBox2 = AddGroupBox(this, "GroupBox2", tr("Gráfico"), {280, 188, 165, 45});
+  bGrafico = new QCheckBox(tr("Desenhar"), GroupBox2);
   bGrafico->setObjectName(QStringLiteral("bGrafico"));
   bGrafico->setFont(DialogFont(false));
   bGrafico->setGeometry(8, 18, 155, 17);

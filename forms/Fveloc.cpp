@@ -29,9 +29,9 @@ int IntervalFromSpeedPosition(int position) {
 
 TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fVelocidade"));
-  MakeFixedDialog(*this, QStringLiteral("Velocidade"), 169, 90);
+  MakeFixedDialog(*this, tr("Velocidade"), 169, 90);
 
-  GroupBox1 = AddGroupBox(this, "GroupBox1", "Velocidade da Animação", QRect(5, 4, 159, 48));
+  GroupBox1 = AddGroupBox(this, "GroupBox1", tr("Velocidade da Animação"), QRect(5, 4, 159, 48));
   scrVelocidade = new QScrollBar(Qt::Horizontal, GroupBox1);
   scrVelocidade->setObjectName(QStringLiteral("scrVelocidade"));
   scrVelocidade->setGeometry(8, 20, 99, 17);
@@ -53,7 +53,7 @@ TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
   connect(scrVelocidade, &QScrollBar::valueChanged, lIntervalo, showInterval);
   showInterval(0);
 
-  OKBtn = new TPictureButton(QStringLiteral("OK"), QStyle::SP_DialogOkButton,
+  OKBtn = new TPictureButton(tr("OK"), QStyle::SP_DialogOkButton,
                              TPictureButton::Layout::PictureAtLeft, this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setGeometry(5, 58, 77, 27);
@@ -61,7 +61,7 @@ TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
   // Escape and the close box reject, as this button does.
-  CancelBtn = new TPictureButton(QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton,
+  CancelBtn = new TPictureButton(tr("Cancel"), QStyle::SP_DialogCancelButton,
                                  TPictureButton::Layout::PictureAtLeft, this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->setGeometry(89, 58, 77, 27);

@@ -16,6 +16,8 @@
 #include "forms/ZoomView.h"
 #include "forms/fSobre.h"
 
+#include "editor/TimeUnits.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -72,6 +74,10 @@ void AddGroupSeparator(QHBoxLayout *row, QWidget *bar) {
 
 } // namespace
 
+QString UnnamedModel() {
+  return TfEditor::tr(kUnnamedModel);
+}
+
 TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
     : QMainWindow(parent), Editor(*this),
       Printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), commandLine_(commandLine) {
@@ -98,7 +104,7 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   connect(Relogio, &QTimer::timeout, this, &TfEditor::RelogioTimer);
   timerInterval_ = kStartInterval;
 
-  SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
+  SetCaptionFileName(UnnamedModel());
   ShowAnimationButtons(false);
   bReinicializar->setEnabled(false);
   CreateDesktopHabits();
@@ -120,8 +126,9 @@ void TfEditor::CreateDefaultDialogs() {
   };
   Dialogs.ConfirmSave = [] { return fConfirma ? fConfirma->exec() : int(TfConfirma::Cancel); };
   Dialogs.ChooseFileToOpen = [this] {
-    QFileDialog dialog(this, QStringLiteral("Abrir"), QString(),
-                       QStringLiteral("Arquivos Causim (*.CSM);;Todos os arquivos (*.*)"));
+    QFileDialog dialog(this, tr("Abrir"), QString(),
+                       tr("Arquivos Causim (*.CSM)") + QStringLiteral(";;") +
+                           tr("Todos os arquivos (*.*)"));
     // Qt's own dialog matches "*.CSM" in any letter case.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -130,8 +137,7 @@ void TfEditor::CreateDefaultDialogs() {
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   Dialogs.ChooseFileToSave = [this](const QString &proposed) {
-    QFileDialog dialog(this, QStringLiteral("Salvar como"), QString(),
-                       QStringLiteral("Arquivos Causim (*.CSM)"));
+    QFileDialog dialog(this, tr("Salvar como"), QString(), tr("Arquivos Causim (*.CSM)"));
     MakeSaveDialog(dialog, QStringLiteral("CSM"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -165,48 +171,53 @@ void TfEditor::CreateToolBar() {
   struct TButton {
     QToolButton *TfEditor::*Field;
     const char *Name;
-    const char *Hint;
+    const char *Hint; // translated when shown
     TToolPicture Picture;
     void (TfEditor::*Handler)();
     bool Tool;
     bool EndsGroup; // a separator follows
   };
   static const TButton kButtons[] = {
-      {&TfEditor::bNovo, "bNovo", "Novo", TToolPicture::New, &TfEditor::bNovoClick, false, false},
-      {&TfEditor::bAbrir, "bAbrir", "Abrir", TToolPicture::Open, &TfEditor::bAbrirClick, false,
-       false},
-      {&TfEditor::bSalvar, "bSalvar", "Salvar", TToolPicture::Save, &TfEditor::bSalvarClick, false,
-       false},
-      {&TfEditor::bImprimir, "bImprimir", "Imprimir", TToolPicture::Print,
-       &TfEditor::bImprimirClick, false, true},
-      {&TfEditor::bSelecao, "bSelecao", "Seleção", TToolPicture::Selection,
-       &TfEditor::bSelecaoClick, true, false},
-      {&TfEditor::bVarContinua, "bVarContinua", "Variável contínua",
-       TToolPicture::ContinuousVariable, &TfEditor::SpeedButton29Click, true, false},
-      {&TfEditor::bVarLigaDesliga, "bVarLigaDesliga", "Variável liga-desliga",
-       TToolPicture::OnOffVariable, &TfEditor::bVarLigaDesligaClick, true, false},
-      {&TfEditor::bRelacionamentoTaxa, "bRelacionamentoTaxa", "Relacionamento de taxa",
+      {&TfEditor::bNovo, "bNovo", QT_TRANSLATE_NOOP("causim::TfEditor", "Novo"), TToolPicture::New,
+       &TfEditor::bNovoClick, false, false},
+      {&TfEditor::bAbrir, "bAbrir", QT_TRANSLATE_NOOP("causim::TfEditor", "Abrir"),
+       TToolPicture::Open, &TfEditor::bAbrirClick, false, false},
+      {&TfEditor::bSalvar, "bSalvar", QT_TRANSLATE_NOOP("causim::TfEditor", "Salvar"),
+       TToolPicture::Save, &TfEditor::bSalvarClick, false, false},
+      {&TfEditor::bImprimir, "bImprimir", QT_TRANSLATE_NOOP("causim::TfEditor", "Imprimir"),
+       TToolPicture::Print, &TfEditor::bImprimirClick, false, true},
+      {&TfEditor::bSelecao, "bSelecao", QT_TRANSLATE_NOOP("causim::TfEditor", "Seleção"),
+       TToolPicture::Selection, &TfEditor::bSelecaoClick, true, false},
+      {&TfEditor::bVarContinua, "bVarContinua",
+       QT_TRANSLATE_NOOP("causim::TfEditor", "Variável contínua"), TToolPicture::ContinuousVariable,
+       &TfEditor::SpeedButton29Click, true, false},
+      {&TfEditor::bVarLigaDesliga, "bVarLigaDesliga",
+       QT_TRANSLATE_NOOP("causim::TfEditor", "Variável liga-desliga"), TToolPicture::OnOffVariable,
+       &TfEditor::bVarLigaDesligaClick, true, false},
+      {&TfEditor::bRelacionamentoTaxa, "bRelacionamentoTaxa",
+       QT_TRANSLATE_NOOP("causim::TfEditor", "Relacionamento de taxa"),
        TToolPicture::RateRelationship, &TfEditor::bRelacionamentoTaxaClick, true, false},
       {&TfEditor::bRelacionamentoProporcao, "bRelacionamentoProporcao",
-       "Relacionamento de proporção", TToolPicture::ProportionRelationship,
-       &TfEditor::bRelacionamentoProporcaoClick, true, true},
-      {&TfEditor::bPlay, "bPlay", "Animar", TToolPicture::Play, &TfEditor::bPlayClick, false,
-       false},
-      {&TfEditor::bPause, "bPause", "Parar", TToolPicture::Pause, &TfEditor::SpeedButton2Click,
-       false, false},
-      {&TfEditor::bReinicializar, "bReinicializar", "Valores antes de animar",
-       TToolPicture::Restore, &TfEditor::SpeedButton3Click, false, false},
-      {&TfEditor::bZerar, "bZerar", "Zerar valores", TToolPicture::Zero,
-       &TfEditor::SpeedButton4Click, false, true},
-      {&TfEditor::bRelogio, "bRelogio", "Zerar relógio", TToolPicture::Clock,
-       &TfEditor::bRelogioClick, false, false},
+       QT_TRANSLATE_NOOP("causim::TfEditor", "Relacionamento de proporção"),
+       TToolPicture::ProportionRelationship, &TfEditor::bRelacionamentoProporcaoClick, true, true},
+      {&TfEditor::bPlay, "bPlay", QT_TRANSLATE_NOOP("causim::TfEditor", "Animar"),
+       TToolPicture::Play, &TfEditor::bPlayClick, false, false},
+      {&TfEditor::bPause, "bPause", QT_TRANSLATE_NOOP("causim::TfEditor", "Parar"),
+       TToolPicture::Pause, &TfEditor::SpeedButton2Click, false, false},
+      {&TfEditor::bReinicializar, "bReinicializar",
+       QT_TRANSLATE_NOOP("causim::TfEditor", "Valores antes de animar"), TToolPicture::Restore,
+       &TfEditor::SpeedButton3Click, false, false},
+      {&TfEditor::bZerar, "bZerar", QT_TRANSLATE_NOOP("causim::TfEditor", "Zerar valores"),
+       TToolPicture::Zero, &TfEditor::SpeedButton4Click, false, true},
+      {&TfEditor::bRelogio, "bRelogio", QT_TRANSLATE_NOOP("causim::TfEditor", "Zerar relógio"),
+       TToolPicture::Clock, &TfEditor::bRelogioClick, false, false},
   };
   auto *tools = new QButtonGroup(this);
   tools->setExclusive(true);
   for (const TButton &b : kButtons) {
     auto *button = new QToolButton(pBarraOpcoes);
     button->setObjectName(QString::fromLatin1(b.Name));
-    button->setToolTip(QString::fromUtf8(b.Hint));
+    button->setToolTip(tr(b.Hint));
     button->setIcon(ToolPictureIcon(b.Picture));
     button->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
     button->setFixedSize(kButtonSide, kButtonSide);
@@ -226,7 +237,7 @@ void TfEditor::CreateToolBar() {
   }
   bSelecao->setChecked(true);
 
-  Label2 = new QLabel(QStringLiteral("TEMPO:"), pBarraOpcoes);
+  Label2 = new QLabel(tr("TEMPO:"), pBarraOpcoes);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(ArialFont(12, true));
   Label2->setFixedWidth(53);
@@ -246,11 +257,9 @@ void TfEditor::CreateToolBar() {
   // "segundos" would then be cut at its left.
   cBoxUnidades->lineEdit()->setFont(cBoxUnidades->font());
   cBoxUnidades->setFixedWidth(72);
-  cBoxUnidades->addItems({QStringLiteral("segundos"), QStringLiteral("minutos"),
-                          QStringLiteral("horas"), QStringLiteral("dias"),
-                          QStringLiteral("semanas"), QStringLiteral("mêses"),
-                          QStringLiteral("anos")});
-  cBoxUnidades->setEditText(QStringLiteral("segundos"));
+  for (const char *unit : kTimeUnits)
+    cBoxUnidades->addItem(QString::fromStdString(ShownTimeUnit(unit)));
+  SetTimeUnitText(kTimeUnits[0]);
   // cBoxUnidadesClick and cBoxUnidadesKeyDown: the focus goes back to bTeclado.
   connect(cBoxUnidades, &QComboBox::activated, this, [this] { bTeclado->setFocus(); });
   connect(cBoxUnidades->lineEdit(), &QLineEdit::returnPressed, this,
@@ -262,45 +271,47 @@ void TfEditor::CreateToolBar() {
 void TfEditor::CreateMenus() {
   QMenuBar *mainMenu = menuBar();
   mainMenu->setObjectName(QStringLiteral("mainMenu"));
-  auto add = [this](QMenu *menu, const char *name, const char *caption,
+  auto add = [this](QMenu *menu, const char *name, const QString &caption,
                     void (TfEditor::*handler)()) {
-    QAction *action = menu->addAction(QString::fromUtf8(caption));
+    QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
 
-  QMenu *arquivo = mainMenu->addMenu(QStringLiteral("&Arquivo"));
+  QMenu *arquivo = mainMenu->addMenu(tr("&Arquivo"));
   // The first three run the clicks of bNovo, bAbrir and bSalvar, even while they are
   // disabled by an animation.
-  Abrir1 = add(arquivo, "Abrir1", "&Novo", &TfEditor::bNovoClick);
+  Abrir1 = add(arquivo, "Abrir1", tr("&Novo"), &TfEditor::bNovoClick);
   Abrir1->setIcon(ToolPictureIcon(TToolPicture::New));
-  Abrir2 = add(arquivo, "Abrir2", "&Abrir", &TfEditor::bAbrirClick);
+  Abrir2 = add(arquivo, "Abrir2", tr("&Abrir"), &TfEditor::bAbrirClick);
   Abrir2->setIcon(ToolPictureIcon(TToolPicture::Open));
-  Gravar1 = add(arquivo, "Gravar1", "&Salvar", &TfEditor::bSalvarClick);
+  Gravar1 = add(arquivo, "Gravar1", tr("&Salvar"), &TfEditor::bSalvarClick);
   Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
-  SalvarComo1 = add(arquivo, "SalvarComo1", "Salvar &como...", &TfEditor::SalvarComo1Click);
+  SalvarComo1 = add(arquivo, "SalvarComo1", tr("Salvar &como..."), &TfEditor::SalvarComo1Click);
   AddPictureItems(arquivo);
   arquivo->addSeparator();
-  Imprimir1 = add(arquivo, "Imprimir1", "&Imprimir...", &TfEditor::Imprimir1Click);
+  Imprimir1 = add(arquivo, "Imprimir1", tr("&Imprimir..."), &TfEditor::Imprimir1Click);
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));
   arquivo->addSeparator();
-  Sair1 = add(arquivo, "Sair1", "Sai&r", &TfEditor::Sair1Click);
+  Sair1 = add(arquivo, "Sair1", tr("Sai&r"), &TfEditor::Sair1Click);
 
-  QMenu *configuracoes = mainMenu->addMenu(QStringLiteral("&Configurações"));
-  Velocidade2 = add(configuracoes, "Velocidade2", "&Velocidade...", &TfEditor::Velocidade2Click);
+  QMenu *configuracoes = mainMenu->addMenu(tr("&Configurações"));
+  Velocidade2 =
+      add(configuracoes, "Velocidade2", tr("&Velocidade..."), &TfEditor::Velocidade2Click);
   configuracoes->addSeparator();
   // Not an exclusive group: a method number other than 1 or 2 from a file clears both.
-  MetodoEuler = add(configuracoes, "MetodoEuler", "Método de &Euler", &TfEditor::MetodoEulerClick);
+  MetodoEuler =
+      add(configuracoes, "MetodoEuler", tr("Método de &Euler"), &TfEditor::MetodoEulerClick);
   MetodoEuler->setCheckable(true);
-  MetodoHangeKuta =
-      add(configuracoes, "MetodoHangeKuta", "Método &Runge Kutta", &TfEditor::MetodoHangeKutaClick);
+  MetodoHangeKuta = add(configuracoes, "MetodoHangeKuta", tr("Método &Runge Kutta"),
+                        &TfEditor::MetodoHangeKutaClick);
   MetodoHangeKuta->setCheckable(true);
   MetodoHangeKuta->setChecked(true);
 
   AddViewMenu(mainMenu);
-  QMenu *ajuda = mainMenu->addMenu(QStringLiteral("A&juda"));
-  Sobre1 = add(ajuda, "Sobre1", "Sobre", &TfEditor::Sobre1Click);
+  QMenu *ajuda = mainMenu->addMenu(tr("A&juda"));
+  Sobre1 = add(ajuda, "Sobre1", tr("Sobre"), &TfEditor::Sobre1Click);
 }
 
 void TfEditor::CreateClientArea() {
@@ -367,7 +378,7 @@ void TfEditor::CreateClientArea() {
 // --- TEditorHost -----------------------------------------------------------------------
 
 std::string TfEditor::TimeUnitText() const {
-  return cBoxUnidades->currentText().toStdString();
+  return StoredTimeUnit(cBoxUnidades->currentText().toStdString(), timeUnit_);
 }
 
 void TfEditor::SetMethodNumber(int method) {
@@ -382,7 +393,8 @@ void TfEditor::SetClock(long long clock, const std::string &caption) {
 }
 
 void TfEditor::SetTimeUnitText(const std::string &text) {
-  cBoxUnidades->setEditText(QString::fromStdString(text));
+  timeUnit_ = text;
+  cBoxUnidades->setEditText(QString::fromStdString(ShownTimeUnit(text)));
 }
 
 void TfEditor::SetTimerInterval(int milliseconds) {

@@ -247,6 +247,8 @@ private:
   int timerInterval_ = 1;
   bool timerEnabled_ = false;
   QString fileName_;
+  // The unit last set by the model (TimeUnitText keeps it while the box shows it).
+  std::string timeUnit_;
 };
 
 // The windows of the program, set as they are created (ProgramStart).
@@ -257,8 +259,9 @@ extern TfVelocidade *fVelocidade;
 extern TfConfirma *fConfirma;
 extern TfrmSobre *frmSobre;
 
-// The caption's file name while the model has none.
-inline constexpr const char *kUnnamedModel = "SemNome.CSM";
+// The caption's file name while the model has none, and its translation.
+inline constexpr const char *kUnnamedModel = QT_TRANSLATE_NOOP("causim::TfEditor", "SemNome.CSM");
+QString UnnamedModel();
 
 // Adds the default extension "CSM" to a file name that has none.
 QString WithDefaultExtension(const QString &path);

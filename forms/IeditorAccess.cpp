@@ -25,9 +25,9 @@ void TfEditor::CreateKeyboardAccess() {
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
-  bTeclado->setAccessibleName(QStringLiteral("Modelo"));
-  cBoxUnidades->setAccessibleName(QStringLiteral("Unidade de tempo"));
-  iGrafico->setAccessibleName(QStringLiteral("Gráfico"));
+  bTeclado->setAccessibleName(tr("Modelo"));
+  cBoxUnidades->setAccessibleName(tr("Unidade de tempo"));
+  iGrafico->setAccessibleName(tr("Gráfico"));
 
   // One calm rate for everything a tick changes: a screen reader cannot speak faster.
   auto *describer = new QTimer(this);
@@ -42,13 +42,13 @@ void TfEditor::CreateKeyboardAccess() {
 // is an event a screen reader may speak, so only a changed one is set.
 void TfEditor::DescribeForAccessibility() {
   const QString time =
-      QStringLiteral("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
+      tr("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
   if (lTempo->accessibleName() != time)
     lTempo->setAccessibleName(time);
   QStringList plotted;
   for (TVariavel *v : iGrafico->Plotted())
     plotted << QStringLiteral("%1: %2").arg(AccessibleName(v), PlottedValue(v));
-  const QString graph = plotted.isEmpty() ? QStringLiteral("Nenhuma variável no gráfico")
+  const QString graph = plotted.isEmpty() ? tr("Nenhuma variável no gráfico")
                                           : plotted.join(QStringLiteral("; "));
   if (iGrafico->accessibleDescription() != graph)
     iGrafico->setAccessibleDescription(graph);

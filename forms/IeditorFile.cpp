@@ -3,6 +3,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/ModelFileIO.h"
+#include "editor/TimeUnits.h"
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
@@ -43,7 +44,7 @@ bool TfEditor::WriteModelTo(const QString &path) {
     return true;
   }
   Dialogs.ShowMessage(QMessageBox::Critical,
-                      QStringLiteral("Não foi possível gravar o modelo em \"%1\".").arg(path),
+                      tr("Não foi possível gravar o modelo em \"%1\".").arg(path),
                       QString::fromStdString(saved.Message()));
   return false;
 }
@@ -71,10 +72,10 @@ void TfEditor::bNovoClick() {
   if (!AskToSave())
     return;
   fileName_.clear();
-  SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
+  SetCaptionFileName(UnnamedModel());
   SetClock(0, "0");
   SetTimerInterval(kNewModelInterval);
-  cBoxUnidades->setEditText(QStringLiteral("segundos"));
+  SetTimeUnitText(kTimeUnits[0]);
   SetMethodNumber(MethodFileNumber(TMethod::Euler));
   Editor.SetIntegrationMethod(TMethod::Euler);
   Editor.Clear();
@@ -101,7 +102,7 @@ void TfEditor::OpenModelFile(const QString &path) {
   SetGraphPanelHeight(100);
   using Status = TModelFileResult::Status;
   const TModelFileResult opened = Editor.OpenFile(LocalPath(path));
-  const QString cannotOpen = QStringLiteral("Não foi possível abrir \"%1\".").arg(path);
+  const QString cannotOpen = tr("Não foi possível abrir \"%1\".").arg(path);
   if (opened.Outcome == Status::FileError) {
     Dialogs.ShowMessage(QMessageBox::Critical, cannotOpen,
                         QString::fromStdString(opened.Message()));
@@ -116,13 +117,13 @@ void TfEditor::OpenModelFile(const QString &path) {
     RememberFile(path);
   } else if (opened.Outcome == Status::Refused) {
     // The model on screen is untouched, and so are its unsaved changes.
-    Dialogs.ShowMessage(QMessageBox::Information, QString::fromUtf8(kRefusedFileMessage), path);
+    Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(opened.Reason), path);
   } else {
     // What was read before the bad line is on screen; it is no file's model, so "Salvar"
     // must ask for a name rather than write over the file that failed.
     ModelReplaced();
     fileName_.clear();
-    SetCaptionFileName(QString::fromLatin1(kUnnamedModel));
+    SetCaptionFileName(UnnamedModel());
     Dialogs.ShowMessage(QMessageBox::Critical, cannotOpen,
                         QString::fromStdString(opened.Message()));
   }
@@ -138,11 +139,10 @@ void TfEditor::bSalvarClick() {
       WriteModelTo(fileName_);
       return;
     }
-    Dialogs.ShowMessage(
-        QMessageBox::Critical,
-        QStringLiteral("Não foi possível gravar o modelo em \"%1\".").arg(fileName_),
-        QString::fromStdString(error));
-    if (Dialogs.AskYesNo(QStringLiteral("Gravar o modelo com outro nome (\"Salvar como\")?")))
+    Dialogs.ShowMessage(QMessageBox::Critical,
+                        tr("Não foi possível gravar o modelo em \"%1\".").arg(fileName_),
+                        QString::fromStdString(error));
+    if (Dialogs.AskYesNo(tr("Gravar o modelo com outro nome (\"Salvar como\")?")))
       SalvarComo1Click();
     return;
   }
@@ -188,8 +188,8 @@ void TfEditor::bImprimirClick() {
   if (!PrinterReady() && !Dialogs.ChoosePrinter(*Printer))
     return;
   lNomeImprimir->setText(windowTitle());
-  lDataImprimir->setText(QStringLiteral("Data: ") +
-                         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  lDataImprimir->setText(
+      tr("Data: %1").arg(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
   const int width = centralWidget()->width();
   lNomeImprimir->setGeometry(0, 0, width, lNomeImprimir->height());
   lDataImprimir->setGeometry(0, 19, width, lDataImprimir->height());
@@ -198,7 +198,7 @@ void TfEditor::bImprimirClick() {
   lDataImprimir->show();
   lNomeImprimir->raise();
   lDataImprimir->raise();
-  if (Dialogs.AskYesNo(QStringLiteral("Pronto para imprimir?")))
+  if (Dialogs.AskYesNo(tr("Pronto para imprimir?")))
     PrintClientArea();
   lNomeImprimir->hide();
   lDataImprimir->hide();
@@ -217,7 +217,7 @@ void TfEditor::PrintClientArea() {
   const QPixmap image = centralWidget()->grab();
   QPainter painter;
   if (!painter.begin(Printer.get())) {
-    Dialogs.ShowMessage(QMessageBox::Critical, QStringLiteral("Não foi possível imprimir."),
+    Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível imprimir."),
                         Printer->outputFileName());
     return;
   }

@@ -47,9 +47,8 @@ QString DroppedModelFile(const QMimeData *data) {
   return path;
 }
 
-QString CaptionWithStep(const char *command, const QString &step) {
-  const QString caption = QString::fromUtf8(command);
-  return step.isEmpty() ? caption : caption + QLatin1Char(' ') + step;
+QString CaptionWithStep(const QString &command, const QString &step) {
+  return step.isEmpty() ? command : command + QLatin1Char(' ') + step;
 }
 
 } // namespace
@@ -81,34 +80,34 @@ void TfEditor::CreateDesktopHabits() {
 // --- Undo history ------------------------------------------------------------------------
 
 void TfEditor::CreateEditMenu() {
-  Editar1 = new QMenu(QStringLiteral("&Editar"), this);
+  Editar1 = new QMenu(tr("&Editar"), this);
   Editar1->setObjectName(QStringLiteral("Editar1"));
-  auto add = [this](const char *name, const char *caption, QList<QKeySequence> keys,
+  auto add = [this](const char *name, const QString &caption, QList<QKeySequence> keys,
                     void (TfEditor::*handler)()) {
-    QAction *action = Editar1->addAction(QString::fromUtf8(caption));
+    QAction *action = Editar1->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  Desfazer1 =
-      add("Desfazer1", "&Desfazer", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TfEditor::DesfazerClick);
+  Desfazer1 = add("Desfazer1", tr("&Desfazer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                  &TfEditor::DesfazerClick);
   Refazer1 =
-      add("Refazer1", "&Refazer",
+      add("Refazer1", tr("&Refazer"),
           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
           &TfEditor::RefazerClick);
   Editar1->addSeparator();
   auto zoom = [this](int change) {
     return [this, change] { ZoomView->SetZoom(change == 0 ? 1 : ZoomView->Zoom() + change); };
   };
-  Ampliar1 = Editar1->addAction(QStringLiteral("&Ampliar"), this, zoom(+1));
+  Ampliar1 = Editar1->addAction(tr("&Ampliar"), this, zoom(+1));
   Ampliar1->setObjectName(QStringLiteral("Ampliar1"));
   Ampliar1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  Reduzir1 = Editar1->addAction(QStringLiteral("Red&uzir"), this, zoom(-1));
+  Reduzir1 = Editar1->addAction(tr("Red&uzir"), this, zoom(-1));
   Reduzir1->setObjectName(QStringLiteral("Reduzir1"));
   Reduzir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  TamanhoNormal1 = Editar1->addAction(QStringLiteral("&Tamanho normal"), this, zoom(0));
+  TamanhoNormal1 = Editar1->addAction(tr("&Tamanho normal"), this, zoom(0));
   TamanhoNormal1->setObjectName(QStringLiteral("TamanhoNormal1"));
   TamanhoNormal1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
@@ -116,10 +115,12 @@ void TfEditor::CreateEditMenu() {
   const QList<QAction *> menus = menuBar()->actions();
   menuBar()->insertMenu(menus.value(1), Editar1);
 
-  connect(Historico, &QUndoStack::undoTextChanged, this,
-          [this](const QString &text) { Desfazer1->setText(CaptionWithStep("&Desfazer", text)); });
-  connect(Historico, &QUndoStack::redoTextChanged, this,
-          [this](const QString &text) { Refazer1->setText(CaptionWithStep("&Refazer", text)); });
+  connect(Historico, &QUndoStack::undoTextChanged, this, [this](const QString &text) {
+    Desfazer1->setText(CaptionWithStep(tr("&Desfazer"), text));
+  });
+  connect(Historico, &QUndoStack::redoTextChanged, this, [this](const QString &text) {
+    Refazer1->setText(CaptionWithStep(tr("&Refazer"), text));
+  });
   connect(Historico, &QUndoStack::canUndoChanged, this, &TfEditor::ShowHistoryActions);
   connect(Historico, &QUndoStack::canRedoChanged, this, &TfEditor::ShowHistoryActions);
   ShowHistoryActions();
@@ -210,7 +211,7 @@ void TfEditor::CreateShortcuts() {
 
 void TfEditor::CreateRecentFilesMenu() {
   QMenu *arquivo = menuBar()->actions().value(0)->menu();
-  ArquivosRecentes1 = new QMenu(QStringLiteral("Arquivos &recentes"), this);
+  ArquivosRecentes1 = new QMenu(tr("Arquivos &recentes"), this);
   ArquivosRecentes1->setObjectName(QStringLiteral("ArquivosRecentes1"));
   // Under "Salvar como...", before the separator.
   const QList<QAction *> items = arquivo->actions();
@@ -277,12 +278,12 @@ void TfEditor::ShowObjectMenu(QPoint global) {
   if (!MenuObjeto) {
     MenuObjeto = new QMenu(this);
     MenuObjeto->setObjectName(QStringLiteral("MenuObjeto"));
-    Propriedades1 = MenuObjeto->addAction(QStringLiteral("Propriedades..."), this, [this] {
+    Propriedades1 = MenuObjeto->addAction(tr("Propriedades..."), this, [this] {
       RecordStep(Recorder.EditSelectedByCommand());
       iModelo->update();
     });
     Propriedades1->setObjectName(QStringLiteral("Propriedades1"));
-    Apagar1 = MenuObjeto->addAction(QStringLiteral("Apagar"), this, [this] {
+    Apagar1 = MenuObjeto->addAction(tr("Apagar"), this, [this] {
       RecordStep(Recorder.DeleteSelected());
       iModelo->update();
     });
@@ -308,18 +309,17 @@ void TfEditor::AutosaveNow() {
 
 void TfEditor::OfferRecovery() {
   for (TLostAutosave &lost : FindLostAutosaves()) {
-    const QString name =
-        lost.ModelName.isEmpty() ? QString::fromLatin1(kUnnamedModel) : lost.ModelName;
+    const QString name = lost.ModelName.isEmpty() ? UnnamedModel() : lost.ModelName;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Causim"),
-                    QStringLiteral("O Causim foi fechado sem gravar o modelo \"%1\". Há uma "
-                                   "cópia automática dele.")
+                    tr("O Causim foi fechado sem gravar o modelo \"%1\". Há uma "
+                       "cópia automática dele.")
                         .arg(name),
                     QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Cópia de %1.")
+    box.setInformativeText(tr("Cópia de %1.")
                                .arg(QLocale::system().toString(QFileInfo(lost.Path).lastModified(),
                                                                QLocale::ShortFormat)));
-    QPushButton *recover = box.addButton(QStringLiteral("Recuperar"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+    QPushButton *recover = box.addButton(tr("Recuperar"), QMessageBox::AcceptRole);
+    box.addButton(tr("Descartar"), QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     box.exec();
     if (box.clickedButton() != recover) {
@@ -337,14 +337,13 @@ bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
     return false;
   const TModelFileResult recovered = Editor.OpenFile(LocalPath(lost.Path));
   if (!recovered.Ok()) {
-    Dialogs.ShowMessage(QMessageBox::Critical,
-                        QStringLiteral("Não foi possível abrir \"%1\".").arg(lost.Path),
+    Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível abrir \"%1\".").arg(lost.Path),
                         QString::fromStdString(recovered.Message()));
     return false;
   }
   ModelReplaced();
   fileName_ = lost.ModelName;
-  SetCaptionFileName(fileName_.isEmpty() ? QString::fromLatin1(kUnnamedModel) : fileName_);
+  SetCaptionFileName(fileName_.isEmpty() ? UnnamedModel() : fileName_);
   Editor.Modified = true;
   AutosaveNow(); // this window's own copy, before the lost one goes
   iModelo->update();

@@ -27,20 +27,20 @@ struct TImageChoice {
   int factor;
 };
 constexpr TImageChoice kImageChoices[] = {
-    {"Imagem PNG (*.png)", 1},
-    {"Imagem PNG, tamanho 2x (*.png)", 2},
-    {"Imagem PNG, tamanho 4x (*.png)", 4},
-    {"Imagem SVG (*.svg)", 0},
+    {QT_TRANSLATE_NOOP("causim::TfEditor", "Imagem PNG (*.png)"), 1},
+    {QT_TRANSLATE_NOOP("causim::TfEditor", "Imagem PNG, tamanho 2x (*.png)"), 2},
+    {QT_TRANSLATE_NOOP("causim::TfEditor", "Imagem PNG, tamanho 4x (*.png)"), 4},
+    {QT_TRANSLATE_NOOP("causim::TfEditor", "Imagem SVG (*.svg)"), 0},
 };
 
 } // namespace
 
 void TfEditor::AddPictureItems(QMenu *arquivo) {
   arquivo->addSeparator();
-  ExportarImagem1 = arquivo->addAction(QStringLiteral("E&xportar imagem..."));
+  ExportarImagem1 = arquivo->addAction(tr("E&xportar imagem..."));
   ExportarImagem1->setObjectName(QStringLiteral("ExportarImagem1"));
   connect(ExportarImagem1, &QAction::triggered, this, &TfEditor::ExportarImagem1Click);
-  CopiarImagem1 = arquivo->addAction(QStringLiteral("C&opiar imagem"));
+  CopiarImagem1 = arquivo->addAction(tr("C&opiar imagem"));
   CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
   CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(CopiarImagem1, &QAction::triggered, this, &TfEditor::CopiarImagem1Click);
@@ -48,24 +48,27 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
   Dialogs.ChooseImageFile = [this](int &factor) {
     QStringList filters;
     for (const TImageChoice &choice : kImageChoices)
-      filters << QString::fromUtf8(choice.filter);
-    QFileDialog dialog(this, QStringLiteral("Exportar imagem"), QString(), filters.join(";;"));
+      filters << tr(choice.filter);
+    QFileDialog dialog(this, tr("Exportar imagem"), QString(), filters.join(";;"));
     MakeSaveDialog(dialog, QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-      dialog.setDefaultSuffix(filter.contains(QStringLiteral("SVG")) ? QStringLiteral("svg")
-                                                                     : QStringLiteral("png"));
-    });
+    auto factorOf = [filters](const QString &filter) {
+      return kImageChoices[std::max<qsizetype>(0, filters.indexOf(filter))].factor;
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, factorOf](const QString &filter) {
+              dialog.setDefaultSuffix(factorOf(filter) == 0 ? QStringLiteral("svg")
+                                                            : QStringLiteral("png"));
+            });
     if (dialog.exec() != QDialog::Accepted)
       return QString();
-    factor =
-        kImageChoices[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].factor;
+    factor = factorOf(dialog.selectedNameFilter());
     return dialog.selectedFiles().value(0);
   };
 }
 
 void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
-  QMenu *exibir = mainMenu->addMenu(QStringLiteral("&Exibir"));
-  Resultados1 = exibir->addAction(QStringLiteral("&Resultados"));
+  QMenu *exibir = mainMenu->addMenu(tr("&Exibir"));
+  Resultados1 = exibir->addAction(tr("&Resultados"));
   Resultados1->setObjectName(QStringLiteral("Resultados1"));
   connect(Resultados1, &QAction::triggered, this, &TfEditor::Resultados1Click);
 }
@@ -74,7 +77,7 @@ void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
 void TfEditor::Resultados1Click() {
   if (!Resultados) {
     Resultados = new TfResultados(Editor, this);
-    Resultados->TimeUnit = [this] { return cBoxUnidades->currentText(); };
+    Resultados->TimeUnit = [this] { return QString::fromStdString(TimeUnitText()); };
   }
   Resultados->show();
   Resultados->raise();
@@ -93,7 +96,7 @@ bool TfEditor::ExportModelImage(const QString &path, int factor) {
   }
   return WriteFileOrTell(path, bytes, [this, &path](const QString &reason) {
     Dialogs.ShowMessage(QMessageBox::Critical,
-                        QStringLiteral("Não foi possível gravar a imagem em \"%1\".").arg(path),
+                        tr("Não foi possível gravar a imagem em \"%1\".").arg(path),
                         reason);
   });
 }

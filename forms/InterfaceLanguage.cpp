@@ -1,22 +1,22 @@
-// Qt's translations are picked by the language asked for: asking with the user's locale
-// finds nothing under C or English (there is no qtbase_C or qtbase_en), and the dialogs
-// would speak English inside Portuguese windows.
+// The windows' translation, installed once per run (and again by tests that change it).
 #include "forms/InterfaceLanguage.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <memory>
 
 namespace causim {
 
-bool InstallQtTranslations(QCoreApplication &application) {
-  auto *texts = new QTranslator(&application);
-  if (!texts->load(kInterfaceLanguage, QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete texts;
-    return false;
-  }
-  return QCoreApplication::installTranslator(texts);
+bool InstallInterfaceLanguage(QStringList &arguments) {
+  static std::unique_ptr<TLanguageTranslator> installed;
+  std::vector<std::string> args;
+  for (const QString &argument : arguments)
+    args.push_back(argument.toStdString());
+  const TLanguageOption option = TakeLanguageOption(args);
+  arguments.clear();
+  for (const std::string &arg : args)
+    arguments << QString::fromStdString(arg);
+  installed.reset(); // Qt's Portuguese must not stay under English
+  installed = std::make_unique<TLanguageTranslator>(option.Chosen(), QStringLiteral("causim"));
+  return installed->Installed();
 }
 
 } // namespace causim

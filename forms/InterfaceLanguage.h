@@ -1,19 +1,19 @@
-// The language of Qt's own texts (message-box buttons, file and printer dialogs): the
-// interface's, Brazilian Portuguese, whatever the user's locale. Numbers and dates keep
-// following the user's regional settings (QLocale::system()).
+// The windows' language: "--lang pt|en" among the program's arguments, otherwise the user's
+// locale. Qt's own texts (message-box buttons, file and printer dialogs) follow it, so that
+// no window mixes two languages; numbers and dates keep following the user's regional
+// settings (QLocale::system()).
 #pragma once
 
-#include <QLocale>
+#include "translations/LanguageChoice.h"
 
-class QCoreApplication;
+#include <QStringList>
 
 namespace causim {
 
-inline const QLocale kInterfaceLanguage(QLocale::Portuguese, QLocale::Brazil);
-
-// Loads Qt's translations for the interface language into the application (the translator
-// lives as long as it). False when Qt's translation files are not installed
-// (qt6-translations-l10n).
-bool InstallQtTranslations(QCoreApplication &application);
+// Takes the language option out of `arguments` (the program's, without its name) and
+// installs the chosen language's translation for the rest of the run, in place of one a
+// previous call installed. A wrong option leaves the user's language (the program tells of
+// it before any window opens). False when the translation could not be installed.
+bool InstallInterfaceLanguage(QStringList &arguments);
 
 } // namespace causim

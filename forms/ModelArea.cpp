@@ -24,7 +24,7 @@ TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent
   setMinimumHeight(10);
   // Tab reaches the area; a click leaves the focus where the window puts it.
   setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(QStringLiteral("Área do modelo"));
+  setAccessibleName(tr("Área do modelo"));
   InstallModelAreaAccessibility();
 }
 

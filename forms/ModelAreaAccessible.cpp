@@ -6,6 +6,7 @@
 #include "editor/uEditor.h"
 #include "forms/ModelArea.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -35,9 +36,9 @@ public:
       return AccessibleValue(object_);
     case QAccessible::Description:
       if (Is<TVarLigaDesliga>(object_))
-        return QStringLiteral("Variável liga-desliga");
+        return QCoreApplication::translate("ModelAreaAccessible", "Variável liga-desliga");
       if (Is<TVariavel>(object_))
-        return QStringLiteral("Variável contínua");
+        return QCoreApplication::translate("ModelAreaAccessible", "Variável contínua");
       return {};
     default:
       return {};
@@ -83,26 +84,28 @@ QString AccessibleNumber(long double value) {
 QString AccessibleName(const TObjGrafico *object) {
   if (auto *v = As<const TVariavel>(object))
     return NameOf(v);
-  if (auto *r = As<const TRelacionamento>(object)) {
-    const QString kind =
-        r->Kind == TRelationshipKind::Rate ? QStringLiteral("taxa") : QStringLiteral("proporção");
-    return QStringLiteral("Relacionamento de %1 de %2 para %3")
-        .arg(kind, NameOf(r->Source), NameOf(r->Target));
-  }
+  if (auto *r = As<const TRelacionamento>(object))
+    return (r->Kind == TRelationshipKind::Rate
+                ? QCoreApplication::translate("ModelAreaAccessible",
+                                              "Relacionamento de taxa de %1 para %2")
+                : QCoreApplication::translate("ModelAreaAccessible",
+                                              "Relacionamento de proporção de %1 para %2"))
+        .arg(NameOf(r->Source), NameOf(r->Target));
   return {};
 }
 
 QString AccessibleValue(const TObjGrafico *object) {
   if (auto *v = As<const TVarLigaDesliga>(object))
-    return QStringLiteral("%1, valor %2")
-        .arg(v->IsOn() ? QStringLiteral("ligada") : QStringLiteral("desligada"),
-             AccessibleNumber(v->Value));
+    return (v->IsOn() ? QCoreApplication::translate("ModelAreaAccessible", "ligada, valor %1")
+                      : QCoreApplication::translate("ModelAreaAccessible", "desligada, valor %1"))
+        .arg(AccessibleNumber(v->Value));
   if (auto *v = As<const TVariavel>(object))
-    return QStringLiteral("valor %1, nível %2")
+    return QCoreApplication::translate("ModelAreaAccessible", "valor %1, nível %2")
         .arg(AccessibleNumber(v->Value), AccessibleNumber(v->Level));
   if (auto *r = As<const TRelacionamento>(object))
-    return r->Active ? QStringLiteral("ativo, efeito %1").arg(AccessibleNumber(r->Effect))
-                     : QStringLiteral("inativo");
+    return r->Active ? QCoreApplication::translate("ModelAreaAccessible", "ativo, efeito %1")
+                           .arg(AccessibleNumber(r->Effect))
+                     : QCoreApplication::translate("ModelAreaAccessible", "inativo");
   return {};
 }
 

@@ -27,9 +27,10 @@ void TellOfMissingFace() {
   const std::string problem = FontEngine::FaceProblem();
   if (problem.empty())
     return;
-  QMessageBox::warning(nullptr, QStringLiteral("Causim"),
-                       QStringLiteral("Os nomes serão desenhados com outra fonte: %1.")
-                           .arg(QString::fromStdString(problem)));
+  QMessageBox::warning(
+      nullptr, QStringLiteral("Causim"),
+      QCoreApplication::translate("ProgramStart", "Os nomes serão desenhados com outra fonte: %1.")
+          .arg(QString::fromStdString(problem)));
   FontEngine::AllowFallbackFace();
 }
 

@@ -99,7 +99,7 @@ QVariant TResultsTableModel::headerData(int section, Qt::Orientation orientation
   if (orientation == Qt::Vertical)
     return section + 1;
   if (section == 0)
-    return QStringLiteral("Tempo");
+    return tr("Tempo");
   const TRecordedRun *run = Run();
   if (!run || std::size_t(section - 1) >= run->Series().size())
     return {};

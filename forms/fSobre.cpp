@@ -13,7 +13,7 @@ namespace causim {
 
 namespace {
 
-constexpr const char *kCreditedTeam = "Equipe causim";
+constexpr const char *kCreditedTeam = QT_TRANSLATE_NOOP("causim::TfrmSobre", "Equipe causim");
 
 QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, QPoint at, int pixelHeight,
                  bool bold) {
@@ -40,7 +40,7 @@ TfrmSobre::TfrmSobre(QWidget *parent) : QDialog(parent) {
   Image1->setPixmap(ProgramPicture(devicePixelRatio()));
 
   Label6 = AddLabel(this, "Label6", QStringLiteral("Causim"), {44, 9}, 32, false);
-  Label1 = AddLabel(this, "Label1", QStringLiteral("versão 1.0"), {44, 45}, 13, true);
+  Label1 = AddLabel(this, "Label1", tr("versão 1.0"), {44, 45}, 13, true);
 
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -51,13 +51,13 @@ TfrmSobre::TfrmSobre(QWidget *parent) : QDialog(parent) {
   line->setFrameShadow(QFrame::Sunken);
   line->setGeometry(0, 7, 181, 2);
 
-  Label2 = AddLabel(this, "Label2", QStringLiteral("Concepção e Modelagem:"), {44, 73}, 13, true);
-  Label3 = AddLabel(this, "Label3", QString::fromUtf8(kCreditedTeam), {64, 93}, 13, false);
-  label10 = AddLabel(this, "label10", QStringLiteral("Implementação:"), {44, 125}, 13, true);
-  Label4 = AddLabel(this, "Label4", QString::fromUtf8(kCreditedTeam), {64, 145}, 13, false);
+  Label2 = AddLabel(this, "Label2", tr("Concepção e Modelagem:"), {44, 73}, 13, true);
+  Label3 = AddLabel(this, "Label3", tr(kCreditedTeam), {64, 93}, 13, false);
+  label10 = AddLabel(this, "label10", tr("Implementação:"), {44, 125}, 13, true);
+  Label4 = AddLabel(this, "Label4", tr(kCreditedTeam), {64, 145}, 13, false);
 
-  BitBtn1 = new TPictureButton(QStringLiteral("OK"), QStyle::SP_DialogOkButton,
-                               TPictureButton::Layout::Centred, this);
+  BitBtn1 = new TPictureButton(tr("OK"), QStyle::SP_DialogOkButton, TPictureButton::Layout::Centred,
+                               this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(80, 176, 75, 25);
   BitBtn1->setDefault(true);

@@ -21,10 +21,9 @@ int main(int argc, char **argv) {
   }
 
   QApplication app(argc, argv);
-  causim::InstallQtTranslations(app);
-
   QStringList arguments = QApplication::arguments(); // Qt's own options removed
   arguments.removeFirst();
+  causim::InstallInterfaceLanguage(arguments);
   causim::StartProgram(arguments);
   const int status = app.exec();
   causim::EndProgram();

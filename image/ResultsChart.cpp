@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -21,6 +22,9 @@
 namespace causim {
 
 namespace {
+
+constexpr const char *kTimeAxis = QT_TRANSLATE_NOOP("ResultsChart", "Tempo (%1)");
+constexpr const char *kValueAxis = QT_TRANSLATE_NOOP("ResultsChart", "Valor");
 
 QColor ColorOf(TColor c) {
   return QColor::fromRgb(PixelFromColor(c));
@@ -81,6 +85,15 @@ QPolygonF SeriesLine(const TRecordedRun &run, std::size_t series,
 }
 
 } // namespace
+
+TChartTexts FileChartTexts(const QString &timeUnit, const QString &liveName) {
+  return {QString::fromUtf8(kTimeAxis).arg(timeUnit), QString::fromUtf8(kValueAxis), liveName};
+}
+
+TChartTexts ScreenChartTexts(const QString &timeUnit, const QString &liveName) {
+  return {QCoreApplication::translate("ResultsChart", kTimeAxis).arg(timeUnit),
+          QCoreApplication::translate("ResultsChart", kValueAxis), liveName};
+}
 
 double NiceStep(double span, int wanted) {
   if (!(span > 0) || wanted < 1)
@@ -192,13 +205,12 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
                      QLocale().toString(qlonglong(std::llround(t))));
   }
   painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + line, plot.width(), line),
-                   Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("Tempo (%1)").arg(texts.TimeUnit));
+                   Qt::AlignHCenter | Qt::AlignTop, texts.TimeAxis);
   painter.save();
   painter.translate(area.left() + 2, plot.center().y());
   painter.rotate(-90);
   painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
-                   QStringLiteral("Valor"));
+                   texts.ValueAxis);
   painter.restore();
 
   // The series, clipped to the plot.

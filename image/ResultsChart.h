@@ -16,9 +16,17 @@ namespace causim {
 class TResultsStore;
 
 struct TChartTexts {
-  QString TimeUnit; // the text of cBoxUnidades
-  QString LiveName; // the live run's name in the legend
+  QString TimeAxis;  // "Tempo (segundos)"
+  QString ValueAxis; // "Valor"
+  QString LiveName;  // the live run's name in the legend
 };
+
+// The texts of a chart written to a file: the same in every language of the interface, with
+// the time unit as the model holds it and the live run's name as given.
+TChartTexts FileChartTexts(const QString &timeUnit, const QString &liveName);
+// The texts of a chart on screen: the axes in the interface's language, with the time unit
+// and the live run's name as shown.
+TChartTexts ScreenChartTexts(const QString &timeUnit, const QString &liveName);
 
 // Value and tick ranges of what is drawn, rounded out to whole steps of the axes.
 struct TChartScale {

@@ -2,6 +2,7 @@
 #include "image/SurfaceImage.h"
 
 #include "platform/OutputFile.h"
+#include "platform/UserText.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -25,7 +26,7 @@ bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string
   QString reason;
   const QByteArray png = PngBytes(WrapSurface(surface), &reason);
   if (png.isEmpty()) {
-    error = "Não foi possível gravar \"" + path + "\": " + reason.toStdString();
+    error = Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, reason.toStdString()});
     return false;
   }
   return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);

@@ -38,7 +38,7 @@ TfConfirma::TfConfirma(ProgramLocation program, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ShowError(ShowApplicationError), Program(std::move(program)) {
-  setWindowTitle(QStringLiteral("Confirme:"));
+  setWindowTitle(tr("Confirme:"));
   setFixedSize(317, 77);
 
   QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -51,7 +51,7 @@ TfConfirma::TfConfirma(ProgramLocation program, QWidget *parent)
   setPalette(colours);
   setAutoFillBackground(true);
 
-  Label1 = new QLabel(QStringLiteral("Confirme a instalação do Causim"), this);
+  Label1 = new QLabel(tr("Confirme a instalação do Causim"), this);
   Label1->setGeometry(0, 0, 317, 37);
   Label1->setAlignment(Qt::AlignCenter);
   QFont bold = face;
@@ -59,11 +59,10 @@ TfConfirma::TfConfirma(ProgramLocation program, QWidget *parent)
   Label1->setFont(bold);
 
   // The style's own yes picture is a plain green dot; its check mark says yes.
-  btnSim =
-      MakeButton(this, QStringLiteral("&Sim"), QStyle::SP_DialogApplyButton, QRect(37, 40, 77, 27));
+  btnSim = MakeButton(this, tr("&Sim"), QStyle::SP_DialogApplyButton, QRect(37, 40, 77, 27));
   btnSim->setDefault(true);
-  btnCancelar = MakeButton(this, QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton,
-                           QRect(205, 40, 77, 27));
+  btnCancelar =
+      MakeButton(this, tr("Cancelar"), QStyle::SP_DialogCancelButton, QRect(205, 40, 77, 27));
   setTabOrder(btnSim, btnCancelar);
 
   connect(btnSim, &QPushButton::clicked, this, &TfConfirma::SimClick);

@@ -2,6 +2,7 @@
 // the user opens a model from the desktop.
 #include "ProgramLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,9 +17,10 @@ ProgramLocation LocateProgram(const QStringList &candidates) {
     tried << QDir::toNativeSeparators(QDir::cleanPath(program.absoluteFilePath()));
   }
   return {{},
-          QStringLiteral("O programa Causim não foi encontrado em %1. Instale-o ou construa-o "
-                         "antes de registrar o tipo de arquivo.")
-              .arg(tried.join(QStringLiteral(" nem em ")))};
+          QCoreApplication::translate("ProgramLocation",
+                                      "O programa Causim não foi encontrado em %1. Instale-o ou "
+                                      "construa-o antes de registrar o tipo de arquivo.")
+              .arg(tried.join(QCoreApplication::translate("ProgramLocation", " nem em ")))};
 }
 
 } // namespace extreg

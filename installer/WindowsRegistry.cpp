@@ -2,6 +2,8 @@
 // of string type.
 #include "AssociationRoot.h"
 
+#include <QCoreApplication>
+
 #include <windows.h>
 
 #include <string>
@@ -15,7 +17,7 @@ QString SystemMessage(LONG code) {
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
   QString message = length ? QString::fromWCharArray(buffer, length).trimmed()
-                           : QStringLiteral("erro %1").arg(code);
+                           : QCoreApplication::translate("WindowsRegistry", "erro %1").arg(code);
   LocalFree(buffer);
   return message;
 }
@@ -52,7 +54,8 @@ std::optional<QString> AssociationRoot::WriteDefault(const QString &text) {
                                      reinterpret_cast<const BYTE *>(value.c_str()), bytes);
   if (result == ERROR_SUCCESS)
     return std::nullopt;
-  return QStringLiteral("Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
+  return QCoreApplication::translate("WindowsRegistry",
+                                     "Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
       .arg(state->keyName, SystemMessage(result));
 }
 

@@ -6,6 +6,7 @@
 
 #include "XdgEntries.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,12 +150,14 @@ struct AssociationRoot::State {
   std::optional<QString> Write(XdgFile file) {
     const QString path = PathOf(file);
     const auto failed = [&](const QString &reason) {
-      return QStringLiteral("Não foi possível gravar o valor de \"%1\" em %2: %3")
+      return QCoreApplication::translate("XdgAssociation",
+                                         "Não foi possível gravar o valor de \"%1\" em %2: %3")
           .arg(key, QDir::toNativeSeparators(path), reason);
     };
     const std::optional<QByteArray> contents = ContentsOf(file);
     if (!contents)
-      return failed(QStringLiteral("o arquivo existente não pode ser lido"));
+      return failed(
+          QCoreApplication::translate("XdgAssociation", "o arquivo existente não pode ser lido"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
       return failed(out.errorString());

@@ -1,16 +1,30 @@
 // extreg's start: asks to confirm, then registers the model file type for causim: the
-// installed program when there is one, otherwise the one built beside extreg.
+// installed program when there is one, otherwise the one built beside extreg. "--lang pt|en"
+// chooses the language as it does for causim; otherwise the user's locale does.
 #include "Fconfirm.h"
 #include "ProgramLocation.h"
+#include "translations/LanguageChoice.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <cstdio>
 
 #include "InstallPaths.h"
 
 int main(int argc, char **argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Causim"));
+  std::vector<std::string> args;
+  for (const QString &argument : QApplication::arguments().mid(1))
+    args.push_back(argument.toStdString());
+  const causim::TLanguageOption language = causim::TakeLanguageOption(args);
+  const causim::TLanguageTranslator translator(language.Chosen(), QStringLiteral("extreg"));
+  if (language.Problem != causim::TLanguageOption::TProblem::None) {
+    std::fprintf(stderr, "extreg: %s\n", qUtf8Printable(language.ErrorText()));
+    return 2;
+  }
+
   const QString builtBeside = QDir(QApplication::applicationDirPath())
                                   .filePath(QString::fromUtf16(extreg::kBuiltProgramFromExtreg));
   extreg::fConfirma = new extreg::TfConfirma(

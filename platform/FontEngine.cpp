@@ -1,6 +1,8 @@
 // Liberation Sans 11 px through FreeType: hinted monochrome glyphs and integer advances.
 #include "platform/FontEngine.h"
 
+#include "platform/UserText.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -81,9 +83,11 @@ std::string FindFontFile() {
     }
     tried += (tried.empty() ? "" : ", ") + file;
   }
-  throw std::runtime_error("a fonte Liberation Sans não foi encontrada (procurada em " + tried +
-                           "); instale o pacote Debian fonts-liberation2 ou indique o "
-                           "arquivo da fonte em CAUSIM_FONT");
+  throw std::runtime_error(Fill(Tr("FontEngine", "a fonte Liberation Sans não foi encontrada "
+                                                 "(procurada em %1); instale o pacote Debian "
+                                                 "fonts-liberation2 ou indique o arquivo da fonte "
+                                                 "em CAUSIM_FONT"),
+                                {tried}));
 }
 
 } // namespace
@@ -145,12 +149,15 @@ void FontEngine::AllowFallbackFace() {
 
 FontEngine::FontEngine(const std::string &fontFile) : face_(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&face_->library) != 0)
-    throw std::runtime_error("FreeType could not be initialised");
+    throw std::runtime_error(Tr("FontEngine", "FreeType could not be initialised"));
   if (FT_New_Face(face_->library, fontFile.c_str(), 0, &face_->face) != 0)
-    throw std::runtime_error("não foi possível ler a fonte " + fontFile +
-                             " (Liberation Sans, pacote Debian fonts-liberation2)");
+    throw std::runtime_error(Fill(
+        Tr("FontEngine",
+           "não foi possível ler a fonte %1 (Liberation Sans, pacote Debian fonts-liberation2)"),
+        {fontFile}));
   if (FT_Set_Pixel_Sizes(face_->face, 0, kPixelSize) != 0)
-    throw std::runtime_error("a fonte " + fontFile + " não pode ser usada a 11 pixels");
+    throw std::runtime_error(
+        Fill(Tr("FontEngine", "a fonte %1 não pode ser usada a 11 pixels"), {fontFile}));
 
   // The cell is the Windows ascent and descent scaled to the pixel size, as a desktop
   // raster font reports them; the face's own metrics are the fallback.

@@ -2,6 +2,8 @@
 // left behind.
 #include "platform/OutputFile.h"
 
+#include "platform/UserText.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -22,7 +24,7 @@ constexpr std::string_view kTempSuffix = ".tmp";
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in a path
 
 std::string Reason(const std::string &path, const std::string &why) {
-  return "Não foi possível gravar \"" + path + "\": " + why;
+  return Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, why});
 }
 std::string Reason(const std::string &path, int err) {
   return Reason(path, std::strerror(err));
@@ -149,14 +151,14 @@ bool Examine(const std::string &path, std::string &target, struct stat &old, boo
   }
   exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
-    error = Reason(path, "não é um arquivo comum");
+    error = Reason(path, Tr("OutputFile", "não é um arquivo comum"));
     return false;
   }
   // As an editor does: a file without write permission is not replaced, even where the
   // folder would allow the rename (or the user is the superuser).
   if (exists &&
       (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0)) {
-    error = Reason(path, "o arquivo é somente leitura");
+    error = Reason(path, Tr("OutputFile", "o arquivo é somente leitura"));
     return false;
   }
   return true;

@@ -1,0 +1,1284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
+            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
+            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
+            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
+            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
+     causim --help mostra todas as opções
+</source>
+        <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
+              [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
+              [--model-svg OUT.svg] [--graph-svg OUT.svg]
+              [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
+              [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
+       causim --help shows every option
+</translation>
+    </message>
+    <message>
+        <source>MODELO.csm</source>
+        <translation>MODEL.csm</translation>
+    </message>
+    <message>
+        <source>anima o modelo sem janela</source>
+        <translation>animates the model without a window</translation>
+    </message>
+    <message>
+        <source>passos da animação (padrão 100)</source>
+        <translation>animation steps (default 100)</translation>
+    </message>
+    <message>
+        <source>método de integração (padrão: o do modelo)</source>
+        <translation>integration method (default: the model&apos;s)</translation>
+    </message>
+    <message>
+        <source>SAIDA|-</source>
+        <translation>OUT|-</translation>
+    </message>
+    <message>
+        <source>CSV dos valores a cada passo (- : saída padrão)</source>
+        <translation>CSV of the values at every step (- : standard output)</translation>
+    </message>
+    <message>
+        <source>SAIDA.png</source>
+        <translation>OUT.png</translation>
+    </message>
+    <message>
+        <source>imagem do gráfico depois da animação</source>
+        <translation>image of the graph after the animation</translation>
+    </message>
+    <message>
+        <source>imagem da área do modelo depois da animação</source>
+        <translation>image of the model area after the animation</translation>
+    </message>
+    <message>
+        <source>SAIDA.svg</source>
+        <translation>OUT.svg</translation>
+    </message>
+    <message>
+        <source>desenho da área do modelo em SVG depois da animação</source>
+        <translation>drawing of the model area as SVG after the animation</translation>
+    </message>
+    <message>
+        <source>gráfico de resultados da animação inteira em SVG</source>
+        <translation>results chart of the whole animation as SVG</translation>
+    </message>
+    <message>
+        <source>SAIDA.csm</source>
+        <translation>OUT.csm</translation>
+    </message>
+    <message>
+        <source>grava o modelo depois da animação</source>
+        <translation>saves the model after the animation</translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>tamanho da imagem do gráfico (padrão 800x100)</source>
+        <translation>size of the graph image (default 800x100)</translation>
+    </message>
+    <message>
+        <source>tamanho da imagem do modelo (padrão 800x600)</source>
+        <translation>size of the model image (default 800x600)</translation>
+    </message>
+    <message>
+        <source>NOME.CAMPO=VALOR</source>
+        <translation>NAME.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>muda um valor antes da animação (repetível)</source>
+        <translation>changes a value before the animation (repeatable)</translation>
+    </message>
+    <message>
+        <source>NOME.CAMPO=DE:ATE:N</source>
+        <translation>NAME.FIELD=FROM:TO:N</translation>
+    </message>
+    <message>
+        <source>N variantes de DE a ATE, em paralelo (repetível)</source>
+        <translation>N variants from FROM to TO, in parallel (repeatable)</translation>
+    </message>
+    <message>
+        <source>variantes ao mesmo tempo (padrão: uma por núcleo)</source>
+        <translation>variants at the same time (default: one per core)</translation>
+    </message>
+    <message>
+        <source>uma linha por animação em vez de uma por passo</source>
+        <translation>one row per animation instead of one per step</translation>
+    </message>
+    <message>
+        <source>idioma das janelas e mensagens (padrão: o do sistema)</source>
+        <translation>language of the windows and messages (default: the system&apos;s)</translation>
+    </message>
+    <message>
+        <source>mostra esta ajuda</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>mostra a versão</source>
+        <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>%1 pede NOME.CAMPO=VALOR: %2</source>
+        <translation>%1 needs NAME.FIELD=VALUE: %2</translation>
+    </message>
+    <message>
+        <source>%1 pede NOME.CAMPO=DE:ATE:N: %2</source>
+        <translation>%1 needs NAME.FIELD=FROM:TO:N: %2</translation>
+    </message>
+    <message>
+        <source>%1: campo desconhecido &quot;%2&quot; (os campos são level, selfchange, threshold e strength): %3</source>
+        <translation>%1: unknown field &quot;%2&quot; (the fields are level, selfchange, threshold and strength): %3</translation>
+    </message>
+    <message>
+        <source>--set %1 pede um número com ponto decimal: %2</source>
+        <translation>--set %1 needs a number with a decimal point: %2</translation>
+    </message>
+    <message>
+        <source>--sweep %1 pede DE:ATE:N (números com ponto decimal, N de 1 a %2): %3</source>
+        <translation>--sweep %1 needs FROM:TO:N (numbers with a decimal point, N from 1 to %2): %3</translation>
+    </message>
+    <message>
+        <source>uso: causim [MODELO.csm]                      abre a janela
+     causim --simulate MODELO.csm [opções]   anima sem janela
+
+opções:
+</source>
+        <translation>usage: causim [MODEL.csm]                      opens the window
+       causim --simulate MODEL.csm [options]   animates without a window
+
+options:
+</translation>
+    </message>
+    <message>
+        <source>
+CAMPO: level, selfchange, threshold (variável NOME) ou strength (relacionamento
+Origem&gt;Destino); números com ponto decimal
+</source>
+        <translation>
+FIELD: level, selfchange, threshold (variable NAME) or strength (relationship
+Source&gt;Target); numbers with a decimal point
+</translation>
+    </message>
+    <message>
+        <source>
+estado de saída: 0 feito; 2 opções erradas ou entrada inválida (modelo ilegível,
+nome, campo ou valor errado, saída que não pode ser gravada); 1 outra falha
+</source>
+        <translation>
+exit status: 0 done; 2 wrong options or invalid input (unreadable model, wrong
+name, field or value, output that cannot be written); 1 any other failure
+</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1 pede um valor</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 não leva valor</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>argumento inesperado: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--%1 foi dada mais de uma vez</source>
+        <translation>--%1 was given more than once</translation>
+    </message>
+    <message>
+        <source>falta --simulate MODELO.csm</source>
+        <translation>--simulate MODEL.csm is missing</translation>
+    </message>
+    <message>
+        <source>--ticks pede um inteiro não negativo: %1</source>
+        <translation>--ticks needs a whole number that is not negative: %1</translation>
+    </message>
+    <message>
+        <source>--method pede euler ou rk4: %1</source>
+        <translation>--method needs euler or rk4: %1</translation>
+    </message>
+    <message>
+        <source>--%1 pede LARGURAxALTURA (1 a %2): %3</source>
+        <translation>--%1 needs WIDTHxHEIGHT (1 to %2): %3</translation>
+    </message>
+    <message>
+        <source>--sweep %1 foi dada mais de uma vez</source>
+        <translation>--sweep %1 was given more than once</translation>
+    </message>
+    <message>
+        <source>%1 está em --set e em --sweep</source>
+        <translation>%1 is in both --set and --sweep</translation>
+    </message>
+    <message>
+        <source>--sweep pede mais de %1 variantes</source>
+        <translation>--sweep asks for more than %1 variants</translation>
+    </message>
+    <message>
+        <source>--jobs pede um inteiro de 1 a %1: %2</source>
+        <translation>--jobs needs a whole number from 1 to %1: %2</translation>
+    </message>
+    <message>
+        <source>--sweep pede --csv: as variantes vão para um só CSV</source>
+        <translation>--sweep needs --csv: the variants go into a single CSV</translation>
+    </message>
+    <message>
+        <source>--%1 não combina com --sweep (um só arquivo para todas as variantes)</source>
+        <translation>--%1 does not go with --sweep (a single file for every variant)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 está fora da faixa de %3 a %4</source>
+        <translation>%1 = %2 is outside the range %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: há mais de um objeto chamado &quot;%2&quot; no modelo</source>
+        <translation>%1: there is more than one object named &quot;%2&quot; in the model</translation>
+    </message>
+    <message>
+        <source>%1: não há variável nem relacionamento (Origem&gt;Destino) chamado &quot;%2&quot; no modelo</source>
+        <translation>%1: there is no variable or relationship (Source&gt;Target) named &quot;%2&quot; in the model</translation>
+    </message>
+    <message>
+        <source>%1: um relacionamento só tem o campo strength</source>
+        <translation>%1: a relationship has only the field strength</translation>
+    </message>
+    <message>
+        <source>%1: só as variáveis liga-desliga têm limiar</source>
+        <translation>%1: only on-off variables have a threshold</translation>
+    </message>
+    <message>
+        <source>%1: uma variável tem os campos level, selfchange e threshold, não %2</source>
+        <translation>%1: a variable has the fields level, selfchange and threshold, not %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EditSteps</name>
+    <message>
+        <source>relacionamento de %1 para %2</source>
+        <translation>relationship from %1 to %2</translation>
+    </message>
+    <message>
+        <source>criar variável %1</source>
+        <translation>create variable %1</translation>
+    </message>
+    <message>
+        <source>criar %1</source>
+        <translation>create %1</translation>
+    </message>
+    <message>
+        <source>mudar nível de %1</source>
+        <translation>change level of %1</translation>
+    </message>
+    <message>
+        <source>mudar limiar de %1</source>
+        <translation>change threshold of %1</translation>
+    </message>
+    <message>
+        <source>mover %1</source>
+        <translation>move %1</translation>
+    </message>
+    <message>
+        <source>alterar %1</source>
+        <translation>edit %1</translation>
+    </message>
+    <message>
+        <source>apagar %1</source>
+        <translation>delete %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMessages</name>
+    <message>
+        <source>Este relacionamento já exite</source>
+        <translation>This relationship already exists</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>FontEngine</name>
+    <message>
+        <source>a fonte Liberation Sans não foi encontrada (procurada em %1); instale o pacote Debian fonts-liberation2 ou indique o arquivo da fonte em CAUSIM_FONT</source>
+        <translation>the font Liberation Sans was not found (looked for in %1); install the Debian package fonts-liberation2 or name the font file in CAUSIM_FONT</translation>
+    </message>
+    <message>
+        <source>FreeType could not be initialised</source>
+        <translation>FreeType could not be initialised</translation>
+    </message>
+    <message>
+        <source>não foi possível ler a fonte %1 (Liberation Sans, pacote Debian fonts-liberation2)</source>
+        <translation>could not read the font %1 (Liberation Sans, Debian package fonts-liberation2)</translation>
+    </message>
+    <message>
+        <source>a fonte %1 não pode ser usada a 11 pixels</source>
+        <translation>the font %1 cannot be used at 11 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessRun</name>
+    <message>
+        <source>Não foi possível abrir %1</source>
+        <translation>Could not open %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation>Could not write %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; é o próprio modelo lido</source>
+        <translation>%1 &quot;%2&quot; is the model being read</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; é o mesmo arquivo que %3 &quot;%4&quot;</source>
+        <translation>%1 &quot;%2&quot; is the same file as %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar o CSV na saída padrão</source>
+        <translation>could not write the CSV to standard output</translation>
+    </message>
+    <message>
+        <source>variante %1 de %2</source>
+        <translation>variant %1 of %2</translation>
+    </message>
+    <message>
+        <source>falha inesperada</source>
+        <translation>unexpected failure</translation>
+    </message>
+    <message>
+        <source>a variante %1 não pôde ser preparada: %2</source>
+        <translation>variant %1 could not be prepared: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>--lang pede pt ou en</source>
+        <translation>--lang needs pt or en</translation>
+    </message>
+    <message>
+        <source>--lang pede pt ou en: %1</source>
+        <translation>--lang needs pt or en: %1</translation>
+    </message>
+    <message>
+        <source>--lang foi dada mais de uma vez</source>
+        <translation>--lang was given more than once</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAreaAccessible</name>
+    <message>
+        <source>Variável liga-desliga</source>
+        <translation>On-off variable</translation>
+    </message>
+    <message>
+        <source>Variável contínua</source>
+        <translation>Continuous variable</translation>
+    </message>
+    <message>
+        <source>Relacionamento de taxa de %1 para %2</source>
+        <translation>Rate relationship from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Relacionamento de proporção de %1 para %2</source>
+        <translation>Proportion relationship from %1 to %2</translation>
+    </message>
+    <message>
+        <source>ligada, valor %1</source>
+        <translation>on, value %1</translation>
+    </message>
+    <message>
+        <source>desligada, valor %1</source>
+        <translation>off, value %1</translation>
+    </message>
+    <message>
+        <source>valor %1, nível %2</source>
+        <translation>value %1, level %2</translation>
+    </message>
+    <message>
+        <source>ativo, efeito %1</source>
+        <translation>active, effect %1</translation>
+    </message>
+    <message>
+        <source>inativo</source>
+        <translation>inactive</translation>
+    </message>
+</context>
+<context>
+    <name>ModelFile</name>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;: %2</source>
+        <translation>Could not open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MB, mais do que qualquer modelo</source>
+        <translation>the file is larger than %1 MB, more than any model</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler &quot;%1&quot;: %2</source>
+        <translation>Could not read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Este arquivo não pode ser aberto nesta versão do Causim</source>
+        <translation>This file cannot be opened by this version of Causim</translation>
+    </message>
+    <message>
+        <source>o tipo da variável (&quot;VARIAVEL CONTINUA&quot;, &quot;VARIAVEL LIGA-DESLIGA&quot;...)</source>
+        <translation>the type of the variable (&quot;VARIAVEL CONTINUA&quot;, &quot;VARIAVEL LIGA-DESLIGA&quot;...)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (x da variável)</source>
+        <translation>a whole number (the variable&apos;s x)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (y da variável)</source>
+        <translation>a whole number (the variable&apos;s y)</translation>
+    </message>
+    <message>
+        <source>um número real (nível da variável)</source>
+        <translation>a real number (the variable&apos;s level)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (cor da variável)</source>
+        <translation>a whole number (the variable&apos;s color)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (tipo dos relacionamentos que chegam)</source>
+        <translation>a whole number (the type of the incoming relationships)</translation>
+    </message>
+    <message>
+        <source>um número real (auto-mudança)</source>
+        <translation>a real number (self-change)</translation>
+    </message>
+    <message>
+        <source>um número real (limiar)</source>
+        <translation>a real number (threshold)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (x do relacionamento)</source>
+        <translation>a whole number (the relationship&apos;s x)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (y do relacionamento)</source>
+        <translation>a whole number (the relationship&apos;s y)</translation>
+    </message>
+    <message>
+        <source>uma variável, mas não há variáveis</source>
+        <translation>a variable, but there are no variables</translation>
+    </message>
+    <message>
+        <source>a posição de uma variável, de 0 a %1</source>
+        <translation>the position of a variable, from 0 to %1</translation>
+    </message>
+    <message>
+        <source>um número inteiro (origem do relacionamento)</source>
+        <translation>a whole number (the relationship&apos;s source)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (destino do relacionamento)</source>
+        <translation>a whole number (the relationship&apos;s target)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (tipo do relacionamento)</source>
+        <translation>a whole number (the relationship&apos;s type)</translation>
+    </message>
+    <message>
+        <source>um número real (intensidade do relacionamento)</source>
+        <translation>a real number (the relationship&apos;s strength)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (método de integração)</source>
+        <translation>a whole number (integration method)</translation>
+    </message>
+    <message>
+        <source>um número inteiro (relógio)</source>
+        <translation>a whole number (clock)</translation>
+    </message>
+    <message>
+        <source>um número inteiro não negativo (intervalo do relógio, ms)</source>
+        <translation>a whole number that is not negative (clock interval, ms)</translation>
+    </message>
+    <message>
+        <source>esperado %1</source>
+        <translation>expected %1</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDescription</name>
+    <message>
+        <source>Valor: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Nível: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Limiar: %1</source>
+        <translation>Threshold: %1</translation>
+    </message>
+    <message>
+        <source>Ligada: sim</source>
+        <translation>On: yes</translation>
+    </message>
+    <message>
+        <source>Ligada: não</source>
+        <translation>On: no</translation>
+    </message>
+    <message>
+        <source>Dormindo</source>
+        <translation>Asleep</translation>
+    </message>
+    <message>
+        <source>Relacionamento de taxa</source>
+        <translation>Rate relationship</translation>
+    </message>
+    <message>
+        <source>Relacionamento de proporção</source>
+        <translation>Proportion relationship</translation>
+    </message>
+    <message>
+        <source>De %1 para %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Direção: mesma</source>
+        <translation>Direction: same</translation>
+    </message>
+    <message>
+        <source>Direção: oposta</source>
+        <translation>Direction: opposite</translation>
+    </message>
+    <message>
+        <source>Efeito: fraco (%1)</source>
+        <translation>Effect: weak (%1)</translation>
+    </message>
+    <message>
+        <source>Efeito: forte (%1)</source>
+        <translation>Effect: strong (%1)</translation>
+    </message>
+    <message>
+        <source>Efeito: normal (%1)</source>
+        <translation>Effect: normal (%1)</translation>
+    </message>
+    <message>
+        <source>Efeito agora: %1</source>
+        <translation>Effect now: %1</translation>
+    </message>
+    <message>
+        <source>Efeito agora: nenhum</source>
+        <translation>Effect now: none</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;: %2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>o arquivo é somente leitura</source>
+        <translation>the file is read-only</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Os nomes serão desenhados com outra fonte: %1.</source>
+        <translation>Names will be drawn in another font: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RelationshipDialog</name>
+    <message>
+        <source>%1 determina quanto</source>
+        <translation>%1 determines how much</translation>
+    </message>
+    <message>
+        <source>%1 vai mudar.</source>
+        <translation>%1 will change.</translation>
+    </message>
+    <message>
+        <source>%1 determina o valor de</source>
+        <translation>%1 determines the value of</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChart</name>
+    <message>
+        <source>Tempo (%1)</source>
+        <translation>Time (%1)</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnits</name>
+    <message>
+        <source>segundos</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>horas</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>semanas</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>mêses</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>anos</source>
+        <translation>years</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TModelArea</name>
+    <message>
+        <source>Área do modelo</source>
+        <translation>Model area</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TResultsTableModel</name>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfConfirma</name>
+    <message>
+        <source>Confirme:</source>
+        <translation>Confirm:</translation>
+    </message>
+    <message>
+        <source>Deseja gravar o modelo antes de fechá-lo?</source>
+        <translation>Save the model before closing it?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfEditor</name>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arquivos Causim (*.CSM)</source>
+        <translation>Causim files (*.CSM)</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Salvar como</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Seleção</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Variável contínua</source>
+        <translation>Continuous variable</translation>
+    </message>
+    <message>
+        <source>Variável liga-desliga</source>
+        <translation>On-off variable</translation>
+    </message>
+    <message>
+        <source>Relacionamento de taxa</source>
+        <translation>Rate relationship</translation>
+    </message>
+    <message>
+        <source>Relacionamento de proporção</source>
+        <translation>Proportion relationship</translation>
+    </message>
+    <message>
+        <source>Animar</source>
+        <translation>Animate</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Valores antes de animar</source>
+        <translation>Values before animating</translation>
+    </message>
+    <message>
+        <source>Zerar valores</source>
+        <translation>Set values to zero</translation>
+    </message>
+    <message>
+        <source>Zerar relógio</source>
+        <translation>Set the clock to zero</translation>
+    </message>
+    <message>
+        <source>TEMPO:</source>
+        <translation>TIME:</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;como...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidade...</source>
+        <translation>&amp;Speed...</translation>
+    </message>
+    <message>
+        <source>Método de &amp;Euler</source>
+        <translation>&amp;Euler method</translation>
+    </message>
+    <message>
+        <source>Método &amp;Runge Kutta</source>
+        <translation>&amp;Runge-Kutta method</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>SemNome.CSM</source>
+        <translation>Untitled.CSM</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Unidade de tempo</source>
+        <translation>Time unit</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Tempo: %1 %2</source>
+        <translation>Time: %1 %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma variável no gráfico</source>
+        <translation>No variable in the graph</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o modelo em &quot;%1&quot;.</source>
+        <translation>Could not save the model to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;.</source>
+        <translation>Could not open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Gravar o modelo com outro nome (&quot;Salvar como&quot;)?</source>
+        <translation>Save the model under another name (&quot;Save as&quot;)?</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Pronto para imprimir?</source>
+        <translation>Ready to print?</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir.</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Refazer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Ampliar</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Red&amp;uzir</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Tamanho normal</source>
+        <translation>&amp;Normal size</translation>
+    </message>
+    <message>
+        <source>Arquivos &amp;recentes</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>Propriedades...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
+        <source>Apagar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>O Causim foi fechado sem gravar o modelo &quot;%1&quot;. Há uma cópia automática dele.</source>
+        <translation>Causim was closed without saving the model &quot;%1&quot;. There is an automatic copy of it.</translation>
+    </message>
+    <message>
+        <source>Cópia de %1.</source>
+        <translation>Copy from %1.</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG, tamanho 2x (*.png)</source>
+        <translation>PNG image, 2x size (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG, tamanho 4x (*.png)</source>
+        <translation>PNG image, 4x size (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar imagem...</source>
+        <translation>&amp;Export image...</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar imagem</source>
+        <translation>&amp;Copy image</translation>
+    </message>
+    <message>
+        <source>Exportar imagem</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Resultados</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
+        <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfRelacionamento</name>
+    <message>
+        <source>Relacionamento</source>
+        <translation>Relationship</translation>
+    </message>
+    <message>
+        <source>Tipo de Relacionamento</source>
+        <translation>Relationship type</translation>
+    </message>
+    <message>
+        <source>Direção</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Mesma</source>
+        <translation>Same</translation>
+    </message>
+    <message>
+        <source>Oposta</source>
+        <translation>Opposite</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Acordado</source>
+        <translation>Awake</translation>
+    </message>
+    <message>
+        <source>Dormindo</source>
+        <translation>Asleep</translation>
+    </message>
+    <message>
+        <source>Efeito</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Fraco</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Forte</source>
+        <translation>Strong</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfResultados</name>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Guardar execução</source>
+        <translation>Keep run</translation>
+    </message>
+    <message>
+        <source>Nome da execução:</source>
+        <translation>Name of the run:</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Execuções:</source>
+        <translation>Runs:</translation>
+    </message>
+    <message>
+        <source>Exportar CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Exportar PNG...</source>
+        <translation>Export PNG...</translation>
+    </message>
+    <message>
+        <source>Exportar SVG...</source>
+        <translation>Export SVG...</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Arquivos CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportar PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Exportar SVG</source>
+        <translation>Export SVG</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Execução longa: nos ticks mais antigos guarda-se um a cada %1.</source>
+        <translation>Long run: of the oldest ticks, one in every %1 is kept.</translation>
+    </message>
+    <message>
+        <source>Não há execução para guardar.</source>
+        <translation>There is no run to keep.</translation>
+    </message>
+    <message>
+        <source>Marque &quot;Desenhar&quot; em alguma variável e anime o modelo.</source>
+        <translation>Check &quot;Plot&quot; on some variable and animate the model.</translation>
+    </message>
+    <message>
+        <source>Execução %1</source>
+        <translation>Run %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;.</source>
+        <translation>Could not write &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Execução atual</source>
+        <translation>Current run</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfVariavel</name>
+    <message>
+        <source>Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo de variável</source>
+        <translation>Type of variable</translation>
+    </message>
+    <message>
+        <source>Contínua</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Liga-Desliga</source>
+        <translation>On-Off</translation>
+    </message>
+    <message>
+        <source>Faixa de variação</source>
+        <translation>Range of values</translation>
+    </message>
+    <message>
+        <source>Valores Positivos</source>
+        <translation>Positive values</translation>
+    </message>
+    <message>
+        <source>Qualquer Valor</source>
+        <translation>Any value</translation>
+    </message>
+    <message>
+        <source>Ligar</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <source>Para valores acima</source>
+        <translation>For values above</translation>
+    </message>
+    <message>
+        <source>Para valores abaixo</source>
+        <translation>For values below</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Acordada</source>
+        <translation>Awake</translation>
+    </message>
+    <message>
+        <source>Dormindo</source>
+        <translation>Asleep</translation>
+    </message>
+    <message>
+        <source>Efeito quando ligada</source>
+        <translation>Effect when on</translation>
+    </message>
+    <message>
+        <source>Igual a...</source>
+        <translation>Equal to...</translation>
+    </message>
+    <message>
+        <source>Fraco</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Forte</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Auto-mudança</source>
+        <translation>Self-change</translation>
+    </message>
+    <message>
+        <source>Diminui</source>
+        <translation>Decreases</translation>
+    </message>
+    <message>
+        <source>Aumenta</source>
+        <translation>Increases</translation>
+    </message>
+    <message>
+        <source>Combinar relacionamentos</source>
+        <translation>Combine relationships</translation>
+    </message>
+    <message>
+        <source>Soma</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Multiplicação</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Média Aritimética</source>
+        <translation>Arithmetic mean</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Desenhar</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfVelocidade</name>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Velocidade da Animação</source>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfrmSobre</name>
+    <message>
+        <source>Equipe causim</source>
+        <translation>The causim team</translation>
+    </message>
+    <message>
+        <source>versão 1.0</source>
+        <translation>version 1.0</translation>
+    </message>
+    <message>
+        <source>Concepção e Modelagem:</source>
+        <translation>Concept and modeling:</translation>
+    </message>
+    <message>
+        <source>Implementação:</source>
+        <translation>Implementation:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
