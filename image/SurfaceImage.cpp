@@ -10,12 +10,19 @@
 
 namespace causim {
 
+namespace {
+constexpr int kPngDotsPerMeter = 3937; // 100 dpi
+} // namespace
+
 QByteArray PngBytes(const QImage &image, QString *error) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (writer.write(image))
+  QImage recorded = image;
+  recorded.setDotsPerMeterX(kPngDotsPerMeter);
+  recorded.setDotsPerMeterY(kPngDotsPerMeter);
+  if (writer.write(recorded))
     return png;
   if (error)
     *error = writer.errorString();
@@ -26,7 +33,8 @@ bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string
   QString reason;
   const QByteArray png = PngBytes(WrapSurface(surface), &reason);
   if (png.isEmpty()) {
-    error = Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, reason.toStdString()});
+    error =
+        Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, reason.toStdString()});
     return false;
   }
   return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);

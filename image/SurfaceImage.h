@@ -23,7 +23,9 @@ inline QImage WrapSurface(const Surface &surface) {
 }
 
 // The image as PNG bytes; empty when it cannot be encoded (a null image), the reason then in
-// `error` when one is given.
+// `error` when one is given. The resolution recorded is a fixed 100 dpi, so that the bytes
+// depend neither on the screen nor on whether the program has a display (100 dpi is Qt's own
+// without one).
 QByteArray PngBytes(const QImage &image, QString *error = nullptr);
 
 // Writes the surface as a PNG file through an atomic output (platform/OutputFile.h); on
