@@ -67,7 +67,7 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
     EXPECT_TRUE(err.str().empty());
     for (const char *option : {"--simulate", "--ticks", "--method", "--csv", "--png", "--model-png",
                                "--save", "--graph-size", "--area-size", "--set", "--sweep",
-                               "--jobs", "--summary", "--help", "--version"}) {
+                               "--jobs", "--summary", "--lang", "--help", "--version"}) {
       // Each option opens its own line, and a description follows within its entry.
       const std::string &help = out.str();
       const size_t at = help.find(std::string("\n  ") + option + " ");
@@ -144,6 +144,57 @@ TEST_F(CommandLineTest, ArgumentsForTheWindowAreTheModelPathAndQtsOwnOptions) {
   EXPECT_TRUE(IsHeadlessRun({"--help"}));
   EXPECT_TRUE(IsHeadlessRun({"-h"}));
   EXPECT_TRUE(IsHeadlessRun({"modelo.csm", "--ticks", "3"}));
+  // The language is the window's option too; a wrong one is told as any wrong option.
+  EXPECT_FALSE(IsHeadlessRun({"--lang", "en"}));
+  EXPECT_FALSE(IsHeadlessRun({"--lang=pt", "modelo.csm"}));
+  EXPECT_FALSE(IsHeadlessRun({"modelo.csm", "--lang", "en", "-platform", "offscreen"}));
+  EXPECT_TRUE(IsHeadlessRun({"--lang", "en", "--help"}));
+  EXPECT_TRUE(IsHeadlessRun({"--lang", "xx", "modelo.csm"}));
+  EXPECT_TRUE(IsHeadlessRun({"modelo.csm", "--lang"}));
+}
+
+// These tests run under LANGUAGE=pt: without --lang, messages are Portuguese.
+TEST_F(CommandLineTest, LanguageOptionChoosesTheLanguageOfHelpAndMessages) {
+  ASSERT_EQ(Run({"--lang", "en", "--help"}), 0);
+  EXPECT_EQ(out.str().rfind("usage: causim [MODEL.csm]", 0), 0u) << out.str();
+  EXPECT_NE(out.str().find("\n  --lang pt|en              language of the windows"),
+            std::string::npos);
+  EXPECT_NE(out.str().find("1 any other failure\n"), std::string::npos);
+  EXPECT_TRUE(err.str().empty());
+
+  ASSERT_EQ(Run({"--help", "--lang=pt"}), 0);
+  EXPECT_EQ(out.str().rfind("uso: causim [MODELO.csm]", 0), 0u);
+  EXPECT_NE(out.str().find("\n  --lang pt|en              idioma das janelas"), std::string::npos);
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> english = {
+      {{"--lang", "en", "--frobnicate"}, "causim: unknown option: --frobnicate\nusage: causim "},
+      {{"--ticks", "5", "--lang", "en"}, "causim: --simulate MODEL.csm is missing\n"},
+      {{"--lang", "en", "--simulate", kThermostat, "--set", "Temperatura.level=2"},
+       "causim: Temperatura.level = 2 is outside the range 0 to 1\n"},
+      {{"--lang", "en", "--simulate", folder.Path("nada.csm")},
+       "causim: Could not open \"" + folder.Path("nada.csm") + "\": "},
+  };
+  for (const auto &[args, message] : english) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_EQ(err.str().rfind(message, 0), 0u) << err.str();
+    EXPECT_TRUE(out.str().empty());
+  }
+  // The next run without the option is Portuguese again.
+  EXPECT_EQ(Run({"--frobnicate"}), 2);
+  EXPECT_EQ(err.str().rfind("causim: opção desconhecida: --frobnicate\nuso: causim ", 0), 0u);
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+      {{"--lang", "de", "--help"}, "causim: --lang pede pt ou en: de\nuso: causim --simulate"},
+      {{"--help", "--lang"}, "causim: --lang pede pt ou en\n"},
+      {{"--lang", "en", "--lang=en", "--help"}, "causim: --lang foi dada mais de uma vez\n"},
+  };
+  for (const auto &[args, message] : wrong) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_EQ(err.str().rfind(message, 0), 0u) << err.str();
+    EXPECT_TRUE(out.str().empty());
+  }
 }
 
 // The saved model shows every field --set changes: exactly that line differs.

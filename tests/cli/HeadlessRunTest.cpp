@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -154,6 +155,34 @@ TEST_F(HeadlessRunTest, WritesBothPicturesAndTheModelWithItsNewLevels) {
   EXPECT_NEAR(std::stod(text), level, 1e-14);
   EXPECT_EQ(saved[42], "10") << "the clock counts the ticks";
   EXPECT_EQ(saved[41], "1") << "Euler, as the file said";
+}
+
+// Only what a person reads changes with the language: every file, and the CSV on standard
+// output, are the same bytes in both.
+TEST_F(HeadlessRunTest, OutputsAreTheSameInEitherLanguage) {
+  const std::string model = std::string(CAUSIM_EXAMPLES_DIR) + "/chuva-represa-rio.csm";
+  std::map<std::string, std::string> outputs[2];
+  const char *languages[] = {"pt", "en"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string l = languages[i];
+    ASSERT_EQ(
+        Run({"--lang", l, "--simulate", model, "--ticks", "60", "--csv", Path(l + ".csv"), "--save",
+             Path(l + ".csm"), "--png", Path(l + "-g.png"), "--model-png", Path(l + "-m.png"),
+             "--model-svg", Path(l + "-m.svg"), "--graph-svg", Path(l + "-g.svg")}),
+        0)
+        << err.str();
+    for (const char *file : {".csv", ".csm", "-g.png", "-m.png", "-m.svg", "-g.svg"})
+      outputs[i][file] = Bytes(Path(l + file));
+    ASSERT_EQ(Run({"--simulate", model, "--ticks", "60", "--csv", "-", "--lang", l}), 0);
+    outputs[i]["-"] = out.str();
+  }
+  for (const auto &[file, bytes] : outputs[0]) {
+    EXPECT_FALSE(bytes.empty()) << file;
+    EXPECT_TRUE(bytes == outputs[1][file]) << file << " differs";
+  }
+  // The files hold the model's own words.
+  EXPECT_NE(outputs[1][".csm"].find("\r\ndias\r\n"), std::string::npos);
+  EXPECT_NE(outputs[1]["-g.svg"].find("Tempo (dias)"), std::string::npos);
 }
 
 TEST_F(HeadlessRunTest, BadFilesExitTwoNamingTheFileAndLine) {
