@@ -1,7 +1,9 @@
-// Drives the real main window as a user would for the README's picture: opens a model
+// Drives the real main window as a user would for the README's pictures: opens a model
 // from the command line, presses "Animar", lets the clock run and saves the window's image.
-//   screenshot_driver MODEL.csm OUT.png [MILLISECONDS]
+// "--lang pt|en" chooses the language as it does for causim.
+//   screenshot_driver [--lang pt|en] MODEL.csm OUT.png [MILLISECONDS]
 #include "forms/Ieditor.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/ProgramStart.h"
 
 #include <QApplication>
@@ -12,13 +14,16 @@
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
-  if (args.size() < 3) {
-    std::fprintf(stderr, "usage: screenshot_driver MODEL.csm OUT.png [MILLISECONDS]\n");
+  QStringList args = QApplication::arguments();
+  args.removeFirst();
+  causim::InstallInterfaceLanguage(args);
+  if (args.size() < 2) {
+    std::fprintf(stderr,
+                 "usage: screenshot_driver [--lang pt|en] MODEL.csm OUT.png [MILLISECONDS]\n");
     return 2;
   }
-  const int runFor = args.size() > 3 ? args[3].toInt() : 3000;
-  causim::StartProgram({args[1]});
+  const int runFor = args.size() > 2 ? args[2].toInt() : 3000;
+  causim::StartProgram({args[0]});
   causim::TfEditor &window = *causim::fEditor;
   if (!QTest::qWaitForWindowActive(&window)) {
     std::fprintf(stderr, "screenshot_driver: the window did not become active\n");
@@ -27,12 +32,12 @@ int main(int argc, char **argv) {
   QTest::qWait(300); // let the window manager settle the maximized size
   QTest::mouseClick(window.bPlay, Qt::LeftButton);
   QTest::qWait(runFor);
-  const bool saved = window.grab().save(args[2]);
+  const bool saved = window.grab().save(args[1]);
   // The animation leaves the model modified; end without the question whether to save.
   window.Editor.Modified = false;
   causim::EndProgram();
   if (!saved) {
-    std::fprintf(stderr, "screenshot_driver: could not write %s\n", qPrintable(args[2]));
+    std::fprintf(stderr, "screenshot_driver: could not write %s\n", qPrintable(args[1]));
     return 1;
   }
   return 0;
