@@ -625,7 +625,7 @@ name, field or value, output that cannot be written); 1 any other failure
     <name>RelationshipDialog</name>
     <message>
         <source>%1 determina quanto</source>
-        <translation>%1 determines how much</translation>
+        <translation>%1 sets how much</translation>
     </message>
     <message>
         <source>%1 vai mudar.</source>
@@ -633,7 +633,7 @@ name, field or value, output that cannot be written); 1 any other failure
     </message>
     <message>
         <source>%1 determina o valor de</source>
-        <translation>%1 determines the value of</translation>
+        <translation>%1 sets the value of</translation>
     </message>
     <message>
         <source>%1.</source>

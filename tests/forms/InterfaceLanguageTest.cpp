@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -26,6 +27,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -342,11 +345,10 @@ private slots:
     auto text = [](const char *name) {
       return TextOf(fRelacionamento->findChild<QObject *>(QLatin1String(name)));
     };
-    QCOMPARE(text("bTipo1"),
-             Said("\"%1\" determina quanto", "\"%1\" determines how much").arg(source));
+    QCOMPARE(text("bTipo1"), Said("\"%1\" determina quanto", "\"%1\" sets how much").arg(source));
     QCOMPARE(text("lTipo1"), Said("\"%1\" vai mudar.", "\"%1\" will change.").arg(target));
     QCOMPARE(text("bTipo2"),
-             Said("\"%1\" determina o valor de", "\"%1\" determines the value of").arg(source));
+             Said("\"%1\" determina o valor de", "\"%1\" sets the value of").arg(source));
     QCOMPARE(text("lTipo2"), QStringLiteral("\"%1\".").arg(target));
 
     // What the pointer's tooltip and a screen reader say of the objects.
@@ -379,6 +381,43 @@ private slots:
                               {"btnSim", "&Sim", "&Yes"},
                               {"btnNao", "&Não", "&No"},
                               {"btnCancelar", "Cancelar", "Cancel"}});
+  }
+
+  // The dialogs are laid out at fixed places: every caption fits its control, names of
+  // the longest length the relationship dialog shows whole (nine letters) included.
+  void textsFitTheirPlaces() {
+    OpenExample();
+    TRelacionamento *r = fEditor->Editor.Relationships.front().get();
+    r->Source->SetName("Temperado");
+    r->Target->SetName("Aquecedor");
+    fRelacionamento->SetRelationship(r);
+    fRelacionamento->FormShow();
+    fVariavel->findChild<QAbstractButton *>(QStringLiteral("bLigaDesliga"))->setChecked(true);
+    QStringList cut;
+    for (QWidget *dialog : std::initializer_list<QWidget *>{
+             fVariavel, fRelacionamento, fVelocidade, frmSobre, fConfirma, fEditor->pBarraOpcoes}) {
+      for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        int needed = 0;
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+          needed = box->fontMetrics().horizontalAdvance(box->title()) + 8;
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+          needed = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                   w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
+                   radio->fontMetrics().horizontalAdvance(QString(radio->text()).remove(u'&'));
+        else if (auto *check = qobject_cast<QCheckBox *>(w))
+          needed = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                   w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+                   check->fontMetrics().horizontalAdvance(QString(check->text()).remove(u'&'));
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+          needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) +
+                   (button->icon().isNull() ? 8 : 8 + button->iconSize().width());
+        else if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+          needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > w->width())
+          cut << QStringLiteral("%1: %2 > %3").arg(PathOf(w)).arg(needed).arg(w->width());
+      }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
   }
 
   void resultsWindowShowsItsTexts() {
