@@ -4,6 +4,7 @@
 
 #include "ExecLine.h"
 #include "Fconfirm.h"
+#include "translations/LanguageChoice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -492,5 +493,41 @@ void ConfirmTest::desktopOpensTheModelWithTheProgram() {
   } else {
     QCOMPARE(exec, link + QStringLiteral(" %f"));
     QCOMPARE(QFileInfo(link).symLinkTarget(), program);
+  }
+}
+
+// Under English the window and its messages are English; a wrong --lang stops extreg before
+// any window, as a wrong option stops causim.
+void ConfirmTest::speaksTheLanguageChosen() {
+  {
+    const causim::TLanguageTranslator english(causim::TLanguage::English, QStringLiteral("extreg"));
+    QVERIFY(english.Installed());
+    ShownWindow shown(
+        LocateProgram({QStringLiteral("/nada/bin/causim"), QStringLiteral("/nada/causim")}));
+    QVERIFY(shown.active);
+    QCOMPARE(shown.window.windowTitle(), QStringLiteral("Confirm:"));
+    QCOMPARE(shown.window.Label1->text(), QStringLiteral("Confirm the installation of Causim"));
+    QCOMPARE(shown.window.btnSim->text(), QStringLiteral("&Yes"));
+    QCOMPARE(shown.window.btnCancelar->text(), QStringLiteral("Cancel"));
+    Give(shown.window, Answer::ClickSim);
+    QCOMPARE(shown.errors,
+             QStringList(QStringLiteral("The Causim program was not found at /nada/bin/causim or "
+                                        "at /nada/causim. Install or build it before registering "
+                                        "the file type.")));
+  }
+  ShownWindow portuguese(kProgram);
+  QCOMPARE(portuguese.window.btnSim->text(), QStringLiteral("&Sim"));
+
+  for (const QString &wrong : {QStringLiteral("--lang=de"), QStringLiteral("--lang")}) {
+    QProcess extreg;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pt"));
+    extreg.setProcessEnvironment(environment);
+    extreg.start(QStringLiteral(EXTREG_PROGRAM), {wrong});
+    QVERIFY(extreg.waitForFinished(20000));
+    QCOMPARE(extreg.exitCode(), 2);
+    QVERIFY2(extreg.readAllStandardError().contains("extreg: --lang pede pt ou en"),
+             qPrintable(wrong));
   }
 }

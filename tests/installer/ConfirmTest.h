@@ -32,6 +32,7 @@ private slots:
   void refusesWhenNoProgramExists();
   void desktopOpensTheModelWithTheProgram_data();
   void desktopOpensTheModelWithTheProgram();
+  void speaksTheLanguageChosen();
 
 private:
   // Every file under the two XDG folders, by path below the temporary folder.
