@@ -132,10 +132,6 @@
         <translation>%1 needs NAME.FIELD=FROM:TO:N: %2</translation>
     </message>
     <message>
-        <source>%1: campo desconhecido &quot;%2&quot; (os campos são level, selfchange, threshold e strength): %3</source>
-        <translation>%1: unknown field &quot;%2&quot; (the fields are level, selfchange, threshold and strength): %3</translation>
-    </message>
-    <message>
         <source>--set %1 pede um número com ponto decimal: %2</source>
         <translation>--set %1 needs a number with a decimal point: %2</translation>
     </message>
@@ -153,16 +149,6 @@ opções:
        causim --simulate MODEL.csm [options]   animates without a window
 
 options:
-</translation>
-    </message>
-    <message>
-        <source>
-CAMPO: level, selfchange, threshold (variável NOME) ou strength (relacionamento
-Origem&gt;Destino); números com ponto decimal
-</source>
-        <translation>
-FIELD: level, selfchange, threshold (variable NAME) or strength (relationship
-Source&gt;Target); numbers with a decimal point
 </translation>
     </message>
     <message>
@@ -248,16 +234,34 @@ name, field or value, output that cannot be written); 1 any other failure
         <translation>%1: there is no variable or relationship (Source&gt;Target) named &quot;%2&quot; in the model</translation>
     </message>
     <message>
-        <source>%1: um relacionamento só tem o campo strength</source>
-        <translation>%1: a relationship has only the field strength</translation>
-    </message>
-    <message>
         <source>%1: só as variáveis liga-desliga têm limiar</source>
         <translation>%1: only on-off variables have a threshold</translation>
     </message>
     <message>
-        <source>%1: uma variável tem os campos level, selfchange e threshold, não %2</source>
-        <translation>%1: a variable has the fields level, selfchange and threshold, not %2</translation>
+        <source>%1: campo desconhecido &quot;%2&quot; (os campos são %3): %4</source>
+        <translation>%1: unknown field &quot;%2&quot; (the fields are %3): %4</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>
+CAMPO: %1 (variável NOME) ou %2 (relacionamento
+Origem&gt;Destino); números com ponto decimal
+</source>
+        <translation>
+FIELD: %1 (variable NAME) or %2 (relationship
+Source&gt;Target); numbers with a decimal point
+</translation>
+    </message>
+    <message>
+        <source>%1: um relacionamento só tem o campo %2</source>
+        <translation>%1: a relationship has only the field %2</translation>
+    </message>
+    <message>
+        <source>%1: uma variável tem os campos %2, não %3</source>
+        <translation>%1: a variable has the fields %2, not %3</translation>
     </message>
 </context>
 <context>
