@@ -1127,6 +1127,14 @@ Source&gt;Target); numbers with a decimal point
         <source>Execução atual</source>
         <translation>Current run</translation>
     </message>
+    <message>
+        <source>Tabela de valores</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>Execuções</source>
+        <translation>Runs</translation>
+    </message>
 </context>
 <context>
     <name>causim::TfVariavel</name>

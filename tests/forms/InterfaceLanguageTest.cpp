@@ -537,8 +537,10 @@ private slots:
     // Words both languages share, and what shows the model and the clock.
     const QStringList shared{QStringLiteral("OK"), QStringLiteral("Normal"),
                              QStringLiteral("Causim"), QStringLiteral("Cancel")};
-    const QStringList data{QStringLiteral("fEditor:title"), // the model's file
-                           QStringLiteral("/lTempo:text"), QStringLiteral("/lTipo2:text"),
+    const QStringList data{QStringLiteral("fEditor:title"),               // the model's file
+                           QStringLiteral("/ArquivosRecentes1/QAction#"), // its path
+                           QStringLiteral("/lTempo:text"),
+                           QStringLiteral("/lTipo2:text"),
                            QStringLiteral("/lAutoMudanca:text"),
                            QStringLiteral("/lIntervalo:text")};
     QCOMPARE(shown[0].size(), shown[1].size());
@@ -547,7 +549,7 @@ private slots:
     for (const auto &[place, portuguese] : shown[0]) {
       QVERIFY2(shown[1].count(place), qPrintable(place));
       const bool isData = std::any_of(data.begin(), data.end(),
-                                      [&place](const QString &p) { return place.endsWith(p); });
+                                      [&place](const QString &p) { return place.contains(p); });
       if (shown[1][place] == portuguese && !shared.contains(portuguese) && !isData)
         unchanged << place + QStringLiteral(": ") + portuguese;
     }
