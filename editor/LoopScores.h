@@ -1,0 +1,106 @@
+// Which feedback loop drives the model, tick by tick: the link scores and loop scores of the
+// loop-dominance method (with flows into stocks scored by the change of the stock's net
+// flow), computed from the values at the ends of ticks, and each loop's relative score in
+// its group of loops that share variables. docs/loops.md states every formula and works an
+// example by hand.
+//
+// Nothing here runs unless someone asks for the scores: the tick itself knows nothing of it.
+#pragma once
+
+#include "editor/FeedbackLoops.h"
+#include "model/ModelValues.h"
+#include "platform/Extended.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace causim {
+
+class TEditor;
+
+// A loop dominates while its relative score is at least this, in absolute value.
+inline constexpr double kDominanceShare = 0.5;
+
+class TLoopScores {
+public:
+  // `loops` are loops of `editor`'s model (as FindFeedbackLoops lists them): their indices
+  // refer to its lists, which must keep their objects for as long as the scores run.
+  TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops);
+
+  // The state right after StartAnimation (tick 0). The model stood still before it.
+  void Start();
+  // After every Step: the scores of the tick just made.
+  void Tick();
+
+  const std::vector<TFeedbackLoop> &Loops() const { return loops_; }
+  // The product of the link scores around each loop, this tick.
+  const std::vector<double> &Scores() const { return scores_; }
+  // Each loop's score over the sum of the absolute scores of its group: -1 to 1, 0 when
+  // no loop of the group changes.
+  const std::vector<double> &Relative() const { return relative_; }
+  // The group of each loop: loops that share a variable, directly or through other loops,
+  // are in the same group; groups are numbered in the order of their first loop.
+  const std::vector<int> &Groups() const { return groups_; }
+  bool Dominates(std::size_t loop) const;
+  // The loop to show as the one driving the model: among the loops that dominate their
+  // group, the one of the group with the most loops, then of the highest relative score in
+  // absolute value, then the first in the list; -1 when none dominates.
+  int Dominant() const;
+
+private:
+  // A variable as the scores see it: a stock accumulates its flows (rate relationships
+  // acting on it, or nothing acting on it at all, so that it keeps its value); an
+  // auxiliary is computed from the proportion relationships that act on it.
+  struct TNode {
+    bool Stock = true;
+    std::vector<int> Inputs; // relationships ending at it, in its own list order
+    double SelfRate = 0;     // signed: negative when it decreases by itself
+    bool Positive = false;   // stores a negative value as 0
+    TCombination How = TCombination::Sum;
+  };
+  struct TSource {
+    bool Awake = true;
+    TOnOffOutput Output = TOnOffOutput::Value; // continuous variables pass on their value
+  };
+  struct TState {
+    Extended Value = 0;
+    bool On = true;
+  };
+  // Which inputs of a variable take their value at the end of this tick; the others take
+  // the one of the tick before.
+  struct TPick {
+    bool All = false;
+    int Input = -1; // position in TNode::Inputs
+    bool Self = false;
+  };
+  struct TComputed {
+    Extended Value = 0;
+    bool Acts = false;
+  };
+
+  // What the variable's inputs, as picked, make of it: an auxiliary's value, or a stock's
+  // flow of combined effects per tick.
+  TComputed Compute(int variable, TPick pick) const;
+  double RelationshipScore(int relationship) const;
+  double SelfChangeScore(int variable) const;
+  // |flow change / change of the stock's net flow|, 0 when the latter is 0.
+  double FlowToStock(int variable, Extended flowChange) const;
+  Extended StockStep(int variable) const;
+  void Read(std::vector<TState> &states) const;
+
+  const TEditor &editor_;
+  std::vector<TFeedbackLoop> loops_;
+  std::vector<int> groups_;
+  std::vector<std::size_t> groupSizes_;
+  std::vector<TNode> nodes_;
+  std::vector<TSource> sources_;
+  std::vector<int> relationshipSource_, relationshipTarget_, relationshipInput_;
+  std::vector<int> neededRelationships_, neededSelfChanges_;
+
+  std::vector<TState> now_, before_;
+  std::vector<Extended> stepBefore_; // each variable's change over the tick before
+  std::vector<double> relationshipScores_, selfChangeScores_;
+  std::vector<double> scores_, relative_, groupSums_;
+};
+
+} // namespace causim
