@@ -115,8 +115,15 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   now_.resize(nv);
   before_.resize(nv);
   stepBefore_.assign(nv, 0);
-  relationshipScores_.assign(nr, 0);
-  selfChangeScores_.assign(nv, 0);
+  linkScores_.assign(nr + nv, 0);
+  loopStart_.reserve(loops_.size() + 1);
+  for (const TFeedbackLoop &loop : loops_) {
+    loopStart_.push_back(loopLinks_.size());
+    if (loop.SelfChange)
+      loopLinks_.push_back(nr + loop.Variables.front());
+    loopLinks_.insert(loopLinks_.end(), loop.Relationships.begin(), loop.Relationships.end());
+  }
+  loopStart_.push_back(loopLinks_.size());
   scores_.assign(loops_.size(), 0);
   relative_.assign(loops_.size(), 0);
   groupSums_.assign(groupSizes_.size(), 0);
@@ -212,17 +219,17 @@ double TLoopScores::SelfChangeScore(int v) const {
 void TLoopScores::Tick() {
   std::swap(before_, now_);
   Read(now_);
+  const std::size_t nr = relationshipSource_.size();
   for (int r : neededRelationships_)
-    relationshipScores_[r] = RelationshipScore(r);
+    linkScores_[r] = RelationshipScore(r);
   for (int v : neededSelfChanges_)
-    selfChangeScores_[v] = SelfChangeScore(v);
+    linkScores_[nr + v] = SelfChangeScore(v);
 
   std::fill(groupSums_.begin(), groupSums_.end(), 0.0);
   for (std::size_t i = 0; i < loops_.size(); ++i) {
-    const TFeedbackLoop &loop = loops_[i];
-    double score = loop.SelfChange ? selfChangeScores_[loop.Variables.front()] : 1.0;
-    for (int r : loop.Relationships)
-      score *= relationshipScores_[r];
+    double score = 1.0;
+    for (std::size_t k = loopStart_[i]; k < loopStart_[i + 1]; ++k)
+      score *= linkScores_[loopLinks_[k]];
     scores_[i] = score;
     groupSums_[groups_[i]] += std::fabs(score);
   }

@@ -96,10 +96,14 @@ private:
   std::vector<TSource> sources_;
   std::vector<int> relationshipSource_, relationshipTarget_, relationshipInput_;
   std::vector<int> neededRelationships_, neededSelfChanges_;
+  // Every loop's links as positions in linkScores_ (the relationships' scores, then the
+  // variables' self-change scores), loop after loop from loopStart_[i]: one flat walk a tick.
+  std::vector<int> loopLinks_;
+  std::vector<std::size_t> loopStart_;
 
   std::vector<TState> now_, before_;
   std::vector<Extended> stepBefore_; // each variable's change over the tick before
-  std::vector<double> relationshipScores_, selfChangeScores_;
+  std::vector<double> linkScores_;
   std::vector<double> scores_, relative_, groupSums_;
 };
 
