@@ -23,7 +23,7 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
-    "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
+    "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary] [--shard K/N]\n"
     "     causim --help mostra todas as opções\n");
 
 namespace {
@@ -39,7 +39,7 @@ struct TOptionEntry {
   bool Repeatable = false;
 };
 
-const std::array<TOptionEntry, 18> kOptions = {{
+const std::array<TOptionEntry, 19> kOptions = {{
     {"simulate", QT_TRANSLATE_NOOP("CommandLine", "MODELO.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "anima o modelo sem janela")},
     {"ticks", "N", QT_TRANSLATE_NOOP("CommandLine", "passos da animação (padrão 100)")},
@@ -69,6 +69,9 @@ const std::array<TOptionEntry, 18> kOptions = {{
      QT_TRANSLATE_NOOP("CommandLine", "variantes ao mesmo tempo (padrão: uma por núcleo)")},
     {"summary", "",
      QT_TRANSLATE_NOOP("CommandLine", "uma linha por animação em vez de uma por passo")},
+    {"shard", "K/N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "só as variantes de número K módulo N, para dividir a varredura")},
     // Taken out of the arguments before these are parsed (translations/LanguageChoice.h).
     {"lang", "pt|en",
      QT_TRANSLATE_NOOP("CommandLine", "idioma das janelas e mensagens (padrão: o do sistema)")},
@@ -143,6 +146,19 @@ bool ParseParameter(const std::string &option, const std::string &text, TParamet
   error = Fill(Tr("CommandLine", "%1: campo desconhecido \"%2\" (os campos são %3): %4"),
                {option, parameter.Field, NamesInWords(kParameterFields), text});
   return false;
+}
+
+// K/N, 1 <= K <= N.
+bool ParseShard(const std::string &text, TShard &shard) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos)
+    return false;
+  const auto index = ArgumentInt(text.substr(0, slash)),
+             count = ArgumentInt(text.substr(slash + 1));
+  if (!index || !count || *index < 1 || *index > *count || *count > kMaxSweepRuns)
+    return false;
+  shard = {*index, *count};
+  return true;
 }
 
 bool ParseSet(const std::string &text, TOverride &set, std::string &error) {
@@ -365,6 +381,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     o.Jobs = *jobs;
   }
   o.Summary = isSet("summary");
+  if (isSet("shard") && !ParseShard(value("shard"), o.Shard))
+    return Bad(Fill(Tr("CommandLine", "--shard pede K/N, inteiros com 1 <= K <= N <= %1: %2"),
+                    {std::to_string(kMaxSweepRuns), value("shard")}));
+  if (isSet("shard") && o.Sweeps.empty())
+    return Bad(Tr("CommandLine", "--shard pede --sweep: divide as variantes de uma varredura"));
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));

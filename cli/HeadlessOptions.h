@@ -45,6 +45,12 @@ struct TSweep {
   double Value(int i) const;
 };
 
+// --shard K/N: of a sweep's variants, those whose run number is congruent to K modulo N.
+// 1/1, the default, is every variant.
+struct TShard {
+  long long Index = 1, Count = 1;
+};
+
 struct THeadlessOptions {
   std::string ModelPath;
   long long Ticks = 100;
@@ -61,6 +67,7 @@ struct THeadlessOptions {
   std::vector<TSweep> Sweeps; // the first varies slowest
   int Jobs = 0;               // threads of a sweep; 0: one per core
   bool Summary = false;       // one row per run instead of one per tick
+  TShard Shard;               // the part of a sweep this run makes
 };
 
 enum class TCommand { Run, Help, Version, BadUsage };

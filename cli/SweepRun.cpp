@@ -62,10 +62,20 @@ std::vector<double> SweepValuesOf(const std::vector<TSweep> &sweeps, long long r
   return values;
 }
 
+long long ShardRunCount(const THeadlessOptions &options) {
+  const long long first = options.Shard.Index - 1;
+  const long long total = SweepRunCount(options.Sweeps);
+  return first < total ? (total - first + options.Shard.Count - 1) / options.Shard.Count : 0;
+}
+
+long long ShardRun(const THeadlessOptions &options, long long i) {
+  return options.Shard.Index - 1 + i * options.Shard.Count;
+}
+
 std::string SweepColumns(const std::vector<TSweep> &sweeps) {
   std::string columns = "run,";
   for (const TSweep &s : sweeps)
-    columns += CsvField(s.Parameter.Text) + ',';
+    columns += CsvField("set:" + s.Parameter.Text) + ',';
   return columns;
 }
 
@@ -77,7 +87,7 @@ int SweepJobs(const THeadlessOptions &options) {
 void RunSweep(const THeadlessOptions &options, const std::vector<std::string> &model,
               const std::function<void(const std::string &rows)> &write,
               const std::function<void(long long done, long long total)> &progress) {
-  const long long total = SweepRunCount(options.Sweeps);
+  const long long total = ShardRunCount(options);
   const int threads = static_cast<int>(std::min<long long>(SweepJobs(options), total));
   const long long ahead = 2LL * threads;
 
@@ -99,7 +109,7 @@ void RunSweep(const THeadlessOptions &options, const std::vector<std::string> &m
         run = next++;
       }
       try {
-        std::string rows = RunVariant(options, model, run);
+        std::string rows = RunVariant(options, model, ShardRun(options, run));
         std::lock_guard lock(mutex);
         finished.emplace(run, std::move(rows));
       } catch (...) {

@@ -13,17 +13,24 @@ namespace causim {
 std::vector<double> SweepValuesOf(const std::vector<TSweep> &sweeps, long long run);
 long long SweepRunCount(const std::vector<TSweep> &sweeps);
 
-// "run" and the swept parameters as written, the columns before a single run's.
+// The variants of options.Sweeps that options.Shard makes: how many, and the i-th one's
+// run (0-based, of the whole sweep).
+long long ShardRunCount(const THeadlessOptions &options);
+long long ShardRun(const THeadlessOptions &options, long long i);
+
+// "run" and "set:" before each swept parameter as written ("set:Chuva.level": a name of its
+// own, not the run's column of the same value), the columns before a single run's.
 std::string SweepColumns(const std::vector<TSweep> &sweeps);
 
 // The threads a sweep asks for: options.Jobs, or one per core when that is 0.
 int SweepJobs(const THeadlessOptions &options);
 
-// Runs every variant of options.Sweeps on SweepJobs threads (no more than there are
-// variants), each in its own editor, reading the model from `model` and applying the --set
-// values and its sweep values (checked beforehand). Each variant's CSV rows, prefixed by its run number (from 1) and sweep
-// values, go to `write` in run order, so the output is the same for any number of threads;
-// `progress` is told after each. An exception in a variant ends the sweep and is rethrown.
+// Runs every variant of options.Sweeps in options.Shard on SweepJobs threads (no more than there
+// are variants), each in its own editor, reading the model from `model` and applying the --set
+// values and its sweep values (checked beforehand). Each variant's CSV rows, prefixed by its run
+// number (from 1) and sweep values, go to `write` in run order, so the output is the same for any
+// number of threads; `progress` is told after each, out of the shard's variants. An exception in a
+// variant ends the sweep and is rethrown.
 void RunSweep(const THeadlessOptions &options, const std::vector<std::string> &model,
               const std::function<void(const std::string &rows)> &write,
               const std::function<void(long long done, long long total)> &progress);

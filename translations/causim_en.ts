@@ -4,22 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
-            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
-            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
-            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
-            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
-     causim --help mostra todas as opções
-</source>
-        <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
-              [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
-              [--model-svg OUT.svg] [--graph-svg OUT.svg]
-              [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
-              [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
-       causim --help shows every option
-</translation>
-    </message>
-    <message>
         <source>MODELO.csm</source>
         <translation>MODEL.csm</translation>
     </message>
@@ -262,6 +246,35 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>%1: uma variável tem os campos %2, não %3</source>
         <translation>%1: a variable has the fields %2, not %3</translation>
+    </message>
+    <message>
+        <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
+            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
+            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
+            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
+            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary] [--shard K/N]
+     causim --help mostra todas as opções
+</source>
+        <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
+              [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
+              [--model-svg OUT.svg] [--graph-svg OUT.svg]
+              [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
+              [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
+              [--shard K/N]
+       causim --help shows every option
+</translation>
+    </message>
+    <message>
+        <source>só as variantes de número K módulo N, para dividir a varredura</source>
+        <translation>only the variants numbered K modulo N, to split the sweep</translation>
+    </message>
+    <message>
+        <source>--shard pede K/N, inteiros com 1 &lt;= K &lt;= N &lt;= %1: %2</source>
+        <translation>--shard needs K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1: %2</translation>
+    </message>
+    <message>
+        <source>--shard pede --sweep: divide as variantes de uma varredura</source>
+        <translation>--shard needs --sweep: it splits the variants of a sweep</translation>
     </message>
 </context>
 <context>

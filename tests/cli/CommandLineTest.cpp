@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace causim {
@@ -67,7 +68,7 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
     EXPECT_TRUE(err.str().empty());
     for (const char *option : {"--simulate", "--ticks", "--method", "--csv", "--png", "--model-png",
                                "--save", "--graph-size", "--area-size", "--set", "--sweep",
-                               "--jobs", "--summary", "--lang", "--help", "--version"}) {
+                               "--jobs", "--summary", "--shard", "--lang", "--help", "--version"}) {
       // Each option opens its own line, and a description follows within its entry.
       const std::string &help = out.str();
       const size_t at = help.find(std::string("\n  ") + option + " ");
@@ -93,7 +94,7 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
 
 TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStandardOutput) {
   const std::string csv = folder.Path("saida.csv");
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+  std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frobnicate"}, "opção desconhecida: --frobnicate"},
       {{"--simulate", kThermostat, "-x"}, "opção desconhecida: -x"},
       {{"--simulate"}, "--simulate pede um valor"},
@@ -125,7 +126,13 @@ TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStand
         "Aquecedor.level=0:1:1001", "--csv", csv},
        "mais de 1000000 variantes"},
       {{"--simulate", kThermostat, "--jobs", "0"}, "--jobs pede um inteiro de 1 a 1024: 0"},
+      {{"--simulate", kThermostat, "--shard", "1/2", "--csv", csv}, "--shard pede --sweep"},
   };
+  for (const char *shard : {"0/3", "4/3", "3", "-1/3", "1/0", "a/b", " 1/2", "1/2/3", "1/1000001"})
+    cases.push_back(
+        {{"--simulate", kThermostat, "--sweep", "Temperatura.level=0:1:3", "--csv", csv, "--shard",
+          shard},
+         std::string("--shard pede K/N, inteiros com 1 <= K <= N <= 1000000: ") + shard});
   for (const auto &[args, message] : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     EXPECT_EQ(Run(args), 2);
@@ -311,7 +318,8 @@ TEST_F(CommandLineTest, SweepRowsAreTheRunsMadeOneByOneByteForByte) {
                                    std::string("Aquecedor>Temperatura.strength=") + strength});
         const auto lines = Lines(Csv(alone));
         if (run == 0)
-          expected = "run,Temperatura.level,Aquecedor>Temperatura.strength," + lines[0] + "\r\n";
+          expected =
+              "run,set:Temperatura.level,set:Aquecedor>Temperatura.strength," + lines[0] + "\r\n";
         ++run;
         for (size_t i = 1; i < lines.size(); ++i)
           expected += std::to_string(run) + ',' + level + ',' + strength + ',' + lines[i] + "\r\n";
@@ -329,6 +337,44 @@ TEST_F(CommandLineTest, SweepRowsAreTheRunsMadeOneByOneByteForByte) {
       ASSERT_EQ(Run(args), 0) << err.str();
       EXPECT_TRUE(out.str().empty());
       EXPECT_EQ(testing::TTestFolder::Bytes(file), expected);
+    }
+  }
+}
+
+// Each shard's file has the header and the rows of its runs, numbered as in the whole sweep;
+// the shards' rows, merged by run number, are the whole sweep's byte for byte, also when
+// there are more shards than variants (those get the header alone).
+TEST_F(CommandLineTest, ShardsMergedByRunNumberAreTheWholeSweep) {
+  for (bool summary : {false, true}) {
+    SCOPED_TRACE(summary ? "summary" : "every tick");
+    std::vector<std::string> args = {"--simulate", kThermostat,
+                                     "--ticks",    "7",
+                                     "--sweep",    "Temperatura.level=0.1:0.9:3",
+                                     "--sweep",    "Aquecedor>Temperatura.strength=0.5:2:3"};
+    if (summary)
+      args.push_back("--summary");
+    const auto whole = Lines(Csv(args));
+    ASSERT_EQ(whole.size(), 1 + 9 * (summary ? 1u : 8u));
+
+    for (int count : {1, 2, 4, 9, 11}) {
+      SCOPED_TRACE(count);
+      std::map<int, std::vector<std::string>> byRun;
+      for (int index = 1; index <= count; ++index) {
+        auto shard = args;
+        shard.insert(shard.end(), {"--shard", std::to_string(index) + "/" + std::to_string(count)});
+        const auto lines = Lines(Csv(shard));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], whole[0]);
+        for (size_t i = 1; i < lines.size(); ++i) {
+          const int run = std::stoi(lines[i]);
+          EXPECT_EQ((run - index) % count, 0) << lines[i];
+          byRun[run].push_back(lines[i]);
+        }
+      }
+      std::vector<std::string> merged = {whole[0]};
+      for (const auto &[run, rows] : byRun)
+        merged.insert(merged.end(), rows.begin(), rows.end());
+      EXPECT_EQ(merged, whole);
     }
   }
 }
