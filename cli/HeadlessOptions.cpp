@@ -23,7 +23,8 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
-    "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary] [--shard K/N]\n"
+    "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
+    "            [--shard K/N]\n"
     "     causim --help mostra todas as opções\n");
 
 namespace {

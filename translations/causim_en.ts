@@ -252,7 +252,8 @@ Source&gt;Target); numbers with a decimal point
             [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
             [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
             [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
-            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary] [--shard K/N]
+            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
+            [--shard K/N]
      causim --help mostra todas as opções
 </source>
         <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
