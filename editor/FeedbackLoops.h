@@ -3,13 +3,16 @@
 // variable with a non-zero self-change rate. docs/loops.md gives the rules.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace causim {
 
 class TEditor;
+struct TLoopStructure;
 
 enum class TLoopPolarity { Reinforcing, Balancing, Undetermined };
 
@@ -34,7 +37,24 @@ struct TLoopList {
 
 inline constexpr std::size_t kLoopCap = 10000;
 
-// Sorted by length, then by the list positions of their variables.
+// Sorted by length, then by the list positions of their variables. Loops through the same
+// variables by different relationships follow the order of those relationships in their
+// list, a variable's own self-change before them.
 TLoopList FindFeedbackLoops(const TEditor &editor, std::size_t cap = kLoopCap);
+
+// The same over a copy of the structure (LoopStructure.h), for a search on another thread.
+// It gives up, returning an empty list, soon after *cancel turns true.
+TLoopList FindFeedbackLoops(const TLoopStructure &structure, std::size_t cap = kLoopCap,
+                            const std::atomic<bool> *cancel = nullptr);
+
+// Said in the window and headless when the list stops at the cap.
+std::string CappedLoopsText(std::size_t cap = kLoopCap);
+
+// "R", "B" or "U".
+const char *PolarityLetter(TLoopPolarity polarity);
+
+// The names of the loop's variables in its order, joined by `separator`.
+std::string LoopMemberNames(const TLoopStructure &structure, const TFeedbackLoop &loop,
+                            std::string_view separator);
 
 } // namespace causim

@@ -336,6 +336,13 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>FeedbackLoops</name>
+    <message>
+        <source>O modelo tem mais de %1 laços; a lista traz só os %1 primeiros.</source>
+        <translation>The model has more than %1 loops; the list holds only the first %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontEngine</name>
     <message>
         <source>a fonte Liberation Sans não foi encontrada (procurada em %1); instale o pacote Debian fonts-liberation2 ou indique o arquivo da fonte em CAUSIM_FONT</source>

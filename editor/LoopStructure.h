@@ -1,0 +1,48 @@
+// What the search for feedback loops needs to know of a model, copied out of the editor so
+// that the search can run on another thread while the model is edited: the variables'
+// names and the traits that decide the signs of their links, and the relationships' ends.
+#pragma once
+
+#include "model/ModelValues.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace causim {
+
+class TEditor;
+
+struct TLoopVariable {
+  std::string Name;
+  bool Awake = true;
+  TCombination Combination = TCombination::Sum;
+  // The self-change rate with its direction: positive grows, negative decays.
+  double SelfChange = 0;
+  // Whether what the variable passes on to its relationships can be below zero.
+  bool OutputCanBeNegative = false;
+  // On-off variables: the switch and, for "Fraco" and "Forte", the constant passed on.
+  bool OnOff = false;
+  bool SwitchOnBelow = false;
+  double Threshold = 0; // as a level
+  std::optional<double> ConstantOutput;
+};
+
+struct TLoopRelationship {
+  // Positions in the variables list; -1 for an end outside it.
+  int Source = -1;
+  int Target = -1;
+  bool Awake = true;
+  bool SameDirection = true;
+  double Strength = 1.0;
+};
+
+// Indexed as TEditor::Variables and TEditor::Relationships at the time it was taken.
+struct TLoopStructure {
+  std::vector<TLoopVariable> Variables;
+  std::vector<TLoopRelationship> Relationships;
+};
+
+TLoopStructure TakeLoopStructure(const TEditor &editor);
+
+} // namespace causim
