@@ -20,22 +20,20 @@ TDigraph Complete(int n) {
   return g;
 }
 
-std::vector<std::vector<int>> Johnson(const TDigraph &g) {
+std::vector<std::vector<int>> Collect(bool (*walk)(const TDigraph &, const TCircuitVisitor &),
+                                      const TDigraph &g) {
   std::vector<std::vector<int>> all;
-  JohnsonCircuits(g, [&](const std::vector<int> &c) {
+  walk(g, [&](const std::vector<int> &c) {
     all.push_back(c);
     return true;
   });
   return all;
 }
-
+std::vector<std::vector<int>> Johnson(const TDigraph &g) {
+  return Collect(JohnsonCircuits, g);
+}
 std::vector<std::vector<int>> Ordered(const TDigraph &g) {
-  std::vector<std::vector<int>> all;
-  CircuitsInOrder(g, [&](const std::vector<int> &c) {
-    all.push_back(c);
-    return true;
-  });
-  return all;
+  return Collect(CircuitsInOrder, g);
 }
 
 bool HasEdge(const TDigraph &g, int v, int w) {
