@@ -24,7 +24,7 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
     "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
-    "            [--shard K/N]\n"
+    "            [--shard K/N] [--loops SAIDA|-]\n"
     "     causim --help mostra todas as opções\n");
 
 namespace {
@@ -40,7 +40,7 @@ struct TOptionEntry {
   bool Repeatable = false;
 };
 
-const std::array<TOptionEntry, 19> kOptions = {{
+const std::array<TOptionEntry, 20> kOptions = {{
     {"simulate", QT_TRANSLATE_NOOP("CommandLine", "MODELO.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "anima o modelo sem janela")},
     {"ticks", "N", QT_TRANSLATE_NOOP("CommandLine", "passos da animação (padrão 100)")},
@@ -73,6 +73,9 @@ const std::array<TOptionEntry, 19> kOptions = {{
     {"shard", "K/N",
      QT_TRANSLATE_NOOP("CommandLine",
                        "só as variantes de número K módulo N, para dividir a varredura")},
+    {"loops", QT_TRANSLATE_NOOP("CommandLine", "SAIDA|-"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "CSV dos laços de realimentação do modelo (- : saída padrão)")},
     // Taken out of the arguments before these are parsed (translations/LanguageChoice.h).
     {"lang", "pt|en",
      QT_TRANSLATE_NOOP("CommandLine", "idioma das janelas e mensagens (padrão: o do sistema)")},
@@ -339,6 +342,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     o.GraphSvgPath = value("graph-svg");
   if (isSet("save"))
     o.SavePath = value("save");
+  if (isSet("loops"))
+    o.LoopsPath = value("loops");
+  if (o.CsvPath && o.LoopsPath && *o.CsvPath == "-" && *o.LoopsPath == "-")
+    return Bad(Tr("CommandLine", "--csv e --loops não podem ir ambos para a saída padrão"));
   for (const char *name : {"graph-size", "area-size"}) {
     if (!isSet(name))
       continue;
@@ -390,7 +397,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));
-    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "save"})
+    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "save", "loops"})
       if (isSet(name))
         return Bad(Fill(Tr("CommandLine", "--%1 não combina com --sweep (um só arquivo para todas "
                                           "as variantes)"),

@@ -61,6 +61,7 @@ struct THeadlessOptions {
   std::optional<std::string> ModelSvgPath; // the model area as SVG
   std::optional<std::string> GraphSvgPath; // the results chart of the run as SVG
   std::optional<std::string> SavePath;
+  std::optional<std::string> LoopsPath; // the feedback loops' CSV; "-" for standard output
   int GraphWidth = 800, GraphHeight = 100;
   int AreaWidth = 800, AreaHeight = 600;
   std::vector<TOverride> Sets;

@@ -5,6 +5,9 @@
 #include "cli/HeadlessOptions.h"
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
+#include "editor/FeedbackLoops.h"
+#include "editor/LoopStructure.h"
+#include "editor/LoopsCsv.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
 #include "image/ResultsChart.h"
@@ -69,6 +72,8 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
     files.emplace_back("--graph-svg", *o.GraphSvgPath);
   if (o.SavePath)
     files.emplace_back("--save", *o.SavePath);
+  if (o.LoopsPath && *o.LoopsPath != "-")
+    files.emplace_back("--loops", *o.LoopsPath);
   return files;
 }
 
@@ -107,16 +112,16 @@ bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
   return true;
 }
 
-// The CSV goes to standard output as it is made, or to an atomic output file in pieces.
+// A CSV goes to standard output as it is made, or to an atomic output file in pieces.
 class TCsvSink {
 public:
   // False with the reason when the file cannot be started.
-  bool Open(const THeadlessOptions &o, std::ostream &out, std::string &error) {
-    if (*o.CsvPath == "-") {
+  bool Open(const std::string &path, std::ostream &out, std::string &error) {
+    if (path == "-") {
       out_ = &out;
       return true;
     }
-    return file_.Open(*o.CsvPath, error);
+    return file_.Open(path, error);
   }
   void Write(const std::string &bytes) {
     if (out_)
@@ -137,6 +142,21 @@ private:
   std::ostream *out_ = nullptr;
   TOutputFile file_;
 };
+
+// The loops of the model as read and changed by --set, before the run (which does not
+// change them). Past the cap the CSV holds the first loops and a message says so.
+bool WriteLoops(const TEditor &editor, const std::string &path, std::ostream &out,
+                std::ostream &err, std::string &error) {
+  const TLoopStructure structure = TakeLoopStructure(editor);
+  const TLoopList loops = FindFeedbackLoops(structure);
+  if (loops.Capped)
+    err << "causim: " << CappedLoopsText() << "\n";
+  TCsvSink csv;
+  if (!csv.Open(path, out, error))
+    return false;
+  csv.Write(LoopsCsv(structure, loops));
+  return csv.Commit(error);
+}
 
 int Fail(std::ostream &err, const std::string &error) {
   err << "causim: " << error << "\n";
@@ -162,8 +182,11 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   if (!run.Apply(o.Sets, {}, {}, error))
     return Fail(err, error);
 
+  if (o.LoopsPath && !WriteLoops(run.Editor(), *o.LoopsPath, out, err, error))
+    return Fail(err, error);
+
   std::optional<TCsvSink> csv;
-  if (o.CsvPath && !csv.emplace().Open(o, out, error))
+  if (o.CsvPath && !csv.emplace().Open(*o.CsvPath, out, error))
     return Fail(err, error);
   std::string rows;
   if (csv)
@@ -232,7 +255,7 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
     return Fail(err, error);
 
   TCsvSink csv;
-  if (!csv.Open(o, out, error))
+  if (!csv.Open(*o.CsvPath, out, error))
     return Fail(err, error);
   csv.Write(probe.Header(SweepColumns(o.Sweeps)));
   RunSweep(

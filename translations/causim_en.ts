@@ -248,24 +248,6 @@ Source&gt;Target); numbers with a decimal point
         <translation>%1: a variable has the fields %2, not %3</translation>
     </message>
     <message>
-        <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
-            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
-            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
-            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
-            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
-            [--shard K/N]
-     causim --help mostra todas as opções
-</source>
-        <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
-              [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
-              [--model-svg OUT.svg] [--graph-svg OUT.svg]
-              [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
-              [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
-              [--shard K/N]
-       causim --help shows every option
-</translation>
-    </message>
-    <message>
         <source>só as variantes de número K módulo N, para dividir a varredura</source>
         <translation>only the variants numbered K modulo N, to split the sweep</translation>
     </message>
@@ -276,6 +258,32 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>--shard pede --sweep: divide as variantes de uma varredura</source>
         <translation>--shard needs --sweep: it splits the variants of a sweep</translation>
+    </message>
+    <message>
+        <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
+            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
+            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
+            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
+            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
+            [--shard K/N] [--loops SAIDA|-]
+     causim --help mostra todas as opções
+</source>
+        <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
+              [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
+              [--model-svg OUT.svg] [--graph-svg OUT.svg]
+              [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
+              [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
+              [--shard K/N] [--loops OUT|-]
+       causim --help shows every option
+</translation>
+    </message>
+    <message>
+        <source>CSV dos laços de realimentação do modelo (- : saída padrão)</source>
+        <translation>CSV of the model's feedback loops (- : standard output)</translation>
+    </message>
+    <message>
+        <source>--csv e --loops não podem ir ambos para a saída padrão</source>
+        <translation>--csv and --loops cannot both go to standard output</translation>
     </message>
 </context>
 <context>

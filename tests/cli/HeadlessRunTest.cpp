@@ -21,6 +21,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace causim {
@@ -387,6 +388,103 @@ TEST_F(HeadlessRunTest, MissingFontExitsTwoNamingTheFontAndItsPackage) {
                            "fonts-liberation2", "CAUSIM_FONT"})
     EXPECT_NE(err.str().find(part), std::string::npos) << part << " in " << err.str();
   EXPECT_FALSE(fs::exists(csv));
+}
+
+} // namespace
+} // namespace causim
+
+namespace causim {
+namespace {
+
+// A model of positive continuous variables that sum their inputs, joined by rate
+// relationships (source, target, same direction).
+std::vector<std::string> LoopModel(const std::vector<std::string> &names,
+                                   const std::vector<std::tuple<int, int, bool>> &links) {
+  std::vector<std::string> lines = {"CAUSIM - VERSAO 1.0", ""};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    lines.insert(lines.end(),
+                 {"VARIAVEL------------------------------------------", "VARIAVEL CONTINUA",
+                  names[i], std::to_string(50 + 60 * i), "100", "0", "0", "NAO TRACAR GRAFICO", "1",
+                  "ACORDADA", "AUTOMUDANCA: DIMINUI", "0", "COMBINACAO DE RELACIONAMENTOS: SOMA",
+                  ""});
+  for (const auto &[source, target, same] : links)
+    lines.insert(lines.end(), {"RELACIONAMENTO------------------------------------", "10", "10",
+                               std::to_string(source), std::to_string(target), "1",
+                               same ? "DIRECAO: MESMA" : "DIRECAO: OPOSTA", "ACORDADO", "1", ""});
+  lines.insert(lines.end(), {"AMBIENTE------------------------------------------", "2", "0", "dias",
+                             "100", "", "FIM"});
+  return lines;
+}
+
+const std::vector<std::tuple<int, int, bool>> kDamLinks = {
+    {0, 1, true}, {1, 0, true}, {1, 2, true}, {2, 1, false}};
+
+TEST_F(HeadlessRunTest, LoopsAreListedInOrderWithTheirNamesQuoted) {
+  const std::string model =
+      WriteModel("represa.csm", LoopModel({"Chuva, forte", "Represa", "Rio"}, kDamLinks));
+  const std::string loops = "loop,polarity,length,variables\r\n"
+                            "R1,R,2,\"Chuva, forte -> Represa\"\r\n"
+                            "B1,B,2,Represa -> Rio\r\n";
+  ASSERT_EQ(Run({"--simulate", model, "--loops", "-"}), 0) << err.str();
+  EXPECT_EQ(out.str(), loops);
+  EXPECT_EQ(err.str(), "");
+
+  // Beside the run's other outputs, the loops to a file and the values to standard output.
+  const std::string file = Path("lacos.csv");
+  ASSERT_EQ(Run({"--simulate", model, "--ticks", "2", "--csv", "-", "--loops", file}), 0)
+      << err.str();
+  EXPECT_EQ(Bytes(file), loops);
+  EXPECT_EQ(CsvRows().size(), 4u); // header and ticks 0 to 2
+}
+
+// The loops are those of the model as --set leaves it: a self-change rate set on Rio gives
+// it a loop of its own, first in the list.
+TEST_F(HeadlessRunTest, LoopsFollowTheSetValues) {
+  const std::string model =
+      WriteModel("represa.csm", LoopModel({"Chuva", "Represa", "Rio"}, kDamLinks));
+  ASSERT_EQ(Run({"--simulate", model, "--set", "Rio.selfchange=0.1", "--loops", "-"}), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), "loop,polarity,length,variables\r\n"
+                       "B1,B,1,Rio\r\n"
+                       "R1,R,2,Chuva -> Represa\r\n"
+                       "B2,B,2,Represa -> Rio\r\n");
+}
+
+TEST_F(HeadlessRunTest, LoopsRefuseToShareStandardOutputOrASweep) {
+  const std::string model = WriteModel("represa.csm", LoopModel({"A", "B"}, {{0, 1, true}}));
+  EXPECT_EQ(Run({"--simulate", model, "--csv", "-", "--loops", "-"}), 2);
+  EXPECT_TRUE(Contains("--csv e --loops")) << err.str();
+  EXPECT_EQ(Run({"--simulate", model, "--csv", "-", "--sweep", "A.level=0:1:2", "--loops",
+                 Path("l.csv")}),
+            2);
+  EXPECT_TRUE(Contains("--loops não combina com --sweep")) << err.str();
+  EXPECT_EQ(Run({"--simulate", model, "--loops", model}), 2);
+  EXPECT_TRUE(Contains("é o próprio modelo")) << err.str();
+}
+
+// Eight variables joined every way have 16,687 loops: the first 10,000 in order, and a
+// message that says so.
+TEST_F(HeadlessRunTest, PastTheCapTheFirstLoopsAndAMessage) {
+  std::vector<std::tuple<int, int, bool>> links;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j)
+      if (i != j)
+        links.emplace_back(i, j, true);
+  const std::string model =
+      WriteModel("completo.csm", LoopModel({"A", "B", "C", "D", "E", "F", "G", "H"}, links));
+  ASSERT_EQ(Run({"--simulate", model, "--ticks", "0", "--loops", "-"}), 0) << err.str();
+  EXPECT_EQ(err.str(),
+            "causim: O modelo tem mais de 10000 laços; a lista traz só os 10000 primeiros.\n");
+  const auto rows = CsvRows();
+  ASSERT_EQ(rows.size(), 10001u);
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"R1", "R", "2", "A -> B"}));
+  // 28 loops of 2, 112 of 3, 420 of 4, 1,344 of 5, 3,360 of 6: the rest are of 7, from A.
+  EXPECT_EQ(rows[5264],
+            (std::vector<std::string>{"R5264", "R", "6", "C -> H -> G -> F -> E -> D"}));
+  EXPECT_EQ(rows[5265],
+            (std::vector<std::string>{"R5265", "R", "7", "A -> B -> C -> D -> E -> F -> G"}));
+  EXPECT_EQ(rows[10000][0], "R10000");
+  EXPECT_EQ(rows[10000][3].substr(0, 5), "A -> ");
 }
 
 } // namespace
