@@ -152,4 +152,25 @@ std::unique_ptr<TEditStep> TEditRecorder::EndMove() {
                    Fill(Tr("EditSteps", "mover %1"), {DescribeObject(editor_.SelectedObject)}));
 }
 
+std::unique_ptr<TEditStep> TEditRecorder::LevelKey(TVariavel *variable, TLevelKey key,
+                                                   bool threshold) {
+  // Not while the pointer holds an object, nor during a run of moves: one edit at a time.
+  const bool pointerBusy = editor_.Mode == TMode::Pressed || editor_.Mode == TMode::Dragging;
+  if (!variable || !InModel(editor_, variable) || pointerBusy || moveStart_ ||
+      editor_.RunState == TRunState::Held)
+    return nullptr;
+  TModelSnapshot before = TModelSnapshot::Of(editor_);
+  if (!SetLevelByKey(*variable, key, threshold))
+    return nullptr;
+  if (editor_.RunState == TRunState::Animating) {
+    editor_.StartAnimation();
+  } else {
+    editor_.Modified = true;
+    editor_.Repaint();
+  }
+  return StepSince(before, Fill(threshold ? Tr("EditSteps", "mudar limiar de %1")
+                                          : Tr("EditSteps", "mudar nível de %1"),
+                                {DescribeObject(variable)}));
+}
+
 } // namespace causim

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/EditStep.h"
+#include "editor/KeyboardEditing.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ public:
   // by EndMove.
   void MoveSelected(int dx, int dy);
   std::unique_ptr<TEditStep> EndMove();
+  // A level key on this variable (with `threshold`, on its threshold): one step, while
+  // editing as during an animation, as dragging the mark makes. During an animation the
+  // values are taken afresh from the levels, as after a drag.
+  std::unique_ptr<TEditStep> LevelKey(TVariavel *variable, TLevelKey key, bool threshold);
 
   // Whether undo and redo may run now: not during an animation, while the pointer holds
   // an object nor during a run of moves.

@@ -2,8 +2,10 @@
 #include "editor/KeyboardEditing.h"
 
 #include "editor/uEditor.h"
+#include "model/VariableClasses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -74,6 +76,37 @@ void MoveSelectedBy(TEditor &editor, int dx, int dy) {
       r->UpdateAttachPoints();
   editor.Modified = true;
   editor.Repaint();
+}
+
+bool SetLevelByKey(TVariavel &variable, TLevelKey key, bool threshold) {
+  auto *onOff = As<TVarLigaDesliga>(&variable);
+  if (threshold && !onOff)
+    return false;
+  const double lowest = ClassInfo(ClassOf(variable)).AnyValue ? -1.0 : 0.0;
+  const double current = static_cast<double>(threshold ? onOff->Threshold : variable.Level);
+  double wanted = current;
+  switch (key) {
+  case TLevelKey::StepUp:
+    wanted = current + kLevelKeyStep;
+    break;
+  case TLevelKey::StepDown:
+    wanted = current - kLevelKeyStep;
+    break;
+  case TLevelKey::Lowest:
+    wanted = lowest;
+    break;
+  case TLevelKey::Highest:
+    wanted = 1.0;
+    break;
+  }
+  wanted = std::clamp(std::round(wanted * 1e9) / 1e9, lowest, 1.0);
+  if (wanted == current)
+    return false;
+  if (threshold)
+    onOff->SetThreshold(wanted);
+  else
+    variable.SetLevel(wanted);
+  return true;
 }
 
 } // namespace causim

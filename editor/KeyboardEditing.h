@@ -1,5 +1,6 @@
 // What the keyboard needs of the model beyond the mouse's operations: an order to walk the
-// objects in, moving the selected object by whole pixels, and the box an object covers.
+// objects in, moving the selected object by whole pixels, setting a level or a threshold,
+// and the box an object covers.
 #pragma once
 
 #include "platform/Surface.h"
@@ -10,6 +11,7 @@ namespace causim {
 
 class TEditor;
 class TObjGrafico;
+class TVariavel;
 
 // Variables, then relationships, each in reading order (top to bottom, then left to
 // right). Selecting raises an object in its list; the walk must not follow that.
@@ -29,5 +31,16 @@ Rect ObjectBox(const TObjGrafico &object, int margin = 0);
 
 // Moves the selected object as a drag to (X + dx, Y + dy) would, and repaints.
 void MoveSelectedBy(TEditor &editor, int dx, int dy);
+
+// The keys that do what dragging a level mark (or an on-off variable's threshold mark)
+// does: a step up or down, or to the lower or upper end of the variable's scale.
+enum class TLevelKey { StepUp, StepDown, Lowest, Highest };
+inline constexpr double kLevelKeyStep = 0.05;
+
+// Sets the variable's level, or with `threshold` an on-off variable's threshold, as the key
+// says, within its class's scale (0 to 1; -1 to 1 for the any-value classes). Steps are
+// rounded to nine decimals so that twenty of them make exactly a whole scale. False when
+// nothing changed: at the end of the scale, or a threshold asked of a continuous variable.
+bool SetLevelByKey(TVariavel &variable, TLevelKey key, bool threshold);
 
 } // namespace causim

@@ -66,6 +66,9 @@ void TToldValues::Tell(const std::vector<TObjGrafico *> &objects,
       if (QAccessibleInterface *face = child(object)) {
         QAccessibleValueChangeEvent change(face, text);
         TellAssistiveTechnology(change);
+        // The description carries the value text where the value does not reach.
+        QAccessibleEvent described(face, QAccessible::DescriptionChanged);
+        TellAssistiveTechnology(described);
       }
     }
     now.emplace(object, std::move(text));

@@ -84,8 +84,8 @@ private:
 class TToldValues {
 public:
   // Tells assistive technology the value text of each object that changed since the last
-  // call (an object seen for the first time is only remembered); `child` gives the
-  // object's interface.
+  // call (an object seen for the first time is only remembered), as a new value and a new
+  // description; `child` gives the object's interface.
   void Tell(const std::vector<TObjGrafico *> &objects,
             const std::function<QString(const TObjGrafico *)> &value,
             const std::function<QAccessibleInterface *(TObjGrafico *)> &child);

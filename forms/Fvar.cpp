@@ -12,6 +12,9 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include <iterator>
+#include <tuple>
+
 namespace causim {
 
 TfVariavel::TfVariavel(QWidget *parent) : TPropertyDialog(parent) {
@@ -128,12 +131,35 @@ void TfVariavel::BuildControls() {
     for (QAbstractButton *button : group->buttons())
       order.push_back(button);
   order.push_back(scrAutoMudanca);
-  for (QButtonGroup *group : {Ligar, Efeito, Combinacao})
+  for (QButtonGroup *group : {Ligar, Efeito, Combinacao, Cores})
     for (QAbstractButton *button : group->buttons())
       order.push_back(button);
   order.insert(order.end(), {bOk, bCancelar, bGrafico});
   ChainTabOrder(order);
 }
+
+namespace {
+
+// What a screen reader calls each colour button, in the order of kColorButtons.
+constexpr const char *kColorNames[] = {
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Preto"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Vermelho escuro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Amarelo escuro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Verde escuro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Ciano escuro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Azul escuro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Magenta escuro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Cinza"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Vermelho claro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Amarelo claro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Verde claro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Ciano claro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Azul claro"),
+    QT_TRANSLATE_NOOP("causim::TfVariavel", "Magenta claro"),
+};
+static_assert(std::size(kColorNames) == std::tuple_size_v<decltype(kColorButtons)>);
+
+} // namespace
 
 void TfVariavel::BuildColorButtons(QGroupBox *box) {
   Cores = new QButtonGroup(box);
@@ -141,10 +167,11 @@ void TfVariavel::BuildColorButtons(QGroupBox *box) {
   for (int i = 0; i < static_cast<int>(kColorButtons.size()); ++i) {
     auto *button = new QToolButton(box);
     button->setObjectName(QString::fromLatin1(kColorButtons[i].Name));
+    button->setAccessibleName(tr(kColorNames[i]));
     button->setAutoRaise(true);
     button->setCheckable(true);
-    // Speed buttons: the mouse presses them, the keyboard passes them by.
-    button->setFocusPolicy(Qt::NoFocus);
+    // One stop of the tab chain for the group, as for the options; the arrows choose.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setIcon(ColorGlyphIcon(kColorButtons[i].Value));
     button->setIconSize(QSize(kColorGlyphSize, kColorGlyphSize));
     button->setGeometry(17 + 19 * (i % 7), i < 7 ? 19 : 38, 16, 16);

@@ -32,6 +32,7 @@ public:
     case QAccessible::Name:
       return AccessibleName(variable_);
     case QAccessible::Value:
+    case QAccessible::Description: // what reaches every screen reader
       return PlottedValue(variable_);
     default:
       return {};

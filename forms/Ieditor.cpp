@@ -12,6 +12,7 @@
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
 #include "forms/PictureButton.h"
+#include "forms/TimeControls.h"
 #include "forms/ToolBarPictures.h"
 #include "forms/ZoomView.h"
 #include "forms/fSobre.h"
@@ -237,18 +238,25 @@ void TfEditor::CreateToolBar() {
   }
   bSelecao->setChecked(true);
 
-  Label2 = new QLabel(tr("TEMPO:"), pBarraOpcoes);
+  // The caption and the number, side by side in a panel that a screen reader reads as one.
+  pTempo = new TClockPanel(pBarraOpcoes);
+  pTempo->setObjectName(QStringLiteral("pTempo"));
+  auto *clock = new QHBoxLayout(pTempo);
+  clock->setContentsMargins(0, 0, 0, 0);
+  clock->setSpacing(0);
+  Label2 = new QLabel(tr("TEMPO:"), pTempo);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(ArialFont(12, true));
   Label2->setFixedWidth(53);
   Label2->setAlignment(Qt::AlignCenter);
-  row->addWidget(Label2);
-  lTempo = new QLabel(QStringLiteral("0"), pBarraOpcoes);
+  clock->addWidget(Label2);
+  lTempo = new QLabel(QStringLiteral("0"), pTempo);
   lTempo->setObjectName(QStringLiteral("lTempo"));
   lTempo->setFixedWidth(56);
   lTempo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  row->addWidget(lTempo);
-  cBoxUnidades = new QComboBox(pBarraOpcoes);
+  clock->addWidget(lTempo);
+  row->addWidget(pTempo);
+  cBoxUnidades = new TTimeUnitBox(pBarraOpcoes);
   cBoxUnidades->setObjectName(QStringLiteral("cBoxUnidades"));
   cBoxUnidades->setEditable(true);
   cBoxUnidades->setInsertPolicy(QComboBox::NoInsert);
@@ -260,10 +268,10 @@ void TfEditor::CreateToolBar() {
   for (const char *unit : kTimeUnits)
     cBoxUnidades->addItem(QString::fromStdString(ShownTimeUnit(unit)));
   SetTimeUnitText(kTimeUnits[0]);
-  // cBoxUnidadesClick and cBoxUnidadesKeyDown: the focus goes back to bTeclado.
-  connect(cBoxUnidades, &QComboBox::activated, this, [this] { bTeclado->setFocus(); });
+  // A unit chosen, or Enter in its text: the keyboard goes back to the model.
+  connect(cBoxUnidades, &QComboBox::activated, this, [this] { iModelo->setFocus(); });
   connect(cBoxUnidades->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { bTeclado->setFocus(); });
+          [this] { iModelo->setFocus(); });
   row->addWidget(cBoxUnidades);
   row->addStretch(1);
 }
@@ -331,8 +339,11 @@ void TfEditor::CreateClientArea() {
       QStringLiteral("QSplitter#Splitter1::handle { background-color: rgb(192, 192, 192); }"));
 
   iModelo = new TModelArea(Editor, Recorder);
-  iModelo->OnClick = [this] { bTeclado->setFocus(); };
   ZoomView = new TZoomView(iModelo, Editor, Splitter1);
+  // A click beside the drawing, where the view is larger than the area, also gives the
+  // keyboard to the model.
+  ZoomView->setFocusPolicy(Qt::ClickFocus);
+  ZoomView->setFocusProxy(iModelo);
   Splitter1->addWidget(ZoomView);
 
   pGrafico = new QWidget(Splitter1);
@@ -363,14 +374,6 @@ void TfEditor::CreateClientArea() {
   lDataImprimir->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lDataImprimir->setGeometry(0, 19, 0, 16);
   lDataImprimir->hide();
-
-  // Holds the keyboard focus so that Delete reaches the window.
-  bTeclado = new QPushButton(client);
-  bTeclado->setObjectName(QStringLiteral("bTeclado"));
-  bTeclado->setGeometry(0, 0, 0, 0);
-  bTeclado->setFocusPolicy(Qt::StrongFocus);
-  bTeclado->installEventFilter(this);
-  QWidget::setTabOrder(bTeclado, cBoxUnidades);
 
   setCentralWidget(client);
 }
@@ -434,7 +437,7 @@ void TfEditor::FormActivate() {
   activated_ = true;
   if (commandLine_.size() == 1)
     OpenModelFile(commandLine_.front());
-  bTeclado->setFocus();
+  iModelo->setFocus();
   // Outside the activation event: the question is a modal dialog.
   QTimer::singleShot(0, this, &TfEditor::OfferRecovery);
 }
@@ -459,25 +462,11 @@ void TfEditor::pGraficoResize() {
   iGrafico->update();
 }
 
+// Delete with the keyboard on a tool button still deletes the selected object (the drawing
+// area handles its own keys).
 void TfEditor::keyPressEvent(QKeyEvent *event) {
-  bTecladoKeyDown(event);
-  if (!event->isAccepted())
-    QMainWindow::keyPressEvent(event);
-}
-
-bool TfEditor::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == bTeclado && event->type() == QEvent::KeyPress) {
-    auto *key = static_cast<QKeyEvent *>(event);
-    bTecladoKeyDown(key);
-    if (key->isAccepted())
-      return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void TfEditor::bTecladoKeyDown(QKeyEvent *event) {
   if (event->key() != Qt::Key_Delete) {
-    event->ignore();
+    QMainWindow::keyPressEvent(event);
     return;
   }
   event->accept();

@@ -25,7 +25,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPrinter;
-class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -104,7 +103,6 @@ public:
   void MetodoEulerClick();
   void MetodoHangeKutaClick();
   void Sobre1Click();
-  void bTecladoKeyDown(QKeyEvent *event);
 
   // File commands and printing.
   void bNovoClick();
@@ -160,12 +158,13 @@ public:
       *bRelacionamentoProporcao;
   QToolButton *bPlay, *bPause, *bReinicializar, *bZerar, *bRelogio;
   QLabel *Label2, *lTempo;
+  // Holds Label2 and lTempo: the clock as one label for a screen reader.
+  QWidget *pTempo;
   QComboBox *cBoxUnidades;
   TModelArea *iModelo;
   QSplitter *Splitter1;
   QWidget *pGrafico;
   TGraphView *iGrafico;
-  QPushButton *bTeclado;
   QLabel *lNomeImprimir, *lDataImprimir;
   QTimer *Relogio;
   QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
@@ -183,7 +182,6 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   void closeEvent(QCloseEvent *event) override;  // FormClose
   void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
-  bool eventFilter(QObject *watched, QEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
 

@@ -25,7 +25,6 @@ void TfEditor::CreateKeyboardAccess() {
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
-  bTeclado->setAccessibleName(tr("Modelo"));
   cBoxUnidades->setAccessibleName(tr("Unidade de tempo"));
   iGrafico->setAccessibleName(tr("Gráfico"));
 
@@ -39,17 +38,18 @@ void TfEditor::CreateKeyboardAccess() {
 
 // "Tempo: 12 segundos"; the graph names its plotted variables with their values; the
 // drawing area and the graph tell the values that changed. Every name or description set
-// is an event a screen reader may speak, so only a changed one is set.
+// is an event a screen reader may speak, so only a changed one is set. The clock's number
+// keeps the name too: a label without one tells of every new text, at every tick.
 void TfEditor::DescribeForAccessibility() {
-  const QString time =
-      tr("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
-  if (lTempo->accessibleName() != time)
-    lTempo->setAccessibleName(time);
+  const QString time = tr("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
+  for (QWidget *clock : {static_cast<QWidget *>(lTempo), pTempo})
+    if (clock->accessibleName() != time)
+      clock->setAccessibleName(time);
   QStringList plotted;
   for (TVariavel *v : iGrafico->Plotted())
     plotted << QStringLiteral("%1: %2").arg(AccessibleName(v), PlottedValue(v));
-  const QString graph = plotted.isEmpty() ? tr("Nenhuma variável no gráfico")
-                                          : plotted.join(QStringLiteral("; "));
+  const QString graph =
+      plotted.isEmpty() ? tr("Nenhuma variável no gráfico") : plotted.join(QStringLiteral("; "));
   if (iGrafico->accessibleDescription() != graph)
     iGrafico->setAccessibleDescription(graph);
   iModelo->Announce();

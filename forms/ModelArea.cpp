@@ -16,16 +16,20 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <optional>
+
 namespace causim {
 
 TModelArea::TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent)
     : TSurfaceView(parent), editor_(editor), recorder_(recorder) {
   setObjectName(QStringLiteral("iModelo"));
   setMinimumHeight(10);
-  // Tab reaches the area; a click leaves the focus where the window puts it.
-  setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(tr("Área do modelo"));
+  // The keyboard's place in the window: Tab and any click give it the focus.
+  setFocusPolicy(Qt::StrongFocus);
+  // Before the name: setting it makes an interface when a screen reader listens, and Qt
+  // keeps the first one made.
   InstallModelAreaAccessibility();
+  setAccessibleName(tr("Área do modelo"));
 }
 
 void TModelArea::Announce() {
@@ -92,8 +96,6 @@ void TModelArea::mouseMoveEvent(QMouseEvent *event) {
 void TModelArea::mouseReleaseEvent(QMouseEvent *) {
   Record(recorder_.MouseUp());
   update();
-  if (OnClick)
-    OnClick();
   Announce();
 }
 
@@ -120,6 +122,23 @@ bool IsArrow(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+// Page Up and Page Down step a level as a slider's page keys do; Home and End go to the
+// ends of the scale.
+std::optional<TLevelKey> LevelKeyOf(int key) {
+  switch (key) {
+  case Qt::Key_PageUp:
+    return TLevelKey::StepUp;
+  case Qt::Key_PageDown:
+    return TLevelKey::StepDown;
+  case Qt::Key_Home:
+    return TLevelKey::Lowest;
+  case Qt::Key_End:
+    return TLevelKey::Highest;
+  default:
+    return std::nullopt;
+  }
+}
+
 } // namespace
 
 // Tab and Shift+Tab walk the objects; Ctrl+Tab and Ctrl+Shift+Tab leave the area.
@@ -144,6 +163,8 @@ void TModelArea::keyPressEvent(QKeyEvent *event) {
     if (!event->isAutoRepeat())
       SelectKeyObject();
     recorder_.MoveSelected(dx, dy);
+  } else if (const auto level = LevelKeyOf(key); level && !ctrl) {
+    ChangeLevel(*level, shift);
   } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     Activate();
   } else if (key == Qt::Key_Delete) {
@@ -178,6 +199,11 @@ void TModelArea::focusOutEvent(QFocusEvent *event) {
 
 void TModelArea::EndMove() {
   Record(recorder_.EndMove());
+}
+
+void TModelArea::ChangeLevel(TLevelKey key, bool threshold) {
+  SelectKeyObject();
+  Record(recorder_.LevelKey(As<TVariavel>(KeyObject()), key, threshold));
 }
 
 void TModelArea::WalkObjects(bool forward) {

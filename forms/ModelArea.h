@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/EditStep.h"
+#include "editor/KeyboardEditing.h"
 #include "forms/AccessibleChildren.h"
 #include "forms/SurfaceView.h"
 
@@ -20,8 +21,6 @@ class TModelArea : public TSurfaceView {
 public:
   TModelArea(TEditor &editor, TEditRecorder &recorder, QWidget *parent = nullptr);
 
-  // FormClick: runs after every release on the area.
-  std::function<void()> OnClick;
   // Takes the undo step of an edit made with the mouse.
   std::function<void(std::unique_ptr<TEditStep>)> OnStep;
   // A right click, at this point of the screen.
@@ -63,6 +62,9 @@ private:
   void SelectKeyObject();
   // Records the run of arrow moves that ended.
   void EndMove();
+  // Page Up, Page Down, Home and End on the keyboard's variable: its level, or with Shift
+  // an on-off variable's threshold; during an animation too, as a drag of the mark.
+  void ChangeLevel(TLevelKey key, bool threshold);
 
   TEditor &editor_;
   TEditRecorder &recorder_;

@@ -3,8 +3,10 @@
 #include "forms/ModelAreaAccessible.h"
 
 #include "editor/KeyboardEditing.h"
+#include "editor/ObjectDescription.h"
 #include "editor/uEditor.h"
 #include "forms/ModelArea.h"
+#include "platform/NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -35,11 +37,7 @@ public:
     case QAccessible::Value:
       return AccessibleValue(object_);
     case QAccessible::Description:
-      if (Is<TVarLigaDesliga>(object_))
-        return QCoreApplication::translate("ModelAreaAccessible", "Variável liga-desliga");
-      if (Is<TVariavel>(object_))
-        return QCoreApplication::translate("ModelAreaAccessible", "Variável contínua");
-      return {};
+      return AccessibleDescription(object_);
     default:
       return {};
     }
@@ -78,7 +76,7 @@ private:
 } // namespace
 
 QString AccessibleNumber(long double value) {
-  return QLocale::system().toString(static_cast<double>(value), 'g', 6);
+  return QString::fromStdString(FormatForDisplay(value, DecimalSeparatorOf(QLocale::system())));
 }
 
 QString AccessibleName(const TObjGrafico *object) {
@@ -96,9 +94,12 @@ QString AccessibleName(const TObjGrafico *object) {
 
 QString AccessibleValue(const TObjGrafico *object) {
   if (auto *v = As<const TVarLigaDesliga>(object))
-    return (v->IsOn() ? QCoreApplication::translate("ModelAreaAccessible", "ligada, valor %1")
-                      : QCoreApplication::translate("ModelAreaAccessible", "desligada, valor %1"))
-        .arg(AccessibleNumber(v->Value));
+    return (v->IsOn() ? QCoreApplication::translate("ModelAreaAccessible",
+                                                    "ligada, valor %1, nível %2, limiar %3")
+                      : QCoreApplication::translate("ModelAreaAccessible",
+                                                    "desligada, valor %1, nível %2, limiar %3"))
+        .arg(AccessibleNumber(v->Value), AccessibleNumber(v->Level),
+             AccessibleNumber(v->Threshold));
   if (auto *v = As<const TVariavel>(object))
     return QCoreApplication::translate("ModelAreaAccessible", "valor %1, nível %2")
         .arg(AccessibleNumber(v->Value), AccessibleNumber(v->Level));
@@ -107,6 +108,16 @@ QString AccessibleValue(const TObjGrafico *object) {
                            .arg(AccessibleNumber(r->Effect))
                      : QCoreApplication::translate("ModelAreaAccessible", "inativo");
   return {};
+}
+
+QString AccessibleDescription(const TObjGrafico *object) {
+  QString kind;
+  if (Is<TVarLigaDesliga>(object))
+    kind = QCoreApplication::translate("ModelAreaAccessible", "Variável liga-desliga");
+  else if (Is<TVariavel>(object))
+    kind = QCoreApplication::translate("ModelAreaAccessible", "Variável contínua");
+  const QString value = AccessibleValue(object);
+  return kind.isEmpty() ? value : kind + QStringLiteral(", ") + value;
 }
 
 TModelAreaAccessible::TModelAreaAccessible(TModelArea *area)

@@ -13,12 +13,15 @@ class TModelArea;
 class TObjGrafico;
 
 // What a screen reader says of an object: "Chuva", "Relacionamento de taxa de Chuva para
-// Rio"; the value text says its value and level, or whether it is on.
+// Rio"; the value text says its value and level, or whether it is on; the description
+// says what kind of variable it is and then the value text (the value text itself does
+// not reach every screen reader).
 QString AccessibleName(const TObjGrafico *object);
 QString AccessibleValue(const TObjGrafico *object);
+QString AccessibleDescription(const TObjGrafico *object);
 
-// A number as the accessible texts say it: six significant digits in the user's regional
-// format.
+// A number as the accessible texts say it: as the drawing area's tooltips write it (four
+// decimals, the user's decimal separator, never an exponent).
 QString AccessibleNumber(long double value);
 
 class TModelAreaAccessible : public QAccessibleWidget {

@@ -5,9 +5,12 @@
 #include "forms/Frel.h"
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
+#include "forms/GraphAccessible.h"
 #include "forms/GraphView.h"
 #include "forms/Ieditor.h"
 #include "forms/ModelArea.h"
+#include "forms/ModelAreaAccessible.h"
+#include "forms/TimeControls.h"
 #include "forms/fSobre.h"
 
 #include "platform/FontEngine.h"
@@ -39,6 +42,11 @@ void TellOfMissingFace() {
 void StartProgram(const QStringList &arguments) {
   // The title the desktop shows for the program; window captions are set by the windows.
   QCoreApplication::setApplicationName(QStringLiteral("Causim"));
+  // Before any window exists: Qt keeps the first interface made for a widget, and a screen
+  // reader already listening asks for one as soon as a widget is named or shown.
+  InstallModelAreaAccessibility();
+  InstallGraphAccessibility();
+  InstallTimeControlsAccessibility();
   TellOfMissingFace();
 
   fEditor = new TfEditor(arguments);

@@ -438,12 +438,12 @@ Source&gt;Target); numbers with a decimal point
         <translation>Proportion relationship from %1 to %2</translation>
     </message>
     <message>
-        <source>ligada, valor %1</source>
-        <translation>on, value %1</translation>
+        <source>ligada, valor %1, nível %2, limiar %3</source>
+        <translation>on, value %1, level %2, threshold %3</translation>
     </message>
     <message>
-        <source>desligada, valor %1</source>
-        <translation>off, value %1</translation>
+        <source>desligada, valor %1, nível %2, limiar %3</source>
+        <translation>off, value %1, level %2, threshold %3</translation>
     </message>
     <message>
         <source>valor %1, nível %2</source>
@@ -883,10 +883,6 @@ Source&gt;Target); numbers with a decimal point
         <translation>Untitled.CSM</translation>
     </message>
     <message>
-        <source>Modelo</source>
-        <translation>Model</translation>
-    </message>
-    <message>
         <source>Unidade de tempo</source>
         <translation>Time unit</translation>
     </message>
@@ -1278,6 +1274,62 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Desenhar</source>
         <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Vermelho escuro</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>Amarelo escuro</source>
+        <translation>Dark yellow</translation>
+    </message>
+    <message>
+        <source>Verde escuro</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>Ciano escuro</source>
+        <translation>Dark cyan</translation>
+    </message>
+    <message>
+        <source>Azul escuro</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Magenta escuro</source>
+        <translation>Dark magenta</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Vermelho claro</source>
+        <translation>Light red</translation>
+    </message>
+    <message>
+        <source>Amarelo claro</source>
+        <translation>Light yellow</translation>
+    </message>
+    <message>
+        <source>Verde claro</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Ciano claro</source>
+        <translation>Light cyan</translation>
+    </message>
+    <message>
+        <source>Azul claro</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Magenta claro</source>
+        <translation>Light magenta</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,12 @@ const std::vector<EditCase> kEdits = {
        s.Keep(s.Recorder.EndMove());
      },
      "mover A"},
+    {"LevelKey", kNone,
+     [](Scene &s) { s.Keep(s.Recorder.LevelKey(s.A, TLevelKey::StepUp, false)); },
+     "mudar nível de A"},
+    {"ThresholdKey", kNone,
+     [](Scene &s) { s.Keep(s.Recorder.LevelKey(s.C, TLevelKey::Highest, true)); },
+     "mudar limiar de C"},
     {"KeyLink", kNone,
      [](Scene &s) {
        s.Editor.SetToolRateRelationship();

@@ -10,13 +10,16 @@
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
+#include "forms/ModelAreaAccessible.h"
 #include "forms/PictureButton.h"
 #include "forms/ResultsTableModel.h"
 #include "forms/fSobre.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,8 +58,9 @@ QStringList Unnamed(QWidget *window) {
   return unnamed;
 }
 
+// Four decimals with the user's decimal separator, as the area's tooltips write numbers.
 QString Number(double v) {
-  return QLocale::system().toString(v, 'g', 6);
+  return QString::number(v, 'f', 4).replace(u'.', QLocale::system().decimalPoint());
 }
 
 QStringList ChildTexts(QAccessibleInterface *parent, QAccessible::Text text) {
@@ -66,14 +70,19 @@ QStringList ChildTexts(QAccessibleInterface *parent, QAccessible::Text text) {
   return texts;
 }
 
-// The value changes told to assistive technology, as "Chuva = 1,09861".
-QStringList told;
+// The value changes told to assistive technology, as "Chuva = 1,0986"; the descriptions
+// told with them, as "Chuva: Variável contínua, valor 1,0986, nível 0,5000"; the objects
+// that took the accessible focus.
+QStringList told, described, focused;
 void RecordTold(QAccessibleEvent &event) {
-  if (event.type() != QAccessible::ValueChanged)
-    return;
   QAccessibleInterface *face = event.accessibleInterface();
-  told << (face ? face->text(QAccessible::Name) : QStringLiteral("?")) + " = " +
-              static_cast<QAccessibleValueChangeEvent &>(event).value().toString();
+  const QString name = face ? face->text(QAccessible::Name) : QStringLiteral("?");
+  if (event.type() == QAccessible::ValueChanged)
+    told << name + " = " + static_cast<QAccessibleValueChangeEvent &>(event).value().toString();
+  else if (event.type() == QAccessible::DescriptionChanged)
+    described << name + ": " + (face ? face->text(QAccessible::Description) : QString());
+  else if (event.type() == QAccessible::Focus && face && face->state().focused)
+    focused << name;
 }
 
 // The accessible names of the controls Tab goes through in the active window, from `first`
@@ -128,6 +137,12 @@ class AccessibilityTest : public QObject {
   }
 
 private slots:
+  // Run alone with CAUSIM_TEST_SCREEN_READER set, the windows meet a screen reader that
+  // listens from before they exist, as on a desktop where it started first.
+  void initTestCase() {
+    if (qEnvironmentVariableIsSet("CAUSIM_TEST_SCREEN_READER"))
+      QAccessible::setActive(true);
+  }
   void init() { QVERIFY(StartWindows({}, messages)); }
   void cleanup() { EndWindows(); }
 
@@ -160,19 +175,19 @@ private slots:
   // others read row by row, left to right, OK and "Cancelar" last.
 
   // Tab stops once in each group of options, at its first (the arrows go through the
-  // group).
+  // group); the colours are one group too.
   void variableDialogFocusOrder() {
     auto *nome = fVariavel->findChild<QWidget *>("edtNome");
     QCOMPARE(TabWalk(fVariavel, nome),
              (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui",
-                          "Auto-mudança", "Soma", "OK", "Cancelar", "Desenhar"}));
+                          "Auto-mudança", "Soma", "Preto", "OK", "Cancelar", "Desenhar"}));
     // An on-off variable's boxes, "Ligar" and "Efeito quando ligada", come after
     // "Auto-mudança".
     auto onOff = [] { fVariavel->findChild<QAbstractButton *>("bLigaDesliga")->click(); };
-    QCOMPARE(
-        TabWalk(fVariavel, nome, onOff),
-        (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui", "Auto-mudança",
-                     "Para valores acima", "Igual a...", "Soma", "OK", "Cancelar", "Desenhar"}));
+    QCOMPARE(TabWalk(fVariavel, nome, onOff),
+             (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui",
+                          "Auto-mudança", "Para valores acima", "Igual a...", "Soma", "Preto", "OK",
+                          "Cancelar", "Desenhar"}));
   }
 
   void relationshipDialogFocusOrder() {
@@ -260,13 +275,16 @@ private slots:
     auto stopListening = qScopeGuard([] { AccessibilityListener = nullptr; });
     fEditor->DescribeForAccessibility();
     told.clear();
+    described.clear();
     fEditor->DescribeForAccessibility();
     QCOMPARE(told, QStringList());
+    QCOMPARE(described, QStringList());
 
     ClickButton(fEditor->bPlay);
     fEditor->Relogio->stop();
     fEditor->RelogioTimer();
     told.clear();
+    described.clear();
     fEditor->DescribeForAccessibility();
     const QString ln3 = Number(std::log(3.0));
     const QString rioValue = Number(static_cast<double>(rio->Value));
@@ -282,10 +300,99 @@ private slots:
     };
     expected.sort();
     QCOMPARE(told, expected);
+    // Each also as a new description, which is what reaches every screen reader.
+    QStringList descriptions{
+        "Chuva: Variável contínua, valor " + ln3 + ", nível " + Number(0.5),
+        "Rio: Variável contínua, valor " + rioValue + ", nível " +
+            Number(static_cast<double>(rio->Level)),
+        "Relacionamento de taxa de Chuva para Rio: ativo, efeito " + effect,
+        "Chuva: " + ln3,
+    };
+    descriptions.sort();
+    described.sort();
+    QCOMPARE(described, descriptions);
 
     told.clear();
+    described.clear();
     fEditor->DescribeForAccessibility();
     QCOMPARE(told, QStringList());
+    QCOMPARE(described, QStringList());
+  }
+
+  // Tab in the drawing area moves the accessible focus from object to object, and the area
+  // says which of its children has it.
+  void tabMovesTheAccessibleFocus() {
+    ChuvaAndRio();
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    AccessibilityListener = RecordTold;
+    auto stopListening = qScopeGuard([] { AccessibilityListener = nullptr; });
+    focused.clear();
+    fEditor->iModelo->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(fEditor->iModelo, Qt::Key_Tab);
+    QCOMPARE(focused, (QStringList{"Chuva", "Rio", "Relacionamento de taxa de Chuva para Rio"}));
+    QCOMPARE(area->focusChild(), area->child(2));
+    QVERIFY(area->child(2)->state().focused);
+    QVERIFY(!area->child(0)->state().focused);
+  }
+
+  // The clock is one label, "Tempo: 0 segundos", not its caption and number apart; the
+  // unit box is named for what it is and valued by the unit it shows.
+  void timeControlsReadAsOne() {
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(fEditor->pTempo);
+    QVERIFY(clock);
+    QCOMPARE(clock->role(), QAccessible::StaticText);
+    QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Tempo: 0 segundos"));
+    QCOMPARE(clock->childCount(), 0);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(fEditor->pBarraOpcoes);
+    const QStringList onTheBar = ChildTexts(bar, QAccessible::Name);
+    QVERIFY2(!onTheBar.contains(QStringLiteral("TEMPO:")), qPrintable(onTheBar.join(", ")));
+    QCOMPARE(onTheBar.count(QStringLiteral("Tempo: 0 segundos")), 1);
+
+    QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(fEditor->cBoxUnidades);
+    QVERIFY(unit);
+    QCOMPARE(unit->role(), QAccessible::ComboBox);
+    QCOMPARE(unit->text(QAccessible::Name), QStringLiteral("Unidade de tempo"));
+    QCOMPARE(unit->text(QAccessible::Value), QStringLiteral("segundos"));
+    QCOMPARE(unit->childCount(), 2);
+    QCOMPARE(unit->child(1)->object(), fEditor->cBoxUnidades->lineEdit());
+    QCOMPARE(unit->indexOfChild(unit->child(1)), 1);
+    fEditor->cBoxUnidades->setCurrentIndex(3);
+    QCOMPARE(unit->text(QAccessible::Value), QStringLiteral("dias"));
+
+    ClickButton(fEditor->bPlay);
+    fEditor->Relogio->stop();
+    for (int tick = 0; tick < 30; ++tick)
+      fEditor->RelogioTimer();
+    fEditor->DescribeForAccessibility();
+    QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Tempo: 30 dias"));
+  }
+
+  // An on-off variable says whether it is on, with its value, level and threshold.
+  void onOffVariableSaysItsSwitch() {
+    auto *lamp = static_cast<TVarLigaDesliga *>(Place(fEditor->bVarLigaDesliga, QPoint(460, 150)));
+    QVERIFY(lamp && Is<TVarLigaDesliga>(lamp));
+    lamp->SetLevel(0.8);
+    lamp->SetThreshold(0.5);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    QAccessibleInterface *face = area->child(0);
+    const QString value = Number(static_cast<double>(lamp->Value));
+    QCOMPARE(face->text(QAccessible::Description), "Variável liga-desliga, ligada, valor " + value +
+                                                       ", nível " + Number(0.8) + ", limiar " +
+                                                       Number(0.5));
+    lamp->SetThreshold(0.9);
+    QCOMPARE(face->text(QAccessible::Description), "Variável liga-desliga, desligada, valor " +
+                                                       value + ", nível " + Number(0.8) +
+                                                       ", limiar " + Number(0.9));
+  }
+
+  // Numbers as the area's tooltips write them, however small or large: never an exponent.
+  void numbersWithoutExponents() {
+    const QString point = QLocale::system().decimalPoint();
+    QCOMPARE(AccessibleNumber(1e-7L), "0" + point + "0000");
+    QCOMPARE(AccessibleNumber(-0.00001L), "0" + point + "0000");
+    QCOMPARE(AccessibleNumber(12345678.9L), "12345678" + point + "9000");
+    QCOMPARE(AccessibleNumber(-2.5L), "-2" + point + "5000");
   }
 
   void areaObjectsFollowTheModel() {
@@ -310,9 +417,18 @@ private slots:
              QStringLiteral("valor %1, nível %2")
                  .arg(Number(static_cast<double>(chuva->Value)), Number(0.5)));
     QCOMPARE(area->child(2)->text(QAccessible::Value), QStringLiteral("inativo"));
-    // A hit on the screen finds the variable.
+    QCOMPARE(area->child(0)->text(QAccessible::Description),
+             QStringLiteral("Variável contínua, valor %1, nível %2")
+                 .arg(Number(static_cast<double>(chuva->Value)), Number(0.5)));
+    QCOMPARE(area->child(2)->text(QAccessible::Description), QStringLiteral("inativo"));
+    // A hit on the screen finds the variable, and the relationship at its symbol; nothing
+    // between them.
     const QPoint onChuva = fEditor->iModelo->mapToGlobal(QPoint(100, 150));
     QCOMPARE(area->childAt(onChuva.x(), onChuva.y()), area->child(0));
+    const QRect link = area->child(2)->rect();
+    QCOMPARE(area->childAt(link.center().x(), link.center().y()), area->child(2));
+    const QPoint between = fEditor->iModelo->mapToGlobal(QPoint(150, 250));
+    QCOMPARE(area->childAt(between.x(), between.y()), nullptr);
 
     // One tick: the values from the levels, then the rate carries Chuva's into Rio.
     ClickButton(fEditor->bPlay);
@@ -335,7 +451,7 @@ private slots:
 
     // A deleted object is no child any more.
     Click(QPoint(200, 150));
-    QTest::keyClick(fEditor->bTeclado, Qt::Key_Delete);
+    QTest::keyClick(fEditor->iModelo, Qt::Key_Delete);
     QCOMPARE(area->childCount(), 2);
     QCOMPARE(area->child(1)->text(QAccessible::Name), QStringLiteral("Rio"));
   }

@@ -488,7 +488,7 @@ private slots:
     QCOMPARE(Editor().Variables.size(), size_t(opened ? 2 : 0));
     QCOMPARE(fEditor->windowTitle(),
              opened ? "Causim - " + path : QStringLiteral("Causim - SemNome.CSM"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->bTeclado));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
     QVERIFY(messages.isEmpty());
   }
 

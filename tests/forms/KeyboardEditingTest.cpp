@@ -9,6 +9,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace causim;
 using namespace causim::test;
 
@@ -218,6 +220,88 @@ private slots:
     QVERIFY(Editor().Variables.empty());
   }
 
+  // The area has the keyboard at the start and takes it at any click, also from a tool
+  // button or the unit box: the arrows then move the object clicked, and Space does not
+  // reach the unit box.
+  void theAreaHasTheKeyboard() {
+    QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    TVariavel *v = Place(fEditor->bVarContinua, A);
+    QVERIFY(v);
+    for (QWidget *elsewhere :
+         {static_cast<QWidget *>(fEditor->bNovo), static_cast<QWidget *>(fEditor->cBoxUnidades)}) {
+      elsewhere->setFocus(Qt::TabFocusReason);
+      QVERIFY(QApplication::focusWidget() != fEditor->iModelo);
+      Click(A);
+      QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    }
+    const QString unit = fEditor->cBoxUnidades->currentText();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Space);
+    QCOMPARE(QPoint(v->X, v->Y), A + QPoint(1, 10));
+    QCOMPARE(fEditor->cBoxUnidades->currentText(), unit);
+  }
+
+  // Page Up and Page Down step the level by 0.05, Home and End go to the ends of the
+  // scale, each press one undo step; with Shift an on-off variable's threshold moves, and a
+  // continuous variable has none to move.
+  void levelAndThresholdKeys() {
+    TVariavel *v = Place(fEditor->bVarContinua, A);
+    QVERIFY(v);
+    QVERIFY(WalkTo(v));
+    const int steps = fEditor->Historico->count();
+    for (int key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown})
+      Key(key);
+    QCOMPARE(static_cast<double>(v->Level), 0.05);
+    Key(Qt::Key_End);
+    QCOMPARE(static_cast<double>(v->Level), 1.0);
+    Key(Qt::Key_PageUp);                    // already at the top
+    Key(Qt::Key_PageUp, Qt::ShiftModifier); // no threshold
+    QCOMPARE(fEditor->Historico->count(), steps + 4);
+    QCOMPARE(fEditor->Historico->undoText(), QStringLiteral("mudar nível de Nome"));
+    // The mark is drawn where a repaint at that level draws it.
+    Surface &picture = fEditor->iModelo->Picture();
+    const std::vector<std::uint32_t> keyed(picture.Bits(),
+                                           picture.Bits() + picture.Width() * picture.Height());
+    Editor().Repaint();
+    QVERIFY(std::equal(keyed.begin(), keyed.end(), picture.Bits()));
+    Key(Qt::Key_Home);
+    QCOMPARE(static_cast<double>(v->Level), 0.0);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(static_cast<double>(v->Level), 1.0);
+
+    auto *onOff = static_cast<TVarLigaDesliga *>(Place(fEditor->bVarLigaDesliga, B));
+    QVERIFY(onOff && Is<TVarLigaDesliga>(onOff));
+    QVERIFY(WalkTo(onOff));
+    const Extended level = onOff->Level;
+    Key(Qt::Key_End, Qt::ShiftModifier);
+    Key(Qt::Key_PageDown, Qt::ShiftModifier);
+    QCOMPARE(static_cast<double>(onOff->Threshold), 0.95);
+    QCOMPARE(onOff->Level, level);
+    QCOMPARE(fEditor->Historico->undoText(), QStringLiteral("mudar limiar de Nome"));
+  }
+
+  // During an animation Tab reaches a variable and Page Up raises its level, as dragging
+  // the mark does: the value follows the level at once and the animation goes on.
+  void levelKeysDuringAnAnimation() {
+    TVariavel *v = Place(fEditor->bVarContinua, A);
+    QVERIFY(v);
+    v->SetLevel(0.5);
+    ClickButton(fEditor->bPlay);
+    fEditor->Relogio->stop(); // the ticks come from here alone
+    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    QVERIFY(WalkTo(v));
+    const int steps = fEditor->Historico->count();
+    Key(Qt::Key_PageUp);
+    QCOMPARE(static_cast<double>(v->Level), 0.55);
+    QCOMPARE(static_cast<double>(v->Value), std::log(1.55 / 0.45));
+    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(fEditor->Historico->count(), steps + 1);
+    fEditor->RelogioTimer();
+    QCOMPARE(fEditor->Clock(), 1LL);
+  }
+
   // Without the keyboard the area shows exactly its surface; with it, a frame around the
   // keyboard's object is drawn over the picture, which stays as it was.
   void focusFrameOnlyWithTheKeyboard() {
@@ -240,6 +324,10 @@ private slots:
       }
       return count;
     };
+    // The click that placed it gave the area the keyboard; without it nothing is drawn
+    // over the surface.
+    QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    Key(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(overdrawn(), 0);
     QVERIFY(TabTo(fEditor->iModelo));
     QVERIFY(WalkTo(v));

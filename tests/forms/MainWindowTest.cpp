@@ -130,8 +130,8 @@ private slots:
     QCOMPARE(fEditor->MethodNumber(), 2);
     QCOMPARE(fEditor->TimerInterval(), 1);
     QVERIFY(!fEditor->TimerRunning());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->bTeclado));
-    QCOMPARE(fEditor->bTeclado->size(), QSize(0, 0));
+    // The keyboard starts on the model.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
     // The surfaces cover their widgets.
     QCOMPARE(fEditor->iModelo->Picture().Width(), fEditor->iModelo->width());
     QCOMPARE(fEditor->iGrafico->Picture().Height(), 100);
@@ -157,8 +157,7 @@ private slots:
     QStringList menus;
     for (QAction *menu : fEditor->menuBar()->actions())
       menus << menu->text();
-    QCOMPARE(menus,
-             QStringList({"&Arquivo", "&Editar", "&Configurações", "&Exibir", "A&juda"}));
+    QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "&Exibir", "A&juda"}));
     QCOMPARE(fEditor->CopiarImagem1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
   }
 
@@ -305,7 +304,7 @@ private slots:
   void deleteKeyReachesTheModelButNotTheUnitBox() {
     BuildRateChain();
     Click(QPoint(100, 135)); // select A
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->bTeclado));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
     KeyToFocus(Qt::Key_Delete);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     QVERIFY(Editor().Relationships.empty());
@@ -323,7 +322,7 @@ private slots:
 
     // Enter hands the focus back, and Delete deletes again.
     QTest::keyClick(unitText, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->bTeclado));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
     KeyToFocus(Qt::Key_Delete);
     QVERIFY(Editor().Variables.empty());
   }

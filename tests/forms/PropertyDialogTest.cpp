@@ -173,14 +173,43 @@ private slots:
                            "bDiminui", "bSoma", "bPreto"})
       QVERIFY2(Checked(dialog, on), on);
 
-    // Tab order: the name, then the boxes in their listed order, OK, Cancelar, the graph box.
-    const std::vector<const char *> chain{
-        "edtNome",        "bContinua",      "bLigaDesliga",  "bValoresPositivos",
-        "bQualquerValor", "bAcordada",      "bDormindo",     "bDiminui",
-        "bAumenta",       "scrAutoMudanca", "bValoresAcima", "bValoresAbaixo",
-        "bIgualA",        "bFraco",         "bForte",        "bSoma",
-        "bMultiplicacao", "bMedia",         "bOk",           "bCancelar",
-        "bGrafico"};
+    // Tab order: the name, then the boxes in their listed order, the colours, OK, Cancelar,
+    // the graph box.
+    const std::vector<const char *> chain{"edtNome",
+                                          "bContinua",
+                                          "bLigaDesliga",
+                                          "bValoresPositivos",
+                                          "bQualquerValor",
+                                          "bAcordada",
+                                          "bDormindo",
+                                          "bDiminui",
+                                          "bAumenta",
+                                          "scrAutoMudanca",
+                                          "bValoresAcima",
+                                          "bValoresAbaixo",
+                                          "bIgualA",
+                                          "bFraco",
+                                          "bForte",
+                                          "bSoma",
+                                          "bMultiplicacao",
+                                          "bMedia",
+                                          "bPreto",
+                                          "bVermelhoEscuro",
+                                          "bAmareloEscuro",
+                                          "bVerdeEscuro",
+                                          "bCianoEscuro",
+                                          "bAzulEscuro",
+                                          "bMagentaEscuro",
+                                          "bCinza",
+                                          "bVermelhoClaro",
+                                          "bAmareloClaro",
+                                          "bVerdeClaro",
+                                          "bCianoClaro",
+                                          "bAzulClaro",
+                                          "bMagentaClaro",
+                                          "bOk",
+                                          "bCancelar",
+                                          "bGrafico"};
     for (std::size_t i = 1; i < chain.size(); ++i)
       QCOMPARE(NextTabStop(dialog, chain[i - 1]), QString::fromLatin1(chain[i]));
   }
