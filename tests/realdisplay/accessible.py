@@ -4,6 +4,8 @@ Import this only after a Desktop with accessibility=True has started: the client
 finds the bus through the environment that Desktop sets for this process.
 """
 
+import time
+
 import pyatspi
 
 from desktop import DEFAULT_TIMEOUT, wait_until
@@ -34,6 +36,11 @@ def walk(node):
     yield node
     for child in children(node):
         yield from walk(child)
+
+
+def name(node):
+    """The node's name as the program gives it now."""
+    return _fresh(node).name
 
 
 def role(node):
@@ -81,3 +88,52 @@ def tree_text(node, depth=0):
     """The tree as indented lines of role, name and description: for failure messages."""
     line = "%s%s %r %r" % ("  " * depth, role(node), node.name, node.description)
     return "\n".join([line] + [tree_text(c, depth + 1) for c in children(node)])
+
+
+def center(node):
+    """The middle of the node on the screen, where a person would click it."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def at_point(node, x, y):
+    """What a screen reader's hit test at a point of the screen finds inside `node`."""
+    return node.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+
+
+class EventLog:
+    """The accessibility events of some kinds as a screen reader hears them, each with the
+    time it arrived, its source's name and its source's parent's name. Call pump() (wait_until does, through the
+    condition) to let them in."""
+
+    def __init__(self, *kinds):
+        from gi.repository import Atspi
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._heard)
+        for kind in kinds:
+            self._listener.register(kind)
+
+    def _heard(self, event):
+        try:
+            name = event.source.get_name() if event.source else None
+            parent = event.source.get_parent().get_name() if event.source else None
+        except Exception:
+            name = parent = None
+        self.events.append((time.monotonic(), event.type, name, parent))
+
+    def pump(self):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self.events
+
+    def of(self, kind, name=None, parent=None):
+        """The events of a kind (of the node so named, inside the node so named)."""
+        self.pump()
+        return [e for e in self.events if e[1] == kind and (name is None or e[2] == name) and
+                (parent is None or e[3] == parent)]
+
+    def clear(self):
+        self.pump()
+        self.events.clear()

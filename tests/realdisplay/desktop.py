@@ -286,7 +286,7 @@ class Desktop:
 
     def screenshot(self, save_as=None):
         """The whole screen as an Image; also written as PNG to `save_as` when given."""
-        data = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env,
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                               check=True, timeout=DEFAULT_TIMEOUT).stdout
         if save_as:
@@ -383,6 +383,16 @@ def file_replaced(path, before):
     except FileNotFoundError:
         return False
     return (now.st_ino, now.st_mtime_ns) != (before.st_ino, before.st_mtime_ns)
+
+
+def read_variable(path, name):
+    """A variable of a model file: its x, y and level lines, as written."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").split("\r\n")
+    at = lines.index(name)
+    if not lines[at - 1].startswith("VARIAVEL"):
+        raise AssertionError("%s names no variable in %s" % (name, path))
+    return {"x": lines[at + 1], "y": lines[at + 2], "level": lines[at + 3]}
 
 
 class DesktopTest(unittest.TestCase):

@@ -1,7 +1,9 @@
 """The window as a screen reader meets it: the live accessibility tree of causim started
 after the screen reader, on the bus a screen reader uses."""
 
-from desktop import DesktopTest, main
+import time
+
+from desktop import DesktopTest, main, wait_until
 
 
 class ScreenReader(DesktopTest):
@@ -24,6 +26,78 @@ class ScreenReader(DesktopTest):
         for tool in ("Seleção", "Variável contínua", "Relacionamento de taxa"):
             self.assertIsNotNone(accessible.find(frame, tool, "check box"),
                                  tool + " in\n" + accessible.tree_text(frame))
+
+    def test_model_area_names_every_object_with_its_values(self):
+        path, _ = self.copy_example("chuva-represa-rio.csm")
+        app = self.start(path)
+        root = accessible.application(app)
+        area = accessible.wait_find(root, "Área do modelo")
+        wait_until(lambda: len(accessible.children(area)) == 5,
+                   "five objects in\n" + accessible.tree_text(area))
+        objects = {c.name: c for c in accessible.children(area)}
+        self.assertEqual(sorted(objects), sorted([
+            "Chuva", "Represa", "Rio", "Relacionamento de taxa de Chuva para Represa",
+            "Relacionamento de taxa de Represa para Rio"]))
+        number = r"-?\d+,\d{4}"  # as the tooltips write numbers: never an exponent
+        self.assertRegex(objects["Chuva"].description,
+                         r"^Variável contínua, valor %s, nível 0,5000$" % number)
+        for name in ("Represa", "Rio"):
+            self.assertRegex(objects[name].description,
+                             r"^Variável contínua, valor %s, nível 0,0000$" % number)
+        self.assertEqual(objects["Relacionamento de taxa de Chuva para Represa"].description,
+                         "inativo")
+        # A hit test where each object is drawn finds it.
+        for name, node in objects.items():
+            x, y = accessible.center(node)
+            found = accessible.at_point(area, x, y)
+            self.assertEqual(found.name if found else None, name)
+
+    def test_tab_moves_the_accessible_focus(self):
+        path, _ = self.copy_example("chuva-represa-rio.csm")
+        app = self.start(path)
+        root = accessible.application(app)
+        area = accessible.wait_find(root, "Área do modelo")
+        log = accessible.EventLog("object:state-changed:focused")
+        app.key("Tab")
+        wait_until(lambda: log.of("object:state-changed:focused", "Chuva"),
+                   "Chuva's focus told")
+        app.key("Tab")
+        wait_until(lambda: log.of("object:state-changed:focused", "Represa"),
+                   "Represa's focus told")
+        represa = accessible.find(area, "Represa")
+        self.assertIn("focused", accessible.states(represa))
+        self.assertNotIn("focused", accessible.states(accessible.find(area, "Chuva")))
+
+    def test_clock_and_unit_box(self):
+        path, _ = self.copy_example("chuva-represa-rio.csm")
+        app = self.start(path)
+        root = accessible.application(app)
+        accessible.wait_find(root, "Unidade de tempo", "combo box")
+        clock = accessible.wait_find(root, "Tempo: 0 dias", "label")
+        self.assertEqual(accessible.children(clock), [])
+        self.assertIsNone(accessible.find(root, "TEMPO:"))
+        self.assertEqual(len(accessible.find_all(root, "Tempo: 0 dias")), 1)
+
+    # While animating, each value is told at most once a second, and the clock reads on.
+    def test_animation_is_told_calmly(self):
+        path, _ = self.copy_example("chuva-represa-rio.csm")
+        app = self.start(path)
+        root = accessible.application(app)
+        accessible.wait_find(root, "Área do modelo")
+        clock = accessible.wait_find(root, "Tempo: 0 dias", "label")
+        log = accessible.EventLog("object:property-change:accessible-description")
+        app.key("F5")
+        started = time.monotonic()
+        kind = "object:property-change:accessible-description"
+        area = "Área do modelo"
+        wait_until(lambda: len(log.of(kind, "Rio", area)) >= 3, "three changes of Rio told")
+        elapsed = time.monotonic() - started
+        for name in ("Chuva", "Represa", "Rio"):
+            self.assertLessEqual(len(log.of(kind, name, area)), elapsed + 1, name)
+            # The graph tells its plotted values as calmly.
+            self.assertLessEqual(len(log.of(kind, name, "Gráfico")), elapsed + 1, name)
+        wait_until(lambda: accessible.name(clock) != "Tempo: 0 dias", "the clock read on")
+        self.assertRegex(accessible.name(clock), r"^Tempo: [1-9]\d* dias$")
 
 
 if __name__ == "__main__":
