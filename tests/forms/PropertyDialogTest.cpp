@@ -502,6 +502,28 @@ private slots:
     QCOMPARE(v->SelfChangeRate, 0.09);
   }
 
+  // The keyboard chooses a colour: Tab from the combination reaches the chosen colour, the
+  // arrows move the choice along the rows and to the row below, and OK stores it.
+  void colourByKeys() {
+    TfVariavel dialog;
+    auto v = MakeVariable(11);
+    v->Color = 32768; // "bVerdeEscuro", the fourth of the first row
+    dialog.SetVariable(v.get());
+    QWidget *reached = nullptr;
+    QVERIFY(RunModal(dialog, [&] {
+      Find(dialog, "bSoma")->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+      reached = dialog.focusWidget();
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Right); // bCianoEscuro
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);  // bCianoClaro, below it
+      QVERIFY(Checked(dialog, "bCianoClaro"));
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    }));
+    QCOMPARE(reached, Find(dialog, "bVerdeEscuro"));
+    dialog.StoreIntoVariable();
+    QCOMPARE(v->Color, 16776960u);
+  }
+
   // A colour that is none of the fourteen leaves down the button the previous use left
   // down, and OK stores that button's value.
   void colourOutsideTheFourteen() {
