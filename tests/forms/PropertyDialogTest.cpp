@@ -502,24 +502,30 @@ private slots:
     QCOMPARE(v->SelfChangeRate, 0.09);
   }
 
-  // The keyboard chooses a colour: Tab from the combination reaches the chosen colour, the
-  // arrows move the choice along the rows and to the row below, and OK stores it.
+  // The keyboard chooses a colour: Tab from the combination reaches the colours at the
+  // first, the arrows go along the rows and to the row below, Space chooses, OK stores.
+  // (Qt's exclusive groups: from the chosen button on, the arrows also choose.)
   void colourByKeys() {
     TfVariavel dialog;
     auto v = MakeVariable(11);
-    v->Color = 32768; // "bVerdeEscuro", the fourth of the first row
+    v->Color = 32768; // "bVerdeEscuro"
     dialog.SetVariable(v.get());
     QWidget *reached = nullptr;
     QVERIFY(RunModal(dialog, [&] {
+      // The arrows follow the application's focus, which an inactive window has not.
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
       Find(dialog, "bSoma")->setFocus(Qt::TabFocusReason);
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
       reached = dialog.focusWidget();
-      QTest::keyClick(dialog.focusWidget(), Qt::Key_Right); // bCianoEscuro
-      QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);  // bCianoClaro, below it
+      for (int i = 0; i < 4; ++i) // to bCianoEscuro, the fifth of the first row
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Right);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Down); // bCianoClaro, below it
+      QCOMPARE(dialog.focusWidget(), Find(dialog, "bCianoClaro"));
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
       QVERIFY(Checked(dialog, "bCianoClaro"));
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     }));
-    QCOMPARE(reached, Find(dialog, "bVerdeEscuro"));
+    QCOMPARE(reached, Find(dialog, "bPreto"));
     dialog.StoreIntoVariable();
     QCOMPARE(v->Color, 16776960u);
   }
