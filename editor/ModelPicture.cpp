@@ -14,6 +14,14 @@ void DrawModelOn(TEditor &editor, Surface &surface) {
   editor.PointCanvasAt(own);
 }
 
+void DrawStoppedOn(TEditor &editor, Surface &copy) {
+  Surface *own = editor.Canvas;
+  copy = *own;
+  editor.PointCanvasAt(&copy);
+  editor.DrawAll();
+  editor.PointCanvasAt(own);
+}
+
 std::string ModelSvg(TEditor &editor, int width, int height) {
   Surface raster(width, height);
   TSvgRecorder svg(width, height);

@@ -13,6 +13,11 @@ class TEditor;
 
 void DrawModelOn(TEditor &editor, Surface &surface);
 
+// The model area as the stop command would leave it now, on a copy: the area's pixels
+// (level marks drawn during an animation included) with the model drawn over them. The
+// editor's own surface is not touched, so an animation goes on from where it was.
+void DrawStoppedOn(TEditor &editor, Surface &copy);
+
 // The same drawing as an SVG document of the given size.
 std::string ModelSvg(TEditor &editor, int width, int height);
 

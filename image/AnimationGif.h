@@ -1,0 +1,69 @@
+// An animation recorded as an animated GIF, in the window and headless alike. Each frame is
+// the model area as the stop command would leave it at that moment, above the graph panel,
+// stacked as the window shows them with a band like the window's divider between; the two
+// are the very pixels of the model picture and the graph picture of the same tick.
+#pragma once
+
+#include "image/GifEncoder.h"
+#include "platform/OutputFile.h"
+#include "platform/Surface.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace causim {
+
+class TEditor;
+
+// Where the two pictures stand in a frame. Where they differ in width the narrower one is
+// padded on the right with the divider's grey.
+struct TFrameLayout {
+  int Width = 0, Height = 0;
+  int GraphTop = 0; // the area stands at the top left, the graph at (0, GraphTop)
+};
+inline constexpr int kFrameDivider = 4;                 // pixels, the window's divider
+inline constexpr std::uint32_t kFrameGrey = 0xFFC0C0C0; // its colour, as a pixel
+TFrameLayout FrameLayoutFor(int areaWidth, int areaHeight, int graphWidth, int graphHeight);
+
+// A frame's time in hundredths of a second for a speed of `intervalMs` between ticks: the
+// interval as the window's timer runs it (10 ms at the least), rounded, but never under the
+// 2 hundredths that viewers play as written (they slow anything shorter to a tenth).
+int GifFrameDelay(int intervalMs);
+
+class TAnimationGif {
+public:
+  // The editor draws on its canvas and graph image, both set, for as long as this lives.
+  explicit TAnimationGif(TEditor &editor);
+
+  const TFrameLayout &Layout() const { return layout_; }
+
+  // Starts writing `path` through an atomic output; false with the reason.
+  bool Open(const std::string &path, std::string &error);
+  // The frame of this moment, shown for `delay` hundredths of a second.
+  bool AddFrame(int delay, std::string &error);
+  // The frame AddFrame writes, as it last made it.
+  const std::vector<std::uint32_t> &Frame() const { return frame_; }
+  int Frames() const { return encoder_ ? encoder_->Frames() : 0; }
+  // Whether every colour so far is exact (see TGifEncoder).
+  bool Exact() const { return !encoder_ || encoder_->Exact(); }
+  // Ends the file and puts it in place; false with the reason, the old file then as it was.
+  bool Commit(std::string &error);
+  // Leaves the old file, or none, as it was.
+  void Abort();
+
+  // Makes the frame of this moment into Frame() without writing it.
+  void Capture();
+
+private:
+  TEditor &editor_;
+  TFrameLayout layout_;
+  Surface stopped_{0, 0};
+  std::vector<std::uint32_t> frame_;
+  TOutputFile file_;
+  std::string path_; // as given, for messages
+  std::optional<TGifEncoder> encoder_;
+};
+
+} // namespace causim

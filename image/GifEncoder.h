@@ -1,0 +1,70 @@
+// Animated GIF encoding of RGB32 frames with giflib. Each frame after the first is written as
+// the smallest rectangle around the pixels that changed, its unchanged pixels transparent, so
+// that an animation in which a few level marks and a graph column move takes a few hundred
+// bytes a frame. The colours are exact while the whole animation uses at most 255 of them,
+// which is far more than a model draws with; past that the extra colours take the nearest
+// colour already in the palette.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct GifFileType;
+
+namespace causim {
+
+class TGifEncoder {
+public:
+  // Gets the file's bytes as they are made.
+  using TSink = std::function<void(std::string_view bytes)>;
+
+  // Frames of width x height pixels; sides from 1 to 65535.
+  TGifEncoder(int width, int height, TSink sink);
+  ~TGifEncoder();
+  TGifEncoder(const TGifEncoder &) = delete;
+  TGifEncoder &operator=(const TGifEncoder &) = delete;
+
+  // A frame of width * height pixels (0xFFRRGGBB, rows packed, as a Surface holds them),
+  // shown for `delay` hundredths of a second (0 to 65535). False, with Error() set, when
+  // giflib refuses; nothing more can then be added.
+  bool AddFrame(const std::uint32_t *pixels, int delay);
+  // Ends the file; false with Error() set when it could not be ended.
+  bool Finish();
+
+  int Frames() const { return frames_; }
+  // False once a frame had to take a nearest colour (more than 255 colours in all).
+  bool Exact() const { return exact_; }
+  const std::string &Error() const { return error_; }
+
+private:
+  struct TBox {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+
+  bool Start();
+  TBox ChangedBox(const std::uint32_t *pixels) const;
+  std::uint8_t IndexOf(std::uint32_t colour);
+  // The frame's pixels in `box` as palette indices into indices_, unchanged ones as
+  // kUnchanged when `transparent`.
+  void MapBox(const std::uint32_t *pixels, const TBox &box, bool transparent);
+  bool PutFrame(const TBox &box, int delay, bool transparent);
+  bool Failed(int code);
+
+  int width_, height_;
+  TSink sink_;
+  GifFileType *gif_ = nullptr;
+  std::vector<std::uint32_t> previous_;
+  std::vector<std::uint32_t> palette_; // 0xRRGGBB in index order
+  std::unordered_map<std::uint32_t, std::uint8_t> indexOf_;
+  int globalColours_ = 0; // the first palette_ entries, in the file's global table
+  std::vector<std::uint8_t> indices_;
+  int frames_ = 0;
+  bool exact_ = true;
+  std::string error_;
+};
+
+} // namespace causim
