@@ -22,6 +22,7 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
     "uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]\n"
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
+    "            [--gif SAIDA.gif [--gif-every N]]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
     "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
     "            [--shard K/N] [--loops SAIDA|-]\n"
@@ -40,7 +41,7 @@ struct TOptionEntry {
   bool Repeatable = false;
 };
 
-const std::array<TOptionEntry, 20> kOptions = {{
+const std::array<TOptionEntry, 22> kOptions = {{
     {"simulate", QT_TRANSLATE_NOOP("CommandLine", "MODELO.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "anima o modelo sem janela")},
     {"ticks", "N", QT_TRANSLATE_NOOP("CommandLine", "passos da animação (padrão 100)")},
@@ -56,6 +57,11 @@ const std::array<TOptionEntry, 20> kOptions = {{
      QT_TRANSLATE_NOOP("CommandLine", "desenho da área do modelo em SVG depois da animação")},
     {"graph-svg", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.svg"),
      QT_TRANSLATE_NOOP("CommandLine", "gráfico de resultados da animação inteira em SVG")},
+    {"gif", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.gif"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "animação GIF da área do modelo e do gráfico, passo 0 a --ticks")},
+    {"gif-every", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "um quadro do GIF a cada N passos (padrão 1)")},
     {"save", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "grava o modelo depois da animação")},
     {"graph-size", QT_TRANSLATE_NOOP("CommandLine", "LxA"),
@@ -346,6 +352,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     o.LoopsPath = value("loops");
   if (o.CsvPath && o.LoopsPath && *o.CsvPath == "-" && *o.LoopsPath == "-")
     return Bad(Tr("CommandLine", "--csv e --loops não podem ir ambos para a saída padrão"));
+  if (isSet("gif"))
+    o.GifPath = value("gif");
+  if (isSet("gif-every")) {
+    const auto every = ArgumentInt64(value("gif-every"));
+    if (!every || *every < 1)
+      return Bad(Fill(Tr("CommandLine", "--gif-every pede um inteiro positivo: %1"),
+                      {value("gif-every")}));
+    if (!o.GifPath)
+      return Bad(Tr("CommandLine", "--gif-every pede --gif"));
+    o.GifEvery = *every;
+  }
   for (const char *name : {"graph-size", "area-size"}) {
     if (!isSet(name))
       continue;
@@ -397,7 +414,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));
-    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "save", "loops"})
+    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "gif", "save", "loops"})
       if (isSet(name))
         return Bad(Fill(Tr("CommandLine", "--%1 não combina com --sweep (um só arquivo para todas "
                                           "as variantes)"),

@@ -10,6 +10,7 @@
 #include "editor/LoopsCsv.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
+#include "image/AnimationGif.h"
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
@@ -70,6 +71,8 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
     files.emplace_back("--model-svg", *o.ModelSvgPath);
   if (o.GraphSvgPath)
     files.emplace_back("--graph-svg", *o.GraphSvgPath);
+  if (o.GifPath)
+    files.emplace_back("--gif", *o.GifPath);
   if (o.SavePath)
     files.emplace_back("--save", *o.SavePath);
   if (o.LoopsPath && *o.LoopsPath != "-")
@@ -188,6 +191,19 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   std::optional<TCsvSink> csv;
   if (o.CsvPath && !csv.emplace().Open(*o.CsvPath, out, error))
     return Fail(err, error);
+  std::optional<TAnimationGif> gif;
+  if (o.GifPath && !gif.emplace(run.Editor()).Open(*o.GifPath, error))
+    return Fail(err, error);
+  bool gifOk = true;
+  std::string gifError;
+  if (gif) {
+    const int delay = GifFrameDelay(run.Host().TimerInterval());
+    run.OnTick = [&, delay](long long tick) {
+      if (gifOk && tick % o.GifEvery == 0)
+        gifOk = gif->AddFrame(delay, gifError);
+    };
+  }
+
   std::string rows;
   if (csv)
     rows = run.Header("");
@@ -208,6 +224,21 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
       ok = false;
     }
   };
+  if (gif) {
+    if (gifOk) {
+      gifOk = gif->Commit(gifError);
+    } else {
+      gif->Abort();
+    }
+    error = gifError;
+    report(gifOk);
+    if (gifOk && !gif->Exact())
+      err << "causim: "
+          << Fill(Tr("HeadlessRun", "%1: mais de 255 cores; as demais ficaram com a cor mais "
+                                    "próxima"),
+                  {*o.GifPath})
+          << "\n";
+  }
   if (o.GraphPngPath)
     report(SaveSurfacePng(run.Graph(), *o.GraphPngPath, error));
   if (o.ModelPngPath)

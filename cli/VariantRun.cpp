@@ -125,6 +125,8 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
     AppendRow(*rows, prefix, 0, editor_);
     endRow();
   }
+  if (OnTick)
+    OnTick(0);
   for (long long tick = 1; tick <= options_.Ticks; ++tick) {
     editor_.Step();
     host_.ClockTicks = NextClock(host_.ClockTicks);
@@ -136,6 +138,8 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
     } else if (rows) {
       range.Take(editor_);
     }
+    if (OnTick)
+      OnTick(tick);
   }
   editor_.StopAnimation();
   // Nothing shows the caption during the run: it is set once, as the window's clock would

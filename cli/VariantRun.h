@@ -38,6 +38,9 @@ public:
   // called whenever the rows pass 64 KiB.
   void Animate(const std::string &prefix, std::string *rows, const std::function<void()> &flush);
 
+  // When set, called at tick 0, right after the start, and after every tick of Animate.
+  std::function<void(long long tick)> OnTick;
+
   TEditor &Editor() { return editor_; }
   // With TPictures::Drawn only.
   Surface &Area() { return *area_; }

@@ -61,6 +61,9 @@ struct TWindowDialogs {
   // "Exportar imagem...": the chosen path and in `factor` the picture: a PNG at 1, 2 or 4
   // times the size, or 0 for the SVG; empty when cancelled.
   std::function<QString(int &factor)> ChooseImageFile;
+  // "Exportar animação...": the ticks to record, a frame every `every` ticks, then the GIF
+  // file; empty when cancelled.
+  std::function<QString(long long &ticks, long long &every)> ChooseAnimationFile;
 };
 
 class TfEditor : public QMainWindow, public TEditorHost {
@@ -120,6 +123,12 @@ public:
   void CopiarImagem1Click();
   // The model area as a PNG enlarged `factor` times, or as SVG for factor 0.
   bool ExportModelImage(const QString &path, int factor);
+  // "Exportar animação..." (IeditorAnimation.cpp).
+  void ExportarAnimacao1Click();
+  // Records the model area and the graph from their present state into a GIF, on a copy of
+  // the model, under a progress dialog whose "Cancelar" leaves no file; false when
+  // cancelled or failed (the failure told).
+  bool ExportAnimation(const QString &path, long long ticks, long long every);
 
   // The model's file name (that of "Gravar"); empty while the model has none.
   QString ModelFileName() const { return fileName_; }
@@ -174,6 +183,7 @@ public:
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
           *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
   QAction *ExportarImagem1, *CopiarImagem1, *Resultados1;
+  QAction *ExportarAnimacao1 = nullptr;
   // The "Resultados" window, made when first asked for.
   TfResultados *Resultados = nullptr;
 
@@ -214,6 +224,7 @@ private:
   bool RecoverAutosave(const TLostAutosave &lost);
   void SaveWindowPlace();
   void AddPictureItems(QMenu *arquivo);
+  void AddAnimationItem(QMenu *arquivo);
   void AddViewMenu(QMenuBar *mainMenu);
 
   // Enabled states of the animation's two states (Editing or Animating).

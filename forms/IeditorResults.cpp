@@ -40,6 +40,7 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
   ExportarImagem1 = arquivo->addAction(tr("E&xportar imagem..."));
   ExportarImagem1->setObjectName(QStringLiteral("ExportarImagem1"));
   connect(ExportarImagem1, &QAction::triggered, this, &TfEditor::ExportarImagem1Click);
+  AddAnimationItem(arquivo);
   CopiarImagem1 = arquivo->addAction(tr("C&opiar imagem"));
   CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
   CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

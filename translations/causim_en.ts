@@ -263,6 +263,7 @@ Source&gt;Target); numbers with a decimal point
         <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
             [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
             [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
+            [--gif SAIDA.gif [--gif-every N]]
             [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
             [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
             [--shard K/N] [--loops SAIDA|-]
@@ -271,6 +272,7 @@ Source&gt;Target); numbers with a decimal point
         <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
               [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
               [--model-svg OUT.svg] [--graph-svg OUT.svg]
+              [--gif OUT.gif [--gif-every N]]
               [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
               [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
               [--shard K/N] [--loops OUT|-]
@@ -284,6 +286,26 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>--csv e --loops não podem ir ambos para a saída padrão</source>
         <translation>--csv and --loops cannot both go to standard output</translation>
+    </message>
+    <message>
+        <source>SAIDA.gif</source>
+        <translation>OUT.gif</translation>
+    </message>
+    <message>
+        <source>animação GIF da área do modelo e do gráfico, passo 0 a --ticks</source>
+        <translation>animated GIF of the model area and the graph, tick 0 to --ticks</translation>
+    </message>
+    <message>
+        <source>um quadro do GIF a cada N passos (padrão 1)</source>
+        <translation>a GIF frame every N ticks (default 1)</translation>
+    </message>
+    <message>
+        <source>--gif-every pede um inteiro positivo: %1</source>
+        <translation>--gif-every needs a whole number above 0: %1</translation>
+    </message>
+    <message>
+        <source>--gif-every pede --gif</source>
+        <translation>--gif-every needs --gif</translation>
     </message>
 </context>
 <context>
@@ -402,6 +424,10 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>a variante %1 não pôde ser preparada: %2</source>
         <translation>variant %1 could not be prepared: %2</translation>
+    </message>
+    <message>
+        <source>%1: mais de 255 cores; as demais ficaram com a cor mais próxima</source>
+        <translation>%1: more than 255 colours; the others took the nearest colour</translation>
     </message>
 </context>
 <context>
@@ -730,6 +756,25 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>causim::TfAnimacao</name>
+    <message>
+        <source>Exportar animação</source>
+        <translation>Export animation</translation>
+    </message>
+    <message>
+        <source>&amp;Passos a gravar:</source>
+        <translation>&amp;Ticks to record:</translation>
+    </message>
+    <message>
+        <source>Um &amp;quadro a cada (passos):</source>
+        <translation>A &amp;frame every (ticks):</translation>
+    </message>
+    <message>
+        <source>Quadros: %1, de %2 s cada um (a velocidade do modelo)</source>
+        <translation>Frames: %1, of %2 s each (the model's speed)</translation>
+    </message>
+</context>
+<context>
     <name>causim::TfConfirma</name>
     <message>
         <source>Confirme:</source>
@@ -1013,6 +1058,30 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
         <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Exportar a&amp;nimação...</source>
+        <translation>Export a&amp;nimation...</translation>
+    </message>
+    <message>
+        <source>Exportar animação</source>
+        <translation>Export animation</translation>
+    </message>
+    <message>
+        <source>Animação GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a animação em &quot;%1&quot;.</source>
+        <translation>Could not write the animation to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Gravando a animação...</source>
+        <translation>Recording the animation...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -66,9 +66,10 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
   for (const char *help : {"--help", "-h"}) {
     ASSERT_EQ(Run({help}), 0);
     EXPECT_TRUE(err.str().empty());
-    for (const char *option : {"--simulate", "--ticks", "--method", "--csv", "--png", "--model-png",
-                               "--save", "--graph-size", "--area-size", "--set", "--sweep",
-                               "--jobs", "--summary", "--shard", "--lang", "--help", "--version"}) {
+    for (const char *option :
+         {"--simulate", "--ticks", "--method", "--csv", "--png", "--model-png", "--save", "--gif",
+          "--gif-every", "--graph-size", "--area-size", "--set", "--sweep", "--jobs", "--summary",
+          "--shard", "--lang", "--help", "--version"}) {
       // Each option opens its own line, and a description follows within its entry.
       const std::string &help = out.str();
       const size_t at = help.find(std::string("\n  ") + option + " ");
@@ -94,6 +95,7 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
 
 TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStandardOutput) {
   const std::string csv = folder.Path("saida.csv");
+  const std::string gif = folder.Path("saida.gif");
   std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--frobnicate"}, "opção desconhecida: --frobnicate"},
       {{"--simulate", kThermostat, "-x"}, "opção desconhecida: -x"},
@@ -127,6 +129,15 @@ TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStand
        "mais de 1000000 variantes"},
       {{"--simulate", kThermostat, "--jobs", "0"}, "--jobs pede um inteiro de 1 a 1024: 0"},
       {{"--simulate", kThermostat, "--shard", "1/2", "--csv", csv}, "--shard pede --sweep"},
+      {{"--simulate", kThermostat, "--gif"}, "--gif pede um valor"},
+      {{"--simulate", kThermostat, "--gif-every", "2"}, "--gif-every pede --gif"},
+      {{"--simulate", kThermostat, "--gif", gif, "--gif-every", "0"},
+       "--gif-every pede um inteiro positivo: 0"},
+      {{"--simulate", kThermostat, "--gif", gif, "--gif-every=dois"},
+       "--gif-every pede um inteiro positivo: dois"},
+      {{"--simulate", kThermostat, "--sweep", "Temperatura.level=0:1:3", "--csv", csv, "--gif",
+        gif},
+       "--gif não combina com --sweep"},
   };
   for (const char *shard : {"0/3", "4/3", "3", "-1/3", "1/0", "a/b", " 1/2", "1/2/3", "1/1000001"})
     cases.push_back(
@@ -142,6 +153,7 @@ TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStand
     EXPECT_TRUE(out.str().empty());
   }
   EXPECT_FALSE(std::filesystem::exists(csv));
+  EXPECT_FALSE(std::filesystem::exists(gif));
 }
 
 TEST_F(CommandLineTest, ArgumentsForTheWindowAreTheModelPathAndQtsOwnOptions) {

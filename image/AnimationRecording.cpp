@@ -1,0 +1,61 @@
+// A recording on a copy of the model.
+#include "image/AnimationRecording.h"
+
+namespace causim {
+
+TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, long long every)
+    : area_(model.Canvas->Width(), model.Canvas->Height()), graph_(*model.GraphImage), copy_(host_),
+      ticks_(ticks), every_(every) {
+  // Names are measured on the canvas as they are read, as the window's own were.
+  copy_.AttachCanvas(&area_);
+  std::vector<std::string> lines;
+  model.WriteLines(lines);
+  copy_.ReadModel(lines);
+  // The file keeps 15 digits of a real; the copy goes on from the very numbers.
+  for (std::size_t i = 0; i < model.Variables.size() && i < copy_.Variables.size(); ++i) {
+    copy_.Variables[i]->Level = model.Variables[i]->Level;
+    copy_.Variables[i]->Value = model.Variables[i]->Value;
+    copy_.Variables[i]->SelfChangeRate = model.Variables[i]->SelfChangeRate;
+    auto *onOff = As<TVarLigaDesliga>(copy_.Variables[i].get());
+    auto *from = As<TVarLigaDesliga>(model.Variables[i].get());
+    if (onOff && from) {
+      onOff->Threshold = from->Threshold;
+      onOff->ThresholdValue = from->ThresholdValue;
+    }
+  }
+  copy_.SetIntegrationMethod(model.IntegrationMethod);
+  copy_.GraphImage = &graph_;
+  copy_.GraphColumn = model.GraphColumn;
+  copy_.GraphZeroY = model.GraphZeroY;
+  copy_.GraphScale = model.GraphScale;
+  delay_ = GifFrameDelay(host_.TimerInterval());
+  gif_ = std::make_unique<TAnimationGif>(copy_);
+}
+
+bool TAnimationRecording::Open(const std::string &path, std::string &error) {
+  if (!gif_->Open(path, error))
+    return false;
+  copy_.StartAnimation();
+  copy_.SaveValuesBeforeAnimation();
+  return true;
+}
+
+bool TAnimationRecording::Next(std::string &error) {
+  if (written_ > 0)
+    for (long long i = 0; i < every_; ++i)
+      copy_.Step();
+  if (!gif_->AddFrame(delay_, error))
+    return false;
+  ++written_;
+  return true;
+}
+
+bool TAnimationRecording::Commit(std::string &error) {
+  return gif_->Commit(error);
+}
+
+void TAnimationRecording::Abort() {
+  gif_->Abort();
+}
+
+} // namespace causim

@@ -1,0 +1,46 @@
+// The window's "Exportar animação...": the model recorded from the state it is in, on a copy
+// of it, so that the window's model, its pictures and its undo history stay as they were
+// whatever happens to the recording. The copy starts as "Animar" would start the model
+// (values from levels, the graph going on from where it stands) and a frame is taken at
+// its start and every `every` ticks after it.
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/uEditor.h"
+#include "image/AnimationGif.h"
+#include "platform/Surface.h"
+
+#include <memory>
+#include <string>
+
+namespace causim {
+
+class TAnimationRecording {
+public:
+  // `model` needs its canvas and graph image; `ticks` >= 0, `every` >= 1.
+  TAnimationRecording(const TEditor &model, long long ticks, long long every);
+
+  // Starts writing `path`; false with the reason.
+  bool Open(const std::string &path, std::string &error);
+  // Frames in all: the start's and one every `every` ticks up to `ticks`.
+  long long Frames() const { return ticks_ / every_ + 1; }
+  long long FramesWritten() const { return written_; }
+  // Steps to the next frame and writes it; false with the reason.
+  bool Next(std::string &error);
+  bool Done() const { return written_ == Frames(); }
+  // Ends the file and puts it in place; false with the reason.
+  bool Commit(std::string &error);
+  // Leaves the old file, or none, as it was.
+  void Abort();
+
+private:
+  TPlainEditorHost host_;
+  Surface area_, graph_;
+  TEditor copy_;
+  std::unique_ptr<TAnimationGif> gif_;
+  long long ticks_, every_;
+  long long written_ = 0;
+  int delay_;
+};
+
+} // namespace causim

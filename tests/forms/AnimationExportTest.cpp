@@ -1,0 +1,157 @@
+// "Exportar animação..." as a user meets it: the GIF the window writes is the headless
+// recording of the same model at the window's sizes, byte for byte; the window's model,
+// pictures and undo history stay as they were; "Cancelar" in the progress dialog leaves no
+// file (and an old file as it was); a file that cannot be written is told.
+#include "WindowDriver.h"
+
+#include "cli/HeadlessRun.h"
+#include "forms/Fanimacao.h"
+#include "forms/GraphView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cstring>
+#include <sstream>
+
+namespace causim::test {
+
+namespace {
+
+const QString kModel = QStringLiteral(CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm");
+
+QByteArray ReadFile(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool SamePixels(const Surface &a, const Surface &b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::memcmp(a.Bits(), b.Bits(), std::size_t(a.BytesPerLine()) * std::size_t(a.Height())) ==
+             0;
+}
+
+} // namespace
+
+class AnimationExportTest : public QObject {
+  Q_OBJECT
+
+private:
+  QList<TShownMessage> messages_;
+  QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/causim-gif-XXXXXX")};
+
+  QString Path(const char *name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+private slots:
+  void init() {
+    messages_.clear();
+    QVERIFY(StartWindows({}, messages_));
+    fEditor->OpenModelFile(kModel);
+    QVERIFY(fEditor->Editor.Canvas && fEditor->Editor.GraphImage);
+  }
+  void cleanup() { EndWindows(); }
+
+  void windowRecordsWhatTheHeadlessRunRecordsAndChangesNothing() {
+    TEditor &editor = fEditor->Editor;
+    const Surface areaBefore = *editor.Canvas, graphBefore = *editor.GraphImage;
+    std::vector<Extended> levels;
+    for (auto &v : editor.Variables)
+      levels.push_back(v->Level);
+    const int steps = fEditor->Historico->count();
+    const long long clock = fEditor->Clock();
+
+    const QString window = Path("janela.gif");
+    QVERIFY(fEditor->ExportAnimation(window, 12, 3));
+    QVERIFY(messages_.isEmpty());
+
+    const std::string headless = Path("semjanela.gif").toStdString();
+    const std::string area =
+        std::to_string(areaBefore.Width()) + "x" + std::to_string(areaBefore.Height());
+    const std::string graph =
+        std::to_string(graphBefore.Width()) + "x" + std::to_string(graphBefore.Height());
+    std::ostringstream out, err;
+    QCOMPARE(RunHeadless({"--simulate", kModel.toStdString(), "--ticks", "12", "--gif", headless,
+                          "--gif-every", "3", "--area-size", area, "--graph-size", graph},
+                         out, err),
+             0);
+    const QByteArray bytes = ReadFile(window);
+    QVERIFY(bytes.startsWith("GIF89a"));
+    QCOMPARE(bytes, ReadFile(QString::fromStdString(headless)));
+
+    QVERIFY(SamePixels(*editor.Canvas, areaBefore));
+    QVERIFY(SamePixels(*editor.GraphImage, graphBefore));
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      QCOMPARE(editor.Variables[i]->Level, levels[i]);
+    QVERIFY(!editor.Modified);
+    QCOMPARE(fEditor->Historico->count(), steps);
+    QCOMPARE(fEditor->Clock(), clock);
+    QCOMPARE(editor.RunState, TRunState::Editing);
+  }
+
+  // The menu asks for the ticks and the file; "Cancelar" in the progress dialog stops the
+  // recording and leaves the folder as it was: an old file untouched, no temporary file.
+  void cancelLeavesNoFileAndTheOldOneAsItWas() {
+    const QTemporaryDir folder;
+    const QString fresh = folder.filePath(QStringLiteral("nova.gif")),
+                  old = folder.filePath(QStringLiteral("antiga.gif"));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("antiga");
+    file.close();
+    for (const QString &path : {fresh, old}) {
+      QString asked;
+      fEditor->Dialogs.ChooseAnimationFile = [&](long long &ticks, long long &every) {
+        ticks = 5000;
+        every = 1;
+        asked = path;
+        return path;
+      };
+      bool cancelled = false;
+      WhenModal<QProgressDialog>(
+          [](QProgressDialog &progress) {
+            QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
+          },
+          &cancelled);
+      fEditor->ExportarAnimacao1->trigger();
+      QVERIFY(cancelled);
+      QCOMPARE(asked, path);
+      QVERIFY(messages_.isEmpty());
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("antiga.gif")});
+    QCOMPARE(ReadFile(old), QByteArray("antiga"));
+  }
+
+  void aFileThatCannotBeWrittenIsTold() {
+    QVERIFY(!fEditor->ExportAnimation(folder_.path(), 3, 1)); // a folder
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
+    QVERIFY(messages_[0].Text.startsWith(QStringLiteral("Não foi possível gravar a animação")));
+    QVERIFY(!messages_[0].Detail.isEmpty());
+  }
+
+  // The dialog's question: ticks and a frame every so many, and how many frames that makes.
+  void theChoiceShowsTheFramesItMakes() {
+    TfAnimacao choice(100, fEditor);
+    QCOMPARE(choice.Ticks(), 100LL);
+    QCOMPARE(choice.Every(), 1LL);
+    QVERIFY(choice.lResultado->text().contains(QStringLiteral("101")));
+    choice.edtPassos->setValue(30);
+    choice.edtQuadro->setValue(4);
+    QCOMPARE(choice.Ticks(), 30LL);
+    QCOMPARE(choice.Every(), 4LL);
+    QVERIFY(choice.lResultado->text().startsWith(QStringLiteral("Quadros: 8,")));
+    QVERIFY(choice.lResultado->text().contains(QLocale().toString(0.10, 'f', 2)));
+  }
+};
+
+} // namespace causim::test
+
+QTEST_MAIN(causim::test::AnimationExportTest)
+#include "AnimationExportTest.moc"
