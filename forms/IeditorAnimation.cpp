@@ -16,7 +16,7 @@
 namespace causim {
 
 void TfEditor::AddAnimationItem(QMenu *arquivo) {
-  ExportarAnimacao1 = arquivo->addAction(tr("Exportar a&nimação..."));
+  ExportarAnimacao1 = arquivo->addAction(tr("Exportar ani&mação..."));
   ExportarAnimacao1->setObjectName(QStringLiteral("ExportarAnimacao1"));
   connect(ExportarAnimacao1, &QAction::triggered, this, &TfEditor::ExportarAnimacao1Click);
 
@@ -59,6 +59,7 @@ bool TfEditor::ExportAnimation(const QString &path, long long ticks, long long e
   progress.setObjectName(QStringLiteral("ProgressoAnimacao"));
   progress.setWindowTitle(tr("Exportar animação"));
   progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumWidth(320); // room for the title
   progress.setMinimumDuration(0);
   progress.setAutoClose(false);
   progress.setAutoReset(false);

@@ -1060,8 +1060,8 @@ Source&gt;Target); numbers with a decimal point
         <translation>Could not save the image to &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Exportar a&amp;nimação...</source>
-        <translation>Export a&amp;nimation...</translation>
+        <source>Exportar ani&amp;mação...</source>
+        <translation>Export ani&amp;mation...</translation>
     </message>
     <message>
         <source>Exportar animação</source>
