@@ -189,6 +189,7 @@ private slots:
         {"  Salvar &como...", "  Save &as..."},
         {"  Arquivos &recentes", "  &Recent files"},
         {"  E&xportar imagem...", "  &Export image..."},
+        {"  Exportar ani&mação...", "  Export ani&mation..."},
         {"  C&opiar imagem", "  &Copy image"},
         {"  &Imprimir...", "  &Print..."},
         {"  Sai&r", "  &Quit"},
