@@ -31,8 +31,13 @@ std::unique_ptr<TEditStep> TEditRecorder::StepSince(const TModelSnapshot &before
                                                     std::string text) {
   auto removed = std::move(editor_.Removed);
   editor_.Removed.clear();
-  return TEditStep::Between(std::move(text), before, TModelSnapshot::Of(editor_),
-                            std::move(removed));
+  std::unique_ptr<TEditStep> step =
+      TEditStep::Between(std::move(text), before, TModelSnapshot::Of(editor_), std::move(removed));
+  // Whatever makes an undo step is an edit the user may lose: a deletion or a dialog's
+  // change asks to be saved like a drag does.
+  if (step)
+    editor_.Modified = true;
+  return step;
 }
 
 std::unique_ptr<TEditStep> TEditRecorder::MouseDown(int x, int y) {

@@ -1,6 +1,7 @@
 // The editing operations that may change the model, run through TEditor with a snapshot
 // taken before them: each call that changed the model hands back its undo step, named for
-// what it did. The window pushes the steps onto its undo stack; tests undo them directly.
+// what it did, and the model is then modified. The window pushes the steps onto its undo
+// stack; tests undo them directly.
 #pragma once
 
 #include "editor/EditStep.h"

@@ -2,8 +2,8 @@
 // the file's name and the line. Every caller (the window, the headless mode, the tests)
 // gets this one type and decides how to show it; the editor shows no file error itself.
 // A value rather than an exception: a bad file is an ordinary answer that each caller
-// shows its own way, a failed read leaves a partly read model the caller must know of, and
-// no exception may pass through Qt's event handlers.
+// shows its own way, ReadModel's failed read leaves a partly read model the caller must know of,
+// and no exception may pass through Qt's event handlers.
 #pragma once
 
 #include <QtGlobal>
@@ -22,7 +22,8 @@ struct TModelFileResult {
     Ok,        // opened: the model is the file's; saved: the file holds the model
     FileError, // the file could not be opened, read or written: model and file as they were
     Refused,   // wrong header, not a model file of this version: the model as it was
-    Failed,    // reading stopped part-way (a bad line or the disk): the records before kept
+    Failed,    // a bad line stopped the reading: ReadModel keeps the records before it,
+               // OpenFile the model as it was
   };
   Status Outcome = Status::Ok;
   std::string File;   // the path as given; empty for lines that came from no file

@@ -11,8 +11,10 @@ namespace causim {
 
 namespace {
 
-constexpr size_t kLongestWholeName = 9;
-constexpr size_t kKeptOfLongName = 6;
+// The dialog widens for the names it shows whole; only a name longer than a sentence is
+// cut, so that the dialog stays on the screen.
+constexpr size_t kLongestWholeName = 32;
+constexpr size_t kKeptOfLongName = 29;
 
 bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;

@@ -8,7 +8,7 @@ namespace causim {
 
 class TRelacionamento;
 
-// A name of more than 9 characters becomes its first 6 characters and "..."; shorter
+// A name of more than 32 characters becomes its first 29 characters and "..."; shorter
 // names stay whole. Characters, not bytes: accents count once.
 std::string ShortName(const std::string &utf8);
 

@@ -116,9 +116,10 @@ public:
   TModelFileResult ReadModel(TLineSource &lines);
 
   // Opening and saving a model file (uEditorOpenSave.cpp): the way every caller does it.
-  // Modified is cleared when a model was read in (whole, or up to a bad line) or saved; a file
-  // refused or not reached leaves it, and the model, alone. Nothing is shown: the caller
-  // reports the result.
+  // Opening reads into a model of its own and replaces this one, with the environment values
+  // the file sets, only when the whole file was read; a file refused, cut by a bad line or
+  // not reached leaves the model, its values and Modified as they were. Modified is cleared
+  // when a model was opened or saved. Nothing is shown: the caller reports the result.
   TModelFileResult OpenFile(const std::string &path);
   TModelFileResult SaveFile(const std::string &path);
 
@@ -177,6 +178,8 @@ private:
 
   // Model file: reading the lines without touching Modified before the header is accepted.
   TModelFileResult ReadLines(TLineSource &lines);
+  // Replaces the model by `other`'s objects, drawn on this surface; `other` is left empty.
+  void TakeModelOf(TEditor &other);
 
   // Step phases.
   void RememberPreviousValues();

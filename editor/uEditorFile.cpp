@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -40,6 +41,14 @@ int KeywordIndex(const std::string &line, const char *const (&table)[3]) {
     if (line == table[i])
       return i + 1;
   return 0;
+}
+
+// Positions further out than any screen reaches are brought to this distance: the drawing's
+// sums stay within int, and every position a screen can hold reads and writes as stored.
+constexpr int kFarthestPosition = 1000000;
+
+int StoredPosition(int position) {
+  return std::clamp(position, -kFarthestPosition, kFarthestPosition);
 }
 
 // A line that does not hold what its place in the file asks for: thrown from deep inside a
@@ -175,8 +184,10 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
   v->SetCanvas(editor.Canvas);
   in.NextLine();
   v->SetName(in.CurrentLine);
-  v->X = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x da variável)"));
-  v->Y = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y da variável)"));
+  v->X =
+      StoredPosition(in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x da variável)")));
+  v->Y =
+      StoredPosition(in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y da variável)")));
   v->Level = in.Real(QT_TRANSLATE_NOOP("ModelFile", "um número real (nível da variável)"));
   v->Color = static_cast<TColor>(
       in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (cor da variável)")));
@@ -196,7 +207,8 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
     if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn))
       onOff->EffectWhenOn = static_cast<TOnOffOutput>(effect);
   }
-  v->KeepInsideDrawingArea();
+  // Every position stays as stored, also beyond the area: the window's area grows to show
+  // it, and saving an unedited model gives back the same bytes.
   editor.Variables.push_back(std::move(v));
   in.NextLine();
   in.NextLine();
@@ -205,8 +217,10 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
 void ReadRelationship(TLineReader &in, TEditor &editor) {
   auto r = std::make_unique<TRelacionamento>();
   r->SetCanvas(editor.Canvas);
-  r->X = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x do relacionamento)"));
-  r->Y = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y do relacionamento)"));
+  r->X = StoredPosition(
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x do relacionamento)")));
+  r->Y = StoredPosition(
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y do relacionamento)")));
   const int count = static_cast<int>(editor.Variables.size());
   const std::string range = count == 0
                                 ? Tr("ModelFile", "uma variável, mas não há variáveis")
@@ -238,7 +252,6 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
       std::erase(v->Relationships, r.get());
     throw;
   }
-  r->KeepInsideDrawingArea();
   editor.Relationships.push_back(std::move(r));
   in.NextLine();
   in.NextLine();

@@ -43,8 +43,8 @@ TfConfirma::TfConfirma(QWidget *parent) : QDialog(parent) {
   btnSim = AddAnswerButton(*this, "btnSim", tr("&Sim"), kYesPicture, 37, Yes);
   btnSim->setDefault(true);
   btnNao = AddAnswerButton(*this, "btnNao", tr("&Não"), kNoPicture, 121, No);
-  btnCancelar = AddAnswerButton(*this, "btnCancelar", tr("Cancelar"),
-                                QStyle::SP_DialogCancelButton, 205, Cancel);
+  btnCancelar = AddAnswerButton(*this, "btnCancelar", tr("Cancelar"), QStyle::SP_DialogCancelButton,
+                                205, Cancel);
   ChainTabOrder({btnSim, btnNao, btnCancelar});
 }
 
@@ -58,9 +58,11 @@ void TfConfirma::showEvent(QShowEvent *event) {
   FormShow();
 }
 
+// Escape means "take me back": the command is abandoned and the model stays. It never
+// answers "Não", which would throw the changes away.
 void TfConfirma::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    done(No);
+    done(Cancel);
     return;
   }
   QDialog::keyPressEvent(event);

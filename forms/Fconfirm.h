@@ -28,7 +28,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
-  // Escape is answered by the first cancel button, "&Não"; the close box rejects (Cancel).
+  // Escape, like the close box, answers Cancel.
   void keyPressEvent(QKeyEvent *event) override;
 };
 

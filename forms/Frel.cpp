@@ -4,13 +4,27 @@
 
 #include "forms/DialogLayout.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace causim {
 
 namespace {
+
+// The written layout: the dialog's width, the type group's and its options'.
+constexpr int kDialogWidth = 217;
+constexpr int kDialogHeight = 248;
+constexpr int kTipoWidth = 210;
+constexpr int kTipo1Width = 191;
+constexpr int kTipo2Width = 192;
+constexpr int kOkLeft = 49;
+constexpr int kCancelLeft = 134;
+constexpr int kButtonsTop = 216;
 
 // Radio captions take '&' as a mnemonic mark; a variable's name shows as it is written.
 QString LiteralCaption(const std::string &utf8) {
@@ -30,14 +44,14 @@ QLabel *AddOptionLabel(QWidget *box, const char *name, int x, int y) {
 
 TfRelacionamento::TfRelacionamento(QWidget *parent) : TPropertyDialog(parent) {
   setObjectName(QStringLiteral("fRelacionamento"));
-  MakeFixedDialog(*this, tr("Relacionamento"), 217, 248);
+  MakeFixedDialog(*this, tr("Relacionamento"), kDialogWidth, kDialogHeight);
   BuildControls();
   // The form starts as its controls are in the model's initial state.
   PushToWidgets();
 }
 
 void TfRelacionamento::BuildControls() {
-  QGroupBox *grpTipo = AddGroupBox(this, "grpTipo", tr("Tipo de Relacionamento"), {4, 2, 210, 87});
+  grpTipo = AddGroupBox(this, "grpTipo", tr("Tipo de Relacionamento"), {4, 2, 210, 87});
   Tipo = AddRadioButtons(grpTipo, {{"bTipo1", QString()}, {"bTipo2", QString()}}, 17, 34);
   Tipo->button(0)->setGeometry(17, 17, 191, 17);
   Tipo->button(1)->setGeometry(16, 51, 192, 17);
@@ -59,7 +73,8 @@ void TfRelacionamento::BuildControls() {
       grpEfeito, {{"bFraco", tr("Fraco")}, {"bNormal", tr("Normal")}, {"bForte", tr("Forte")}}, 16,
       18);
 
-  AddOkCancel(*this, {49, 216, 77, 27}, {134, 216, 77, 27}, bOk, bCancelar);
+  AddOkCancel(*this, {kOkLeft, kButtonsTop, 77, 27}, {kCancelLeft, kButtonsTop, 77, 27}, bOk,
+              bCancelar);
 
   std::vector<QWidget *> order;
   for (QButtonGroup *group : {Tipo, Direcao, Situacao, Efeito})
@@ -117,10 +132,32 @@ void TfRelacionamento::PushToWidgets() {
   };
   Tipo->button(0)->setAccessibleName(sentence(Model.Tipo1Caption, Model.Tipo1Label));
   Tipo->button(1)->setAccessibleName(sentence(Model.Tipo2Caption, Model.Tipo2Label));
+  WidenForTheNames();
   CheckInGroup(*Tipo, Model.Rate ? 0 : 1);
   CheckInGroup(*Direcao, Model.Same ? 0 : 1);
   CheckInGroup(*Situacao, Model.Awake ? 0 : 1);
   CheckInGroup(*Efeito, Model.StrengthIndex);
+}
+
+void TfRelacionamento::WidenForTheNames() {
+  int wider = 0;
+  for (int i = 0; i < 2; ++i) {
+    QAbstractButton *option = Tipo->button(i);
+    const QStyle *look = option->style();
+    const int caption = look->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                        look->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                        option->fontMetrics().horizontalAdvance(option->text().remove(u'&'));
+    // The options end two pixels inside the group's right edge; so must the labels.
+    const QLabel *label = i == 0 ? lTipo1 : lTipo2;
+    wider = std::max({wider, caption - (i == 0 ? kTipo1Width : kTipo2Width),
+                      label->x() + label->width() - (kTipoWidth - 2)});
+  }
+  grpTipo->resize(kTipoWidth + wider, grpTipo->height());
+  Tipo->button(0)->resize(kTipo1Width + wider, Tipo->button(0)->height());
+  Tipo->button(1)->resize(kTipo2Width + wider, Tipo->button(1)->height());
+  setFixedSize(kDialogWidth + wider, kDialogHeight);
+  bOk->move(kOkLeft + wider, kButtonsTop);
+  bCancelar->move(kCancelLeft + wider, kButtonsTop);
 }
 
 void TfRelacionamento::PullFromWidgets() {

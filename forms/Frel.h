@@ -8,6 +8,7 @@
 #include "forms/PropertyDialog.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -35,6 +36,9 @@ private:
   void LoadModel() override;
   void PushToWidgets() override;
   void PullFromWidgets() override;
+  // The layout holds names of nine letters; longer ones widen the type group and the
+  // dialog (the buttons keep to its right edge), so that no caption is cut.
+  void WidenForTheNames();
 
   TRelationshipDialogModel Model;
 
@@ -42,6 +46,7 @@ private:
   QButtonGroup *Direcao = nullptr;  // 0 bMesma, 1 bOposta
   QButtonGroup *Situacao = nullptr; // 0 bAcordado, 1 bDormindo
   QButtonGroup *Efeito = nullptr;   // 0 bFraco, 1 bNormal, 2 bForte
+  QGroupBox *grpTipo = nullptr;
   QLabel *lTipo1 = nullptr;
   QLabel *lTipo2 = nullptr;
   QPushButton *bOk = nullptr;

@@ -10,6 +10,7 @@
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
+#include "forms/Guia.h"
 #include "forms/ModelArea.h"
 #include "forms/PictureButton.h"
 #include "forms/TimeControls.h"
@@ -319,6 +320,7 @@ void TfEditor::CreateMenus() {
 
   AddViewMenu(mainMenu);
   QMenu *ajuda = mainMenu->addMenu(tr("A&juda"));
+  Guia1 = add(ajuda, "Guia1", tr("&Guia"), &TfEditor::Guia1Click);
   Sobre1 = add(ajuda, "Sobre1", tr("Sobre"), &TfEditor::Sobre1Click);
 }
 
@@ -630,6 +632,15 @@ void TfEditor::MetodoHangeKutaClick() {
 
 void TfEditor::Sobre1Click() {
   frmSobre->exec();
+}
+
+// The guide stays open beside the window, to be read while trying what it says.
+void TfEditor::Guia1Click() {
+  if (!Guia)
+    Guia = new TfGuia(this);
+  Guia->show();
+  Guia->raise();
+  Guia->activateWindow();
 }
 
 // --- Captions and layout ----------------------------------------------------------------

@@ -39,6 +39,7 @@ class TfRelacionamento;
 class TfVelocidade;
 class TfConfirma;
 class TfrmSobre;
+class TfGuia;
 class TZoomView;
 class TfResultados;
 
@@ -106,6 +107,8 @@ public:
   void MetodoEulerClick();
   void MetodoHangeKutaClick();
   void Sobre1Click();
+  // "Ajuda > Guia" (F1): the short guide, in a window of its own.
+  void Guia1Click();
 
   // File commands and printing.
   void bNovoClick();
@@ -177,7 +180,9 @@ public:
   QLabel *lNomeImprimir, *lDataImprimir;
   QTimer *Relogio;
   QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
-  QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1;
+  QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1, *Guia1;
+  // The guide, made when first asked for.
+  TfGuia *Guia = nullptr;
   TZoomView *ZoomView;
   QMenu *Editar1 = nullptr, *ArquivosRecentes1 = nullptr, *MenuObjeto = nullptr;
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
@@ -213,7 +218,8 @@ private:
   void ShowHistoryActions();
   void AfterHistoryMove();
   void ShowObjectMenu(QPoint global);
-  // A new, opened or failed model: the history, the autosave and the graph start afresh.
+  // A new or opened model: the history, the autosave and the graph start afresh, and the
+  // drawing area takes the model's size.
   void ModelReplaced();
   // The model went to the user's file.
   void ModelSaved(const QString &path);

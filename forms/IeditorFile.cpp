@@ -99,34 +99,22 @@ void TfEditor::bAbrirClick() {
 }
 
 void TfEditor::OpenModelFile(const QString &path) {
-  SetGraphPanelHeight(100);
-  using Status = TModelFileResult::Status;
   const TModelFileResult opened = Editor.OpenFile(LocalPath(path));
-  const QString cannotOpen = tr("Não foi possível abrir \"%1\".").arg(path);
-  if (opened.Outcome == Status::FileError) {
-    Dialogs.ShowMessage(QMessageBox::Critical, cannotOpen,
-                        QString::fromStdString(opened.Message()));
+  if (!opened.Ok()) {
+    // The model on screen is untouched, with its name, its unsaved changes and its history.
+    if (opened.Outcome == TModelFileResult::Status::Refused)
+      Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(opened.Reason), path);
+    else
+      Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível abrir \"%1\".").arg(path),
+                          QString::fromStdString(opened.Message()));
     return;
   }
-  // The file was read, its header at least.
+  SetGraphPanelHeight(100);
   bReinicializar->setEnabled(false);
-  if (opened.Ok()) {
-    fileName_ = path;
-    SetCaptionFileName(path);
-    ModelReplaced();
-    RememberFile(path);
-  } else if (opened.Outcome == Status::Refused) {
-    // The model on screen is untouched, and so are its unsaved changes.
-    Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(opened.Reason), path);
-  } else {
-    // What was read before the bad line is on screen; it is no file's model, so "Salvar"
-    // must ask for a name rather than write over the file that failed.
-    ModelReplaced();
-    fileName_.clear();
-    SetCaptionFileName(UnnamedModel());
-    Dialogs.ShowMessage(QMessageBox::Critical, cannotOpen,
-                        QString::fromStdString(opened.Message()));
-  }
+  fileName_ = path;
+  SetCaptionFileName(path);
+  ModelReplaced();
+  RememberFile(path);
   iModelo->update();
 }
 

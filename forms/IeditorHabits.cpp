@@ -5,6 +5,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/ModelFileIO.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/ModelArea.h"
 #include "forms/UndoCommand.h"
 #include "forms/UserSettings.h"
@@ -164,6 +165,7 @@ void TfEditor::ModelReplaced() {
   Historico->clear();
   Autosave->Remove();
   ShowBlankGraph();
+  ZoomView->FitModel();
 }
 
 void TfEditor::ModelSaved(const QString &path) {
@@ -196,6 +198,17 @@ void TfEditor::CreateShortcuts() {
     if (bSalvar->isEnabled())
       SalvarComo1Click();
   });
+  // The menu items show the keys above beside their captions; only the open menu takes
+  // them (the window's own keys rest while an animation runs, the items do not).
+  const std::pair<QAction *, QKeySequence> shown[] = {
+      {Abrir1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {Abrir2, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {Gravar1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {SalvarComo1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}};
+  for (const auto &[item, key] : shown) {
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WidgetShortcut);
+  }
   // Starts the animation, or stops the one that runs.
   add(QKeySequence(Qt::Key_F5), [this] {
     if (bPlay->isEnabled())
@@ -204,7 +217,7 @@ void TfEditor::CreateShortcuts() {
       bPause->click();
   });
   Sair1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  Sobre1->setShortcut(QKeySequence(Qt::Key_F1));
+  Guia1->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 // --- Recent files and drops --------------------------------------------------------------
@@ -316,7 +329,7 @@ void TfEditor::OfferRecovery() {
                         .arg(name),
                     QMessageBox::NoButton, this);
     box.setInformativeText(tr("Cópia de %1.")
-                               .arg(QLocale::system().toString(QFileInfo(lost.Path).lastModified(),
+                               .arg(InterfaceLocale().toString(QFileInfo(lost.Path).lastModified(),
                                                                QLocale::ShortFormat)));
     QPushButton *recover = box.addButton(tr("Recuperar"), QMessageBox::AcceptRole);
     box.addButton(tr("Descartar"), QMessageBox::DestructiveRole);

@@ -5,6 +5,10 @@
 
 namespace causim {
 
+namespace {
+TLanguage installedLanguage = TLanguage::Portuguese;
+} // namespace
+
 bool InstallInterfaceLanguage(QStringList &arguments) {
   static std::unique_ptr<TLanguageTranslator> installed;
   std::vector<std::string> args;
@@ -15,8 +19,13 @@ bool InstallInterfaceLanguage(QStringList &arguments) {
   for (const std::string &arg : args)
     arguments << QString::fromStdString(arg);
   installed.reset(); // Qt's Portuguese must not stay under English
-  installed = std::make_unique<TLanguageTranslator>(option.Chosen(), QStringLiteral("causim"));
+  installedLanguage = option.Chosen();
+  installed = std::make_unique<TLanguageTranslator>(installedLanguage, QStringLiteral("causim"));
   return installed->Installed();
+}
+
+QLocale InterfaceLocale() {
+  return LocaleSpeaking(installedLanguage, QLocale::system());
 }
 
 } // namespace causim

@@ -16,4 +16,8 @@ namespace causim {
 // it before any window opens). False when the translation could not be installed.
 bool InstallInterfaceLanguage(QStringList &arguments);
 
+// The locale for dates inside the windows' sentences: LocaleSpeaking the language installed
+// (Portuguese before any is).
+QLocale InterfaceLocale();
+
 } // namespace causim

@@ -1,6 +1,7 @@
 // Sizing the drawing area's surface, zooming and the Ctrl+wheel.
 #include "forms/ZoomView.h"
 
+#include "editor/ModelExtent.h"
 #include "editor/uEditor.h"
 #include "forms/ModelArea.h"
 
@@ -39,14 +40,30 @@ void TZoomView::SetZoom(int zoom) {
   const double middleX = (horizontalScrollBar()->value() + view.width() / 2.0) / old;
   const double middleY = (verticalScrollBar()->value() + view.height() / 2.0) / old;
   area_->SetZoom(zoom);
-  FitArea();
+  KeepArea();
   horizontalScrollBar()->setValue(static_cast<int>(middleX * zoom - view.width() / 2.0));
   verticalScrollBar()->setValue(static_cast<int>(middleY * zoom - view.height() / 2.0));
 }
 
 void TZoomView::resizeEvent(QResizeEvent *event) {
   QScrollArea::resizeEvent(event);
-  FitArea();
+  KeepArea();
+}
+
+bool TZoomView::viewportEvent(QEvent *event) {
+  const bool handled = QScrollArea::viewportEvent(event);
+  if (event->type() == QEvent::Resize)
+    KeepArea();
+  return handled;
+}
+
+void TZoomView::FitModel() {
+  const TAreaSize model = ModelExtent(editor_);
+  FitArea(QSize(std::min(model.Width, kMaxAreaSide), std::min(model.Height, kMaxAreaSide)));
+}
+
+void TZoomView::KeepArea() {
+  FitArea(QSize(area_->Picture().Width(), area_->Picture().Height()));
 }
 
 void TZoomView::wheelEvent(QWheelEvent *event) {
@@ -66,11 +83,9 @@ void TZoomView::wheelEvent(QWheelEvent *event) {
   }
 }
 
-void TZoomView::FitArea() {
+void TZoomView::FitArea(QSize least) {
   Surface &picture = area_->Picture();
-  const QSize cover = area_->FittingSizeFor(viewport()->size());
-  const QSize wanted(std::max(cover.width(), picture.Width()),
-                     std::max(cover.height(), picture.Height()));
+  const QSize wanted = area_->FittingSizeFor(viewport()->size()).expandedTo(least);
   if (wanted.width() != picture.Width() || wanted.height() != picture.Height()) {
     picture.Resize(wanted.width(), wanted.height());
     if (editor_.Canvas == &picture)

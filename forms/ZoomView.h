@@ -20,14 +20,23 @@ public:
   int Zoom() const;
   // Magnifies by `zoom` (kept within 1 to kMaxZoom), keeping the middle of the view.
   void SetZoom(int zoom);
+  // A model came in: the area covers the view and every object where it stands (up to
+  // kMaxAreaSide), whatever the model before it needed.
+  void FitModel();
+
+  static constexpr int kMaxAreaSide = 8192;
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
+  // The viewport also changes when the scroll bars come and go.
+  bool viewportEvent(QEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
 
 private:
-  // Grows the surface to cover the view and gives the area the surface's size.
-  void FitArea();
+  // Sizes the surface to cover the view and at least `least`, and gives the area its size.
+  void FitArea(QSize least);
+  // The surface never shrinks while the model stays: no object is lost from view.
+  void KeepArea();
 
   TModelArea *area_;
   TEditor &editor_;

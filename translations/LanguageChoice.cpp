@@ -41,6 +41,15 @@ TLanguage UserLanguage() {
   return LanguageOf(QLocale::system().uiLanguages());
 }
 
+QLocale LocaleSpeaking(TLanguage language, const QLocale &user) {
+  const QLocale::Language wanted =
+      language == TLanguage::English ? QLocale::English : QLocale::Portuguese;
+  if (user.language() == wanted)
+    return user;
+  return language == TLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                        : QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
 QString TLanguageOption::ErrorText() const {
   switch (Problem) {
   case TProblem::None:

@@ -4,6 +4,7 @@
 // regional settings, and files are written the same in either language.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,11 @@ TLanguage LanguageOf(const QStringList &uiLanguages);
 // LanguageOf the system locale's interface languages, which Qt takes from LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG.
 TLanguage UserLanguage();
+
+// The locale that writes dates inside the texts of `language`: the user's own when it
+// speaks that language (its regional format: en_GB stays en_GB), otherwise the language's
+// usual one (Brazilian Portuguese, US English), so that no sentence mixes two languages.
+QLocale LocaleSpeaking(TLanguage language, const QLocale &user);
 
 // "--lang pt", "--lang en" or "--lang=..." on the command line.
 struct TLanguageOption {

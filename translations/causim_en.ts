@@ -281,7 +281,7 @@ Source&gt;Target); numbers with a decimal point
     </message>
     <message>
         <source>CSV dos laços de realimentação do modelo (- : saída padrão)</source>
-        <translation>CSV of the model's feedback loops (- : standard output)</translation>
+        <translation>CSV of the model&apos;s feedback loops (- : standard output)</translation>
     </message>
     <message>
         <source>--csv e --loops não podem ir ambos para a saída padrão</source>
@@ -771,7 +771,7 @@ Source&gt;Target); numbers with a decimal point
     </message>
     <message>
         <source>Quadros: %1, de %2 s cada um (a velocidade do modelo)</source>
-        <translation>Frames: %1, of %2 s each (the model's speed)</translation>
+        <translation>Frames: %1, of %2 s each (the model&apos;s speed)</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1082,33 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Guia</source>
+        <translation>&amp;Guide</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfGuia</name>
+    <message>
+        <source>&lt;h3&gt;As ferramentas&lt;/h3&gt;&lt;p&gt;Na barra, da esquerda para a direita: &lt;b&gt;Novo&lt;/b&gt;, &lt;b&gt;Abrir&lt;/b&gt;, &lt;b&gt;Salvar&lt;/b&gt; e &lt;b&gt;Imprimir&lt;/b&gt; o modelo; &lt;b&gt;Seleção&lt;/b&gt;, para escolher, arrastar e editar objetos; &lt;b&gt;Variável contínua&lt;/b&gt; e &lt;b&gt;Variável liga-desliga&lt;/b&gt;, para colocar variáveis; &lt;b&gt;Relacionamento de taxa&lt;/b&gt; e &lt;b&gt;Relacionamento de proporção&lt;/b&gt;, para ligar duas variáveis; &lt;b&gt;Animar&lt;/b&gt; e &lt;b&gt;Parar&lt;/b&gt;; &lt;b&gt;Valores antes de animar&lt;/b&gt;, &lt;b&gt;Zerar valores&lt;/b&gt; e &lt;b&gt;Zerar relógio&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;The tools&lt;/h3&gt;&lt;p&gt;On the bar, from left to right: &lt;b&gt;New&lt;/b&gt;, &lt;b&gt;Open&lt;/b&gt;, &lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Print&lt;/b&gt; the model; &lt;b&gt;Select&lt;/b&gt;, to choose, drag and edit objects; &lt;b&gt;Continuous variable&lt;/b&gt; and &lt;b&gt;On-off variable&lt;/b&gt;, to place variables; &lt;b&gt;Rate relationship&lt;/b&gt; and &lt;b&gt;Proportion relationship&lt;/b&gt;, to join two variables; &lt;b&gt;Animate&lt;/b&gt; and &lt;b&gt;Stop&lt;/b&gt;; &lt;b&gt;Values before animating&lt;/b&gt;, &lt;b&gt;Set values to zero&lt;/b&gt; and &lt;b&gt;Set the clock to zero&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Construir um modelo&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Escolha &lt;b&gt;Variável contínua&lt;/b&gt; e clique na área do modelo para colocar uma variável. Uma variável liga-desliga tem também um limiar.&lt;/li&gt;&lt;li&gt;Dê um duplo clique na variável para mudar o nome, a cor, a classe e a auto-mudança, e para marcar se ela aparece no gráfico.&lt;/li&gt;&lt;li&gt;Escolha um relacionamento, clique na variável de origem e depois na de destino. Num relacionamento de taxa a origem determina quanto o destino vai mudar; num de proporção, o valor do destino. Um duplo clique no relacionamento muda o tipo, a direção e o efeito.&lt;/li&gt;&lt;li&gt;Arraste a marca de nível dentro da caixa de uma variável para dar o nível inicial; arraste a caixa para mudar o lugar.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;h3&gt;Building a model&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose &lt;b&gt;Continuous variable&lt;/b&gt; and click on the model area to place a variable. An on-off variable also has a threshold.&lt;/li&gt;&lt;li&gt;Double-click the variable to change its name, colour, class and self-change, and to mark whether it is shown in the graph.&lt;/li&gt;&lt;li&gt;Choose a relationship, click the source variable and then the target. In a rate relationship the source sets how much the target will change; in a proportion one, the target&apos;s value. Double-clicking the relationship changes its kind, direction and effect.&lt;/li&gt;&lt;li&gt;Drag the level mark inside a variable&apos;s box to give its starting level; drag the box to move it.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Animar&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Animar&lt;/b&gt; (F5) faz o modelo andar passo a passo; os níveis mudam na área e o gráfico traça as variáveis marcadas. &lt;b&gt;Parar&lt;/b&gt; (F5 de novo) interrompe. &lt;b&gt;Valores antes de animar&lt;/b&gt; volta aos níveis do começo. A velocidade fica em &lt;i&gt;Configurações &gt; Velocidade...&lt;/i&gt; e o método de integração no mesmo menu; &lt;i&gt;Exibir &gt; Resultados&lt;/i&gt; mostra o gráfico e a tabela da execução.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Animating&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Animate&lt;/b&gt; (F5) runs the model tick by tick; the levels change on the area and the graph plots the marked variables. &lt;b&gt;Stop&lt;/b&gt; (F5 again) halts it. &lt;b&gt;Values before animating&lt;/b&gt; goes back to the levels it started from. The speed is in &lt;i&gt;Settings &gt; Speed...&lt;/i&gt; and the integration method in the same menu; &lt;i&gt;View &gt; Results&lt;/i&gt; shows the run&apos;s chart and table.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O, Ctrl+S&lt;/td&gt;&lt;td&gt;novo, abrir, salvar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;salvar como&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;imprimir&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;desfazer, refazer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;animar e parar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;o próximo objeto da área, o anterior&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Setas&lt;/td&gt;&lt;td&gt;movem o objeto selecionado (com Shift, de 10 em 10)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;as propriedades do objeto; com uma ferramenta de variável, coloca uma no meio da área&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;apaga o objeto selecionado&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+mais, Ctrl+menos, Ctrl+0&lt;/td&gt;&lt;td&gt;ampliar, reduzir, tamanho normal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;este guia&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;sair&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O, Ctrl+S&lt;/td&gt;&lt;td&gt;new, open, save&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;save as&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo, redo&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;animate and stop&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;the next object on the area, the one before&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrows&lt;/td&gt;&lt;td&gt;move the selected object (with Shift, 10 at a time)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;the object&apos;s properties; with a variable tool, places one in the middle of the area&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;deletes the selected object&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+plus, Ctrl+minus, Ctrl+0&lt;/td&gt;&lt;td&gt;zoom in, zoom out, normal size&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this guide&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Guia do Causim</source>
+        <translation>Causim guide</translation>
     </message>
 </context>
 <context>

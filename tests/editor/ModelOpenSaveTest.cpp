@@ -3,10 +3,13 @@
 // and nothing is shown by the editor itself.
 #include "ModelFileFixture.h"
 
+#include "editor/ModelExtent.h"
 #include "editor/ModelFileIO.h"
 #include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace causim {
 namespace {
@@ -80,7 +83,7 @@ TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
       {"wrong header", PutLines("recusado.csm", refused), Status::Refused, 1,
        "linha 1: Este arquivo não pode ser aberto nesta versão do Causim", 2, true},
       {"bad line", PutLines("ruim.csm", bad), Status::Failed, 20,
-       "linha 20: esperado um número inteiro (x da variável)", 1, false},
+       "linha 20: esperado um número inteiro (x da variável)", 2, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,17 +104,96 @@ TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
   }
 }
 
-// A read that stops at a bad line leaves on the canvas what it read, and only that.
-TEST_F(ModelOpenSaveTest, FailedOpenShowsWhatWasRead) {
-  Lines bad = WorkedExampleLines();
-  bad[19] = "trezentos"; // Rio's x: Chuva is read, Rio is not
+// A file that fails part-way changes nothing: the model, its picture, the environment values
+// (a bad interval comes after the method, clock and unit were read) and the selection.
+TEST_F(ModelOpenSaveTest, FailedOpenLeavesTheModelAsItWas) {
+  const struct {
+    const char *name;
+    size_t line; // 0-based
+    const char *text;
+  } cases[] = {
+      {"Rio's x", 19, "trezentos"},
+      {"the interval", 44, "-5"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    editor.Clear();
+    BuildWorkedExample();
+    editor.SetIntegrationMethod(TMethod::Euler); // as the host's method 1 says
+    Lines bad = WorkedExampleLines();
+    bad[41] = "2";    // Runge-Kutta
+    bad[42] = "7";    // the clock
+    bad[43] = "dias"; // the unit
+    bad[c.line] = c.text;
+    editor.SelectedObject = editor.Variables[1].get();
+    editor.Repaint();
+    ASSERT_EQ(area.Pixel(105, 100), kBlack); // Chuva's frame, left column
+    ASSERT_EQ(area.Pixel(285, 100), kBlack); // Rio's
+    const TEditorHost &h = host;
+    ASSERT_EQ(h.MethodNumber(), 1);
+    ASSERT_EQ(editor.OpenFile(PutLines("ruim.csm", bad)).Outcome, Status::Failed);
+    EXPECT_EQ(area.Pixel(105, 100), kBlack);
+    EXPECT_EQ(area.Pixel(285, 100), kBlack);
+    EXPECT_EQ(editor.Variables.size(), 2u);
+    EXPECT_EQ(editor.Relationships.size(), 1u);
+    EXPECT_EQ(editor.SelectedObject, editor.Variables[1].get());
+    EXPECT_EQ(host.Method, 1);
+    EXPECT_EQ(editor.IntegrationMethod, TMethod::Euler);
+    EXPECT_EQ(host.ClockTicks, 0);
+    EXPECT_EQ(host.TimeUnit, "segundos");
+    EXPECT_EQ(host.Interval, 100);
+    Lines now;
+    editor.WriteLines(now);
+    EXPECT_EQ(now, WorkedExampleLines());
+  }
+}
+
+// Positions are kept as stored, also far beyond the surface: opening and saving an unedited
+// model gives its bytes back whatever the area's size, and ModelExtent says what area the
+// model needs.
+TEST_F(ModelOpenSaveTest, FarObjectsKeepTheirPlaces) {
+  Lines far = WorkedExampleLines();
+  far[19] = "1200"; // Rio's x
+  far[20] = "600";  // Rio's y
+  const std::string path = PutLines("longe.csm", far);
+  const std::string bytes = folder.Bytes(path);
+  for (int side : {0, 200, 800, 2000}) {
+    SCOPED_TRACE(side);
+    TPlainEditorHost otherHost;
+    Surface small(side, side * 3 / 4);
+    TEditor other(otherHost);
+    other.AttachCanvas(&small);
+    other.DecimalSeparator = ',';
+    ASSERT_TRUE(other.OpenFile(path).Ok());
+    EXPECT_EQ(other.Variables[1]->X, 1200);
+    EXPECT_EQ(other.Variables[1]->Y, 600);
+    EXPECT_EQ(other.Variables[0]->X, 120);
+    // Rio's frame reaches 1200 + 15 across and its last row is 600 + 25.
+    EXPECT_EQ(ModelExtent(other), (TAreaSize{1215, 626}));
+    const std::string saved = folder.Path("de-novo.csm");
+    ASSERT_TRUE(other.SaveFile(saved).Ok());
+    EXPECT_EQ(folder.Bytes(saved), bytes);
+  }
+}
+
+// The area a model needs: the widest of a variable's frame and name, the frame's last row,
+// a relationship's symbol; nothing for an empty model, and no overflow at the int range's
+// end.
+TEST_F(ModelOpenSaveTest, ModelExtentCoversEveryObject) {
+  EXPECT_EQ(ModelExtent(editor), (TAreaSize{0, 0}));
   BuildWorkedExample();
-  editor.Repaint();
-  ASSERT_EQ(area.Pixel(105, 100), kBlack); // Chuva's frame, left column
-  ASSERT_EQ(area.Pixel(285, 100), kBlack); // Rio's
-  ASSERT_EQ(editor.OpenFile(PutLines("ruim.csm", bad)).Outcome, Status::Failed);
-  EXPECT_EQ(area.Pixel(105, 100), kBlack);
-  EXPECT_EQ(area.Pixel(285, 100), kWhite);
+  EXPECT_EQ(ModelExtent(editor), (TAreaSize{315, 126}));
+  TVariavel *rio = editor.Variables[1].get();
+  rio->SetName("Um nome bem comprido para a caixa");
+  ASSERT_GT(rio->HalfNameWidth, 15);
+  EXPECT_EQ(ModelExtent(editor).Width, 300 + rio->HalfNameWidth);
+  editor.Relationships[0]->X = 700;
+  editor.Relationships[0]->Y = 400;
+  EXPECT_EQ(ModelExtent(editor), (TAreaSize{710, 410}));
+  rio->X = std::numeric_limits<int>::max();
+  rio->Y = std::numeric_limits<int>::max();
+  EXPECT_EQ(ModelExtent(editor),
+            (TAreaSize{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
 }
 
 TEST_F(ModelOpenSaveTest, FailedSaveSaysWhyAndKeepsModifiedAndTheOldFile) {

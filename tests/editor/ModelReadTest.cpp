@@ -250,15 +250,39 @@ TEST(Clock, StopsAtItsLargestValueInsteadOfOverflowing) {
   EXPECT_EQ(NextClock(largest), largest);
 }
 
-TEST_F(ModelReadTest, ObjectsOutsideTheAreaAreKeptInside) {
-  Lines l = ExampleWith(6, "-2147483648");
-  l[6] = "2147483647";
-  l[31] = "99999";
-  ASSERT_TRUE(Read(l).Ok());
-  TVariavel *chuva = editor.Variables[0].get();
-  EXPECT_GE(chuva->X - chuva->HalfWidth, 0);
-  EXPECT_LE(chuva->Y + chuva->HalfHeight, area.Height() - 1);
-  EXPECT_LE(editor.Relationships[0]->X + 10, area.Width());
+// Positions stay as stored, beyond the 800 x 600 area too: the window's area grows to them
+// and writing gives back the lines read. Only positions no screen holds, past a million
+// pixels from the origin, are brought to that distance, so that drawing stays within int.
+TEST_F(ModelReadTest, ObjectsKeepTheirStoredPlaces) {
+  const struct {
+    const char *name;
+    const char *x, *y, *relationshipX; // Chuva's place and the relationship's x, as stored
+    int readX, readY, readRelationshipX;
+  } cases[] = {
+      {"beyond the area", "1200", "600", "5000", 1200, 600, 5000},
+      {"at the top left", "0", "0", "-10", 0, 0, -10},
+      {"a million away", "-1000000", "1000000", "1000000", -1000000, 1000000, 1000000},
+      {"the int range's ends", "-2147483648", "2147483647", "99999999", -1000000, 1000000, 1000000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines l = WorkedExampleLines();
+    l[5] = c.x;
+    l[6] = c.y;
+    l[31] = c.relationshipX;
+    ASSERT_TRUE(Read(l).Ok());
+    const TVariavel *chuva = editor.Variables[0].get();
+    EXPECT_EQ(chuva->X, c.readX);
+    EXPECT_EQ(chuva->Y, c.readY);
+    EXPECT_EQ(editor.Relationships[0]->X, c.readRelationshipX);
+    editor.Repaint(); // clipped to the surface, wherever the objects lie
+    Lines again;
+    editor.WriteLines(again);
+    l[5] = std::to_string(c.readX);
+    l[6] = std::to_string(c.readY);
+    l[31] = std::to_string(c.readRelationshipX);
+    EXPECT_EQ(again, l);
+  }
 }
 
 } // namespace

@@ -11,20 +11,24 @@
 namespace causim {
 namespace {
 
-TEST(RelationshipDialogModelShortName, NinePlainOrAccentedCharactersStayWhole) {
+// Names of up to 32 characters show whole ("Temperatura" was cut to "Temper..."); only a
+// longer one is cut, to keep the dialog on the screen.
+TEST(RelationshipDialogModelShortName, ThirtyTwoPlainOrAccentedCharactersStayWhole) {
   struct Row {
     const char *Name;
     const char *Shown;
   } rows[] = {
       {"", ""},
       {"Chuva", "Chuva"},
-      {"Abcdefghi", "Abcdefghi"},    // 9
-      {"Abcdefghij", "Abcdef..."},   // 10
-      {"Temperatura", "Temper..."},  // 11
-      {"Ação água", "Ação água"},    // 9 characters in 12 bytes
-      {"Açãoáguas", "Açãoáguas"},    // 9, no space
-      {"Precipitação", "Precip..."}, // 12
-      {"Áéíóúçãõêô", "Áéíóúç..."},   // 10, every one two bytes long
+      {"Temperatura", "Temperatura"},                                            // 11
+      {"Precipitação", "Precipitação"},                                          // 12
+      {"Abcdefghijklmnopqrstuvwxyz012345", "Abcdefghijklmnopqrstuvwxyz012345"},  // 32
+      {"Abcdefghijklmnopqrstuvwxyz0123456", "Abcdefghijklmnopqrstuvwxyz012..."}, // 33
+      // 32 characters in 42 bytes, then 33.
+      {"Evaporação da água do mar no ver", "Evaporação da água do mar no ver"},
+      {"Evaporação da água do mar no ver.", "Evaporação da água do mar no ..."},
+      // 33, every one two bytes long: cut after 29 characters, not 29 bytes.
+      {"ÁéíóúçãõêôÁéíóúçãõêôÁéíóúçãõêôÁéí", "ÁéíóúçãõêôÁéíóúçãõêôÁéíóúçãõê..."},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Name);
@@ -58,10 +62,14 @@ TEST_F(RelationshipDialogModelTest, CaptionsQuoteTheShortNames) {
   source.Name = "Temperatura";
   target.Name = "Evaporação";
   dialog.FormShow();
-  EXPECT_EQ(dialog.Tipo1Caption, "\"Temper...\" determina quanto");
-  EXPECT_EQ(dialog.Tipo1Label, "\"Evapor...\" vai mudar.");
-  EXPECT_EQ(dialog.Tipo2Caption, "\"Temper...\" determina o valor de");
-  EXPECT_EQ(dialog.Tipo2Label, "\"Evapor...\".");
+  EXPECT_EQ(dialog.Tipo1Caption, "\"Temperatura\" determina quanto");
+  EXPECT_EQ(dialog.Tipo1Label, "\"Evaporação\" vai mudar.");
+  EXPECT_EQ(dialog.Tipo2Caption, "\"Temperatura\" determina o valor de");
+  EXPECT_EQ(dialog.Tipo2Label, "\"Evaporação\".");
+
+  target.Name = "Evaporação da água do mar no verão";
+  dialog.FormShow();
+  EXPECT_EQ(dialog.Tipo1Label, "\"Evaporação da água do mar no ...\" vai mudar.");
 }
 
 TEST_F(RelationshipDialogModelTest, KindOneIsRateAnyOtherProportion) {

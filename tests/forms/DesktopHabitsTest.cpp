@@ -4,6 +4,7 @@
 #include "WindowDriver.h"
 
 #include "forms/Fconfirm.h"
+#include "forms/Guia.h"
 #include "forms/UserSettings.h"
 #include "forms/ZoomView.h"
 
@@ -11,6 +12,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -19,9 +21,11 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace causim;
@@ -78,6 +82,21 @@ void BuildScene() {
   Join(fEditor->bRelacionamentoTaxa, A, B);
   Editor().Repaint();
   fEditor->Historico->clear();
+}
+
+// Scrolls the area to its far corner, where `v` must then be in view, and selects it with a
+// click.
+void ScrollToAndSelect(TVariavel *v) {
+  QScrollBar *across = fEditor->ZoomView->horizontalScrollBar();
+  QScrollBar *down = fEditor->ZoomView->verticalScrollBar();
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  const QRect shown(fEditor->iModelo->mapFrom(fEditor->ZoomView->viewport(), QPoint(0, 0)),
+                    fEditor->ZoomView->viewport()->size());
+  QVERIFY(
+      shown.contains(QPoint(v->X + v->HalfWidth - 1, v->Y + v->HalfHeight))); // the frame's corner
+  Click(QPoint(v->X, v->Y - 10));
+  QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
 }
 
 QString ChooseInDialog(QDialog &d, const char *radio) {
@@ -179,8 +198,7 @@ private slots:
     QVERIFY(ModelLines() == after);
   }
 
-  // Undo back to the saved state clears Modified, every other step sets it; deleting sets
-  // nothing itself, as before.
+  // Undo back to the saved state clears Modified, every other step sets it, deleting too.
   void undoToTheSavedStateClearsModified() {
     BuildScene();
     const QString path = folder.filePath("salvo.csm");
@@ -189,7 +207,7 @@ private slots:
     QVERIFY(!Editor().Modified);
     Click(B);
     Key(Qt::Key_Delete);
-    QVERIFY(!Editor().Modified);
+    QVERIFY(Editor().Modified);
     Drag(QPoint(100, 135), QPoint(160, 215));
     QVERIFY(Editor().Modified);
     Undo();
@@ -206,6 +224,66 @@ private slots:
     Key(Qt::Key_F5);
     Key(Qt::Key_Y, Qt::ControlModifier);
     Undo();
+    QVERIFY(Editor().Modified);
+  }
+
+  // Every edit the history records asks to be saved before Novo throws the model away;
+  // Escape in the question keeps the model, edit and history.
+  void editsAskToBeSavedBeforeNew_data() {
+    QTest::addColumn<QPoint>("selectFirst");
+    QTest::addColumn<Edit>("edit");
+    const QPoint none(-1, -1);
+    QTest::newRow("Delete") << B << Edit([] { Key(Qt::Key_Delete); });
+    QTest::newRow("Delete from the object menu") << none << Edit([] {
+      QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(AB));
+      QTRY_VERIFY(fEditor->MenuObjeto && fEditor->MenuObjeto->isVisible());
+      fEditor->Apagar1->trigger();
+      fEditor->MenuObjeto->hide();
+    });
+    QTest::newRow("variable dialog from the object menu, rename") << none << Edit([] {
+      bool answered = false;
+      WhenModal<QDialog>(
+          [](QDialog &d) {
+            if (auto *name = d.findChild<QLineEdit *>("edtNome"))
+              name->setText(QStringLiteral("Nuvem"));
+            QTest::mouseClick(d.findChild<QPushButton *>("bOk"), Qt::LeftButton);
+          },
+          &answered);
+      QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(A));
+      QTRY_VERIFY(fEditor->MenuObjeto && fEditor->MenuObjeto->isVisible());
+      fEditor->Propriedades1->trigger();
+      fEditor->MenuObjeto->hide();
+      QVERIFY(answered);
+      QVERIFY(std::any_of(Editor().Variables.begin(), Editor().Variables.end(),
+                          [](const auto &v) { return v->Name == "Nuvem"; }));
+    });
+    QTest::newRow("relationship dialog") << AB << Edit([] {
+      bool answered = false;
+      WhenModal<QDialog>([](QDialog &d) { ChooseInDialog(d, "bTipo2"); }, &answered);
+      DoubleClick(AB);
+      QVERIFY(answered);
+    });
+    QTest::newRow("place") << none << Edit([] { Place(fEditor->bVarContinua, QPoint(200, 300)); });
+  }
+  void editsAskToBeSavedBeforeNew() {
+    QFETCH(QPoint, selectFirst);
+    QFETCH(Edit, edit);
+    BuildScene();
+    Editor().Modified = false; // as just opened
+    if (selectFirst.x() >= 0)
+      Click(selectFirst);
+    QVERIFY(!Editor().Modified);
+    edit();
+    const Lines edited = ModelLines();
+    QCOMPARE(Steps(), 1);
+    QVERIFY(Editor().Modified);
+
+    bool asked = false;
+    WhenModal<TfConfirma>([](TfConfirma &) { KeyToFocus(Qt::Key_Escape); }, &asked);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(asked);
+    QVERIFY(ModelLines() == edited);
+    QCOMPARE(Steps(), 1);
     QVERIFY(Editor().Modified);
   }
 
@@ -306,9 +384,18 @@ private slots:
     Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(Editor().Variables.empty());
 
+    // F1 shows the guide beside the window; "Sobre" stays in the menu, without a key.
+    Key(Qt::Key_F1);
+    QTRY_VERIFY(fEditor->Guia && fEditor->Guia->isVisible());
+    QVERIFY(fEditor->Guia->Texto->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+    QVERIFY(!fEditor->Guia->isModal());
+    fEditor->Guia->close();
+    QVERIFY(fEditor->Sobre1->shortcut().isEmpty());
+    const QList<QAction *> ajuda = fEditor->menuBar()->actions().last()->menu()->actions();
+    QVERIFY(ajuda.contains(fEditor->Guia1) && ajuda.contains(fEditor->Sobre1));
     bool answered = false;
     WhenModal<QDialog>([](QDialog &d) { d.reject(); }, &answered);
-    Key(Qt::Key_F1);
+    fEditor->Sobre1->trigger();
     QVERIFY(answered);
 
     Key(Qt::Key_Q, Qt::ControlModifier);
@@ -487,17 +574,57 @@ private slots:
     TVariavel *v = Place(fEditor->bVarContinua, far);
     fEditor->showNormal();
     fEditor->resize(320, 260);
-    QScrollBar *across = fEditor->ZoomView->horizontalScrollBar();
-    QScrollBar *down = fEditor->ZoomView->verticalScrollBar();
-    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    QTRY_VERIFY(fEditor->ZoomView->horizontalScrollBar()->isVisible() &&
+                fEditor->ZoomView->verticalScrollBar()->isVisible());
     QCOMPARE(fEditor->iModelo->size(), area);
-    across->setValue(across->maximum());
-    down->setValue(down->maximum());
-    const QRect shown(fEditor->iModelo->mapFrom(fEditor->ZoomView->viewport(), QPoint(0, 0)),
-                      fEditor->ZoomView->viewport()->size());
-    QVERIFY(shown.contains(QPoint(v->X + v->HalfWidth, v->Y + v->HalfHeight)));
-    Click(QPoint(v->X, v->Y - 10));
-    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
+    ScrollToAndSelect(v);
+  }
+
+  // A model made on a larger screen opens with every object where it stands: the area grows
+  // to hold it, the scroll bars reach it, and saving the unedited model gives back its bytes.
+  // A new model gives the area back to the window's size.
+  void farObjectsOpenWhereTheyStand() {
+    fEditor->showNormal();
+    fEditor->resize(400, 300); // as narrow as the tool bar lets it be
+    QTRY_VERIFY(fEditor->ZoomView->viewport()->height() < 300);
+    const QByteArray model =
+        "CAUSIM - VERSAO 1.0\r\n\r\n"
+        "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
+        "Chuva\r\n100\r\n150\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+        "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+        "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
+        "Longe\r\n1200\r\n600\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+        "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+        "AMBIENTE------------------------------------------\r\n2\r\n0\r\ndias\r\n100\r\n"
+        "\r\nFIM\r\n";
+    const QString path = folder.filePath("longe.csm");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(model);
+    file.close();
+
+    fEditor->OpenModelFile(path);
+    QVERIFY(messages.isEmpty());
+    TVariavel *far = Editor().Variables[1].get();
+    QCOMPARE(QPoint(far->X, far->Y), QPoint(1200, 600));
+    const Surface &picture = fEditor->iModelo->Picture();
+    QVERIFY(picture.Width() >= 1215 && picture.Height() >= 626);
+    QCOMPARE(picture.Pixel(1185, 600), kBlack); // its frame's left column, drawn
+    QTRY_VERIFY(fEditor->ZoomView->horizontalScrollBar()->isVisible() &&
+                fEditor->ZoomView->verticalScrollBar()->isVisible());
+    ScrollToAndSelect(far);
+    QVERIFY(!Editor().Modified);
+
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), model);
+    file.close();
+
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(Editor().Variables.empty());
+    QCOMPARE(picture.Width(),
+             fEditor->iModelo->FittingSizeFor(fEditor->ZoomView->viewport()->size()).width());
   }
 
   // --- Window place --------------------------------------------------------------------

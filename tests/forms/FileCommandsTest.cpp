@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <csignal>
@@ -192,7 +193,9 @@ private slots:
     for (const char *command : {"new", "open", "exit"}) {
       const QString c = QString::fromLatin1(command);
       QTest::addRow("%s, Enter: Cancelar", command) << c << "Enter" << true << false << false;
-      QTest::addRow("%s, Escape: Nao", command) << c << "Escape" << true << true << false;
+      // Escape takes the person back: the command does not go on and the model stays.
+      QTest::addRow("%s, Escape: Cancelar", command) << c << "Escape" << true << false << false;
+      QTest::addRow("%s, Nao", command) << c << "Nao" << true << true << false;
       QTest::addRow("%s, Sim, save dialog cancelled", command)
           << c << "Sim" << false << false << false;
       QTest::addRow("%s, Sim, saved", command) << c << "Sim" << true << true << true;
@@ -220,6 +223,8 @@ private slots:
             KeyToFocus(Qt::Key_Escape);
           if (answer == "Sim")
             QTest::mouseClick(d.btnSim, Qt::LeftButton);
+          if (answer == "Nao")
+            QTest::mouseClick(d.btnNao, Qt::LeftButton);
         },
         &asked);
     if (command == "new")
@@ -303,32 +308,64 @@ private slots:
     QVERIFY(Editor().Modified); // the change is still offered for saving
   }
 
-  // A bad line: the error names the file and the line; afterwards nothing points at the
-  // failed file, so "Salvar" asks for a name.
-  void failedOpenDoesNotPointAtTheFile() {
+  // A file that fails part-way: the error names the file and the line, and the window keeps
+  // the model it showed, with its name, its unsaved change, its clock and its history.
+  void failedOpenKeepsTheModel_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a variable's x")
+        << QByteArray("Rio\r\n300\r\n") << QByteArray("Rio\r\ntrezentos\r\n") << "linha 20";
+    // The clock and the unit are read before the interval fails.
+    QTest::newRow("the interval") << QByteArray("horas\r\n100\r\n") << QByteArray("horas\r\n-5\r\n")
+                                  << "linha 35";
+  }
+  void failedOpenKeepsTheModel() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, line);
     QByteArray bad = TwoVariableModel();
-    bad.replace("Rio\r\n300\r\n", "Rio\r\ntrezentos\r\n");
+    QVERIFY(bad.contains(from));
+    bad.replace(from, to);
     const QString path = InFolder("quebrado.CSM");
     WriteAll(path, bad);
+    saveAnswer = InFolder("meu.CSM");
+    Place(fEditor->bVarContinua, QPoint(150, 250));
+    ClickButton(fEditor->bSalvar);
+    Place(fEditor->bVarContinua, QPoint(350, 250)); // an unsaved change
+    const Surface &area = fEditor->iModelo->Picture();
+    QCOMPARE(area.Pixel(135, 250), kBlack); // the frames' left columns
+    QCOMPARE(area.Pixel(335, 250), kBlack);
+    const QString unit = fEditor->cBoxUnidades->currentText();
+
     fEditor->OpenModelFile(path);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Critical);
     QVERIFY(messages[0].Text.contains(path));
-    QVERIFY2(messages[0].Detail.startsWith("linha 20"), qPrintable(messages[0].Detail));
-    QCOMPARE(Editor().Variables.size(), size_t(1)); // what was read before the bad line
-    QCOMPARE(fEditor->iModelo->Picture().Pixel(85, 150), kBlack);
-    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
-    QVERIFY(fEditor->ModelFileName().isEmpty());
-    saveAnswer = InFolder("consertado.CSM");
-    ClickButton(fEditor->bSalvar);
-    QCOMPARE(saveAsked, 1);
+    QVERIFY2(messages[0].Detail.startsWith(line), qPrintable(messages[0].Detail));
+    QCOMPARE(Editor().Variables.size(), size_t(2));
+    QCOMPARE(Editor().Variables[0]->X, 150);
+    QCOMPARE(area.Pixel(135, 250), kBlack);
+    QCOMPARE(area.Pixel(335, 250), kBlack);
+    QCOMPARE(area.Pixel(85, 150), kWhite); // nothing of the failed file
+    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(fEditor->ModelFileName(), saveAnswer);
+    QVERIFY(Editor().Modified);
+    QCOMPARE(fEditor->Clock(), 0);
+    QCOMPARE(fEditor->cBoxUnidades->currentText(), unit);
     QCOMPARE(ReadAll(path), bad);
+    // The history is whole: undo takes back the unsaved change and reaches the saved state.
+    QCOMPARE(fEditor->Historico->count(), 2);
+    fEditor->DesfazerClick();
+    QCOMPARE(Editor().Variables.size(), size_t(1));
+    QVERIFY(!Editor().Modified);
 
-    // A file that cannot be read at all changes nothing.
+    // A file that cannot be read at all changes nothing either.
     fEditor->OpenModelFile(InFolder("inexistente.CSM"));
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].Text.contains("inexistente.CSM"));
     QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(Editor().Variables.size(), size_t(1));
   }
 
   // The disk fills up during a save: the reason is reported, the file keeps its old

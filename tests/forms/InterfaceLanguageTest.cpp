@@ -13,6 +13,7 @@
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
+#include "forms/Guia.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/fSobre.h"
 #include "image/ResultsChart.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -206,6 +209,7 @@ private slots:
         {"&Exibir", "&View"},
         {"  &Resultados", "  &Results"},
         {"A&juda", "&Help"},
+        {"  &Guia", "  &Guide"},
         {"  Sobre", "  About"},
     };
     for (const auto &[portuguese, english] : expected)
@@ -240,6 +244,24 @@ private slots:
     QCOMPARE(fEditor->lTempo->accessibleName(), Said("Tempo: 0 segundos", "Time: 0 seconds"));
     QCOMPARE(fEditor->iGrafico->accessibleDescription(),
              Said("Nenhuma variável no gráfico", "No variable in the graph"));
+  }
+
+  // The guide of F1 speaks the interface's language, all of it.
+  void guideSpeaksTheLanguage() {
+    KeyToFocus(Qt::Key_F1);
+    QTRY_VERIFY(fEditor->Guia && fEditor->Guia->isVisible());
+    QCOMPARE(fEditor->Guia->windowTitle(), Said("Guia do Causim", "Causim guide"));
+    const QString text = fEditor->Guia->Texto->toPlainText();
+    for (const auto &[portuguese, english] : {std::pair{"As ferramentas", "The tools"},
+                                              {"Construir um modelo", "Building a model"},
+                                              {"Animar", "Animating"},
+                                              {"Teclas", "Keys"},
+                                              {"Variável contínua", "Continuous variable"}})
+      QVERIFY2(text.contains(Said(portuguese, english)), portuguese);
+    if (english)
+      for (const char *portuguese : {"Variável", "relógio", "variáveis", "Escolha", "apaga"})
+        QVERIFY2(!text.contains(QString::fromUtf8(portuguese)), portuguese);
+    fEditor->Guia->close();
   }
 
   // Alt and a letter reach one item of a menu, or one menu of the bar. (The Portuguese
@@ -384,15 +406,37 @@ private slots:
                               {"btnCancelar", "Cancelar", "Cancel"}});
   }
 
-  // The dialogs are laid out at fixed places: every caption fits its control, names of
-  // the longest length the relationship dialog shows whole (nine letters) included.
+  // The dialogs are laid out at fixed places: every caption fits its control. The
+  // relationship dialog keeps its size for names of up to nine letters and widens for
+  // longer ones ("Temperatura" was cut to "Temper..." in English).
+  void textsFitTheirPlaces_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("writtenSize");
+    QTest::newRow("nine letters") << "Temperado"
+                                  << "Aquecedor" << true;
+    QTest::newRow("Temperatura") << "Temperatura"
+                                 << "Aquecedor" << false;
+    QTest::newRow("long names") << "Temperatura da água do mar"
+                                << "Evaporação no oceano Atlântico" << false;
+  }
   void textsFitTheirPlaces() {
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, writtenSize);
     OpenExample();
     TRelacionamento *r = fEditor->Editor.Relationships.front().get();
-    r->Source->SetName("Temperado");
-    r->Target->SetName("Aquecedor");
+    r->Source->SetName(source.toStdString());
+    r->Target->SetName(target.toStdString());
     fRelacionamento->SetRelationship(r);
     fRelacionamento->FormShow();
+    if (writtenSize)
+      QCOMPARE(fRelacionamento->size(), QSize(217, 248));
+    const QRect dialog = fRelacionamento->rect();
+    for (const char *name : {"grpTipo", "bOk", "bCancelar"}) {
+      const QWidget *w = fRelacionamento->findChild<QWidget *>(QLatin1String(name));
+      QVERIFY2(dialog.right() - w->geometry().right() >= 2, name);
+    }
     fVariavel->findChild<QAbstractButton *>(QStringLiteral("bLigaDesliga"))->setChecked(true);
     QStringList cut;
     for (QWidget *dialog : std::initializer_list<QWidget *>{
@@ -416,6 +460,13 @@ private slots:
           needed = label->fontMetrics().horizontalAdvance(label->text());
         if (needed > w->width())
           cut << QStringLiteral("%1: %2 > %3").arg(PathOf(w)).arg(needed).arg(w->width());
+        // Nor may a control run past its group's right edge.
+        if (qobject_cast<QGroupBox *>(w->parentWidget()) &&
+            w->geometry().right() > w->parentWidget()->width() - 2)
+          cut << QStringLiteral("%1: right edge %2 outside %3")
+                     .arg(PathOf(w))
+                     .arg(w->geometry().right())
+                     .arg(w->parentWidget()->width());
       }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -520,6 +571,40 @@ private slots:
         DescribeVariable(*fEditor->Editor.Variables.front(), fEditor->Editor.DecimalSeparator));
     QVERIFY2(said.contains(Said("\nNível: 0", "\nLevel: 0") + separator + QStringLiteral("5000")),
              qPrintable(said));
+  }
+
+  // The recovery question writes its date as its sentence's language does
+  // (CAUSIM_TEST_DATE_LOCALE), whatever the regional settings: under C, month names came out
+  // in English inside a Portuguese sentence.
+  void recoveryDateSpeaksTheLanguage() {
+    EndWindows();
+    TModelAutosave lost;
+    std::string error;
+    QVERIFY(lost.Write({"CAUSIM - VERSAO 1.0", "", "FIM"}, QString(), error));
+    // A lost one, as a dead window leaves it: an autosave nobody holds.
+    const QString orphan = QFileInfo(lost.Path()).path() + QStringLiteral("/perdido.csm");
+    QFile::remove(orphan);
+    QVERIFY(QFile::copy(lost.Path(), orphan));
+    lost.Remove();
+    const QDateTime written = QFileInfo(orphan).lastModified();
+    QString said;
+    bool answered = false;
+    WhenModal<QMessageBox>(
+        [&said](QMessageBox &box) {
+          said = box.informativeText();
+          for (QAbstractButton *b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::DestructiveRole)
+              b->click();
+        },
+        &answered);
+    QVERIFY(StartWindows({}, messages));
+    QTRY_VERIFY(answered);
+    const QLocale dates(qEnvironmentVariable("CAUSIM_TEST_DATE_LOCALE"));
+    QVERIFY(dates.language() == QLocale::Portuguese || dates.language() == QLocale::English);
+    QCOMPARE(
+        said,
+        Said("Cópia de %1.", "Copy from %1.").arg(dates.toString(written, QLocale::ShortFormat)));
+    QVERIFY(!QFile::exists(orphan));
   }
 
   // Nothing the windows show or give a screen reader stays Portuguese in English, save the

@@ -159,6 +159,14 @@ private slots:
       menus << menu->text();
     QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "&Exibir", "A&juda"}));
     QCOMPARE(fEditor->CopiarImagem1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    // The file items show their keys like the others.
+    const QList<QPair<QAction *, QString>> keys = {{fEditor->Abrir1, "Ctrl+N"},
+                                                   {fEditor->Abrir2, "Ctrl+O"},
+                                                   {fEditor->Gravar1, "Ctrl+S"},
+                                                   {fEditor->SalvarComo1, "Ctrl+Shift+S"},
+                                                   {fEditor->Sair1, "Ctrl+Q"}};
+    for (const auto &[action, key] : keys)
+      QCOMPARE(action->shortcut(), QKeySequence(key));
   }
 
   void placeBothKindsOfVariables() {

@@ -661,18 +661,26 @@ private slots:
                                     << "\"Nivel\" vai mudar."
                                     << "\"Chuva\" determina o valor de"
                                     << "\"Nivel\".";
+    // Names show whole up to 32 characters; a longer one keeps 29 and "...".
     QTest::newRow("9 and 10 characters") << "Abcdefghi"
                                          << "Abcdefghij"
                                          << "\"Abcdefghi\" determina quanto"
-                                         << "\"Abcdef...\" vai mudar."
+                                         << "\"Abcdefghij\" vai mudar."
                                          << "\"Abcdefghi\" determina o valor de"
-                                         << "\"Abcdef...\".";
+                                         << "\"Abcdefghij\".";
     QTest::newRow("accents count once")
         << QString::fromUtf8("Irrigação") << QString::fromUtf8("Precipitação")
         << QString::fromUtf8("\"Irrigação\" determina quanto")
-        << QString::fromUtf8("\"Precip...\" vai mudar.")
+        << QString::fromUtf8("\"Precipitação\" vai mudar.")
         << QString::fromUtf8("\"Irrigação\" determina o valor de")
-        << QString::fromUtf8("\"Precip...\".");
+        << QString::fromUtf8("\"Precipitação\".");
+    QTest::newRow("33 characters")
+        << QString::fromUtf8("Temperatura da água")
+        << QString::fromUtf8("Evaporação da água do mar no ver.")
+        << QString::fromUtf8("\"Temperatura da água\" determina quanto")
+        << QString::fromUtf8("\"Evaporação da água do mar no ...\" vai mudar.")
+        << QString::fromUtf8("\"Temperatura da água\" determina o valor de")
+        << QString::fromUtf8("\"Evaporação da água do mar no ...\".");
   }
 
   void captions() {

@@ -151,7 +151,8 @@ private slots:
     QTest::addColumn<int>("answer");
     // E: Enter, X: Escape, T: Tab, C: close box, S: Alt+S, N: click "&Não".
     QTest::newRow("Enter at once answers Cancelar") << "E" << int(TfConfirma::Cancel);
-    QTest::newRow("Escape answers Não") << "X" << int(TfConfirma::No);
+    QTest::newRow("Escape answers Cancelar") << "X" << int(TfConfirma::Cancel);
+    QTest::newRow("Tab to Sim, Escape answers Cancelar") << "TX" << int(TfConfirma::Cancel);
     QTest::newRow("close box answers Cancelar") << "C" << int(TfConfirma::Cancel);
     QTest::newRow("Tab to Sim, Enter") << "TE" << int(TfConfirma::Yes);
     QTest::newRow("Tab twice to Não, Enter") << "TTE" << int(TfConfirma::No);

@@ -1,6 +1,8 @@
 // The language chosen from the user's interface languages and from "--lang".
 #include "translations/LanguageChoice.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace causim {
@@ -22,6 +24,39 @@ TEST(LanguageChoiceTest, TheFirstLanguageThatIsPortugueseOrEnglishDecides) {
   };
   for (const auto &[languages, expected] : cases)
     EXPECT_EQ(LanguageOf(languages), expected) << languages.join(u',').toStdString();
+}
+
+// Dates inside a sentence are written in the sentence's language: the user's regional
+// format when it is that language's, the language's usual one otherwise. The C locale's
+// dates carry English month names ("15 Dec 2026"), which a Portuguese sentence must not.
+TEST(LanguageChoiceTest, DatesAreWrittenInTheInterfacesLanguage) {
+  const QDateTime when(QDate(2026, 12, 15), QTime(20, 55));
+  const struct {
+    TLanguage language;
+    const char *user;
+    const char *expected; // the locale whose short format is used
+  } cases[] = {
+      {TLanguage::Portuguese, "C", "pt_BR"},     {TLanguage::Portuguese, "en_US", "pt_BR"},
+      {TLanguage::Portuguese, "de_DE", "pt_BR"}, {TLanguage::Portuguese, "pt_PT", "pt_PT"},
+      {TLanguage::Portuguese, "pt_BR", "pt_BR"}, {TLanguage::English, "C", "en_US"},
+      {TLanguage::English, "de_DE", "en_US"},    {TLanguage::English, "pt_BR", "en_US"},
+      {TLanguage::English, "en_GB", "en_GB"},    {TLanguage::English, "en_US", "en_US"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " -> " + c.expected);
+    const QLocale chosen = LocaleSpeaking(c.language, QLocale(QLatin1String(c.user)));
+    EXPECT_EQ(chosen.name().toStdString(), c.expected);
+  }
+  // What a person reads: "15/12/2026 20:55" and "12/15/26 8:55 PM", not "15 Dec 2026".
+  EXPECT_EQ(LocaleSpeaking(TLanguage::Portuguese, QLocale::c())
+                .toString(when, QLocale::ShortFormat)
+                .toStdString(),
+            "15/12/2026 20:55");
+  EXPECT_EQ(LocaleSpeaking(TLanguage::English, QLocale::c())
+                .toString(when, QLocale::ShortFormat)
+                .toStdString()
+                .substr(0, 8),
+            "12/15/26");
 }
 
 TEST(LanguageChoiceTest, TheOptionIsTakenOutOfTheArgumentsWhereverItStands) {

@@ -1,0 +1,21 @@
+// How large a drawing area must be to hold the whole model where it stands: the window's
+// area grows to it when a model comes in, so that the scroll bars reach every object and no
+// object is moved to fit.
+#pragma once
+
+namespace causim {
+
+class TEditor;
+
+struct TAreaSize {
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const TAreaSize &, const TAreaSize &) = default;
+};
+
+// The smallest area, from (0, 0), in which no object would be moved by the keep-inside
+// rules of a drag: a variable with its name above it and its frame's last row, a
+// relationship's symbol. An empty model needs none; sides stop at the int range.
+TAreaSize ModelExtent(const TEditor &editor);
+
+} // namespace causim
