@@ -181,6 +181,11 @@ bool TGifEncoder::PutFrame(const TBox &box, int delay, bool transparent) {
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR)
     return Failed(gif_->Error);
   ColorMapObject *table = own ? MakeTable(palette_, colours) : nullptr;
+  // giflib 5.2.1 drops the previous frame's table copy without freeing it when a frame has none.
+  if (!table && gif_->Image.ColorMap) {
+    GifFreeMapObject(gif_->Image.ColorMap);
+    gif_->Image.ColorMap = nullptr;
+  }
   const int put = EGifPutImageDesc(gif_, box.Left, box.Top, box.Width, box.Height, false, table);
   GifFreeMapObject(table);
   if (put == GIF_ERROR || EGifPutLine(gif_, indices_.data(), int(indices_.size())) == GIF_ERROR)
