@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace causim {
@@ -116,17 +117,41 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   before_.resize(nv);
   stepBefore_.assign(nv, 0);
   linkScores_.assign(nr + nv, 0);
-  loopStart_.reserve(loops_.size() + 1);
-  for (const TFeedbackLoop &loop : loops_) {
-    loopStart_.push_back(loopLinks_.size());
-    if (loop.SelfChange)
-      loopLinks_.push_back(nr + loop.Variables.front());
-    loopLinks_.insert(loopLinks_.end(), loop.Relationships.begin(), loop.Relationships.end());
-  }
-  loopStart_.push_back(loopLinks_.size());
+  BuildLinkTree(nr);
   scores_.assign(loops_.size(), 0);
   relative_.assign(loops_.size(), 0);
   groupSums_.assign(groupSizes_.size(), 0);
+  groupStart_.assign(1, 0);
+  for (std::size_t size : groupSizes_)
+    groupStart_.push_back(groupStart_.back() + size);
+  loopsByGroup_.resize(loops_.size());
+  std::vector<std::size_t> next(groupStart_.begin(), groupStart_.end() - 1);
+  for (std::size_t i = 0; i < loops_.size(); ++i)
+    loopsByGroup_[next[groups_[i]]++] = static_cast<int>(i);
+}
+
+void TLoopScores::BuildLinkTree(int relationships) {
+  std::map<std::pair<int, int>, int> child; // (parent, link) -> node
+  trieParent_.assign(1, -1);
+  trieLink_.assign(1, -1);
+  loopEnd_.reserve(loops_.size());
+  for (const TFeedbackLoop &loop : loops_) {
+    int node = 0;
+    auto step = [&](int link) {
+      const auto [it, added] = child.try_emplace({node, link}, static_cast<int>(trieLink_.size()));
+      if (added) {
+        trieParent_.push_back(node);
+        trieLink_.push_back(link);
+      }
+      node = it->second;
+    };
+    if (loop.SelfChange)
+      step(relationships + loop.Variables.front());
+    for (int r : loop.Relationships)
+      step(r);
+    loopEnd_.push_back(node);
+  }
+  trieProducts_.assign(trieLink_.size(), 1.0);
 }
 
 void TLoopScores::Read(std::vector<TState> &states) const {
@@ -225,13 +250,18 @@ void TLoopScores::Tick() {
   for (int v : neededSelfChanges_)
     linkScores_[nr + v] = SelfChangeScore(v);
 
-  std::fill(groupSums_.begin(), groupSums_.end(), 0.0);
-  for (std::size_t i = 0; i < loops_.size(); ++i) {
-    double score = 1.0;
-    for (std::size_t k = loopStart_[i]; k < loopStart_[i + 1]; ++k)
-      score *= linkScores_[loopLinks_[k]];
-    scores_[i] = score;
-    groupSums_[groups_[i]] += std::fabs(score);
+  for (std::size_t n = 1; n < trieLink_.size(); ++n)
+    trieProducts_[n] = trieProducts_[trieParent_[n]] * linkScores_[trieLink_[n]];
+  // Group by group, so that each sum stays in a register.
+  for (std::size_t g = 0; g < groupSums_.size(); ++g) {
+    double sum = 0;
+    for (std::size_t k = groupStart_[g]; k < groupStart_[g + 1]; ++k) {
+      const int i = loopsByGroup_[k];
+      const double score = trieProducts_[loopEnd_[i]];
+      scores_[i] = score;
+      sum += std::fabs(score);
+    }
+    groupSums_[g] = sum;
   }
   for (std::size_t i = 0; i < loops_.size(); ++i) {
     const double sum = groupSums_[groups_[i]];

@@ -87,19 +87,26 @@ private:
   double FlowToStock(int variable, Extended flowChange) const;
   Extended StockStep(int variable) const;
   void Read(std::vector<TState> &states) const;
+  void BuildLinkTree(int relationships);
 
   const TEditor &editor_;
   std::vector<TFeedbackLoop> loops_;
   std::vector<int> groups_;
   std::vector<std::size_t> groupSizes_;
+  // The loops group after group: group g's are loopsByGroup_[groupStart_[g] ...].
+  std::vector<int> loopsByGroup_;
+  std::vector<std::size_t> groupStart_;
   std::vector<TNode> nodes_;
   std::vector<TSource> sources_;
   std::vector<int> relationshipSource_, relationshipTarget_, relationshipInput_;
   std::vector<int> neededRelationships_, neededSelfChanges_;
-  // Every loop's links as positions in linkScores_ (the relationships' scores, then the
-  // variables' self-change scores), loop after loop from loopStart_[i]: one flat walk a tick.
-  std::vector<int> loopLinks_;
-  std::vector<std::size_t> loopStart_;
+  // The loops' links as a tree of shared beginnings: node n multiplies its parent's product
+  // by the score of link trieLink_[n] (a position in linkScores_: the relationships' scores,
+  // then the variables' self-change scores). Parents come before their children, so one walk
+  // a tick gives every loop's product at its last node, loopEnd_[i]; loops that begin alike
+  // (most do, in a model of many loops) share the multiplications of their beginning.
+  std::vector<int> trieParent_, trieLink_, loopEnd_;
+  std::vector<double> trieProducts_;
 
   std::vector<TState> now_, before_;
   std::vector<Extended> stepBefore_; // each variable's change over the tick before
