@@ -25,7 +25,7 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
     "            [--gif SAIDA.gif [--gif-every N]]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
     "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
-    "            [--shard K/N] [--loops SAIDA|-]\n"
+    "            [--shard K/N] [--loops SAIDA|-] [--loop-scores SAIDA|-]\n"
     "     causim --help mostra todas as opções\n");
 
 namespace {
@@ -41,7 +41,7 @@ struct TOptionEntry {
   bool Repeatable = false;
 };
 
-const std::array<TOptionEntry, 22> kOptions = {{
+const std::array<TOptionEntry, 23> kOptions = {{
     {"simulate", QT_TRANSLATE_NOOP("CommandLine", "MODELO.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "anima o modelo sem janela")},
     {"ticks", "N", QT_TRANSLATE_NOOP("CommandLine", "passos da animação (padrão 100)")},
@@ -82,6 +82,9 @@ const std::array<TOptionEntry, 22> kOptions = {{
     {"loops", QT_TRANSLATE_NOOP("CommandLine", "SAIDA|-"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "CSV dos laços de realimentação do modelo (- : saída padrão)")},
+    {"loop-scores", QT_TRANSLATE_NOOP("CommandLine", "SAIDA|-"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "CSV da pontuação relativa de cada laço a cada passo (- : saída padrão)")},
     // Taken out of the arguments before these are parsed (translations/LanguageChoice.h).
     {"lang", "pt|en",
      QT_TRANSLATE_NOOP("CommandLine", "idioma das janelas e mensagens (padrão: o do sistema)")},
@@ -363,6 +366,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
       return Bad(Tr("CommandLine", "--gif-every pede --gif"));
     o.GifEvery = *every;
   }
+  if (isSet("loop-scores"))
+    o.LoopScoresPath = value("loop-scores");
+  for (const auto &[name, path] :
+       {std::pair{"--csv", o.CsvPath}, std::pair{"--loops", o.LoopsPath}})
+    if (path == "-" && o.LoopScoresPath == "-")
+      return Bad(Fill(
+          Tr("CommandLine", "%1 e --loop-scores não podem ir ambos para a saída padrão"), {name}));
   for (const char *name : {"graph-size", "area-size"}) {
     if (!isSet(name))
       continue;
@@ -414,7 +424,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));
-    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "gif", "save", "loops"})
+    for (const char *name :
+         {"png", "model-png", "model-svg", "graph-svg", "gif", "save", "loops", "loop-scores"})
       if (isSet(name))
         return Bad(Fill(Tr("CommandLine", "--%1 não combina com --sweep (um só arquivo para todas "
                                           "as variantes)"),

@@ -61,8 +61,9 @@ struct THeadlessOptions {
   std::optional<std::string> ModelSvgPath; // the model area as SVG
   std::optional<std::string> GraphSvgPath; // the results chart of the run as SVG
   std::optional<std::string> SavePath;
-  std::optional<std::string> LoopsPath; // the feedback loops' CSV; "-" for standard output
-  std::optional<std::string> GifPath; // the animation: area and graph every GifEvery ticks
+  std::optional<std::string> LoopsPath;      // the feedback loops' CSV; "-" for standard output
+  std::optional<std::string> LoopScoresPath; // "-" for standard output
+  std::optional<std::string> GifPath;        // the animation: area and graph every GifEvery ticks
   long long GifEvery = 1;
   int GraphWidth = 800, GraphHeight = 100;
   int AreaWidth = 800, AreaHeight = 600;

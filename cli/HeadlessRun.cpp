@@ -6,10 +6,12 @@
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
 #include "editor/FeedbackLoops.h"
+#include "editor/LoopScores.h"
 #include "editor/LoopStructure.h"
 #include "editor/LoopsCsv.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
+#include "editor/ResultsCsv.h"
 #include "image/AnimationGif.h"
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
@@ -25,6 +27,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace causim {
 
@@ -77,6 +81,8 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
     files.emplace_back("--save", *o.SavePath);
   if (o.LoopsPath && *o.LoopsPath != "-")
     files.emplace_back("--loops", *o.LoopsPath);
+  if (o.LoopScoresPath && *o.LoopScoresPath != "-")
+    files.emplace_back("--loop-scores", *o.LoopScoresPath);
   return files;
 }
 
@@ -147,19 +153,64 @@ private:
 };
 
 // The loops of the model as read and changed by --set, before the run (which does not
-// change them). Past the cap the CSV holds the first loops and a message says so.
-bool WriteLoops(const TEditor &editor, const std::string &path, std::ostream &out,
-                std::ostream &err, std::string &error) {
-  const TLoopStructure structure = TakeLoopStructure(editor);
-  const TLoopList loops = FindFeedbackLoops(structure);
-  if (loops.Capped)
+// change them), found once for --loops and --loop-scores. Past the cap the outputs hold the
+// first loops and a message says so, once.
+struct TModelLoops {
+  TLoopStructure Structure;
+  TLoopList List;
+};
+TModelLoops FindModelLoops(const TEditor &editor, std::ostream &err) {
+  TModelLoops loops{TakeLoopStructure(editor), {}};
+  loops.List = FindFeedbackLoops(loops.Structure);
+  if (loops.List.Capped)
     err << "causim: " << CappedLoopsText() << "\n";
+  return loops;
+}
+
+bool WriteLoops(const TModelLoops &loops, const std::string &path, std::ostream &out,
+                std::string &error) {
   TCsvSink csv;
   if (!csv.Open(path, out, error))
     return false;
-  csv.Write(LoopsCsv(structure, loops));
+  csv.Write(LoopsCsv(loops.Structure, loops.List));
   return csv.Commit(error);
 }
+
+// --loop-scores: the model's loops scored after every tick, one row each from tick 1.
+class TLoopScoresOutput {
+public:
+  TLoopScoresOutput(const TEditor &editor, std::vector<TFeedbackLoop> loops)
+      : scores_(editor, std::move(loops)) {}
+  bool Open(const std::string &path, std::ostream &out, std::string &error) {
+    if (!sink_.Open(path, out, error))
+      return false;
+    rows_ = LoopScoresHeader(scores_.Loops());
+    return true;
+  }
+  void Tick(long long tick) {
+    if (tick == 0) {
+      scores_.Start();
+      return;
+    }
+    scores_.Tick();
+    AppendLoopScoresRow(rows_, tick, scores_.Relative());
+    if (rows_.size() >= kFlushBytes) {
+      sink_.Write(rows_);
+      rows_.clear();
+    }
+  }
+  bool Commit(std::string &error) {
+    sink_.Write(rows_);
+    rows_.clear();
+    return sink_.Commit(error);
+  }
+
+private:
+  static constexpr std::size_t kFlushBytes = 65536;
+  TLoopScores scores_;
+  TCsvSink sink_;
+  std::string rows_;
+};
 
 int Fail(std::ostream &err, const std::string &error) {
   err << "causim: " << error << "\n";
@@ -185,7 +236,10 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   if (!run.Apply(o.Sets, {}, {}, error))
     return Fail(err, error);
 
-  if (o.LoopsPath && !WriteLoops(run.Editor(), *o.LoopsPath, out, err, error))
+  std::optional<TModelLoops> loops;
+  if (o.LoopsPath || o.LoopScoresPath)
+    loops = FindModelLoops(run.Editor(), err);
+  if (o.LoopsPath && !WriteLoops(*loops, *o.LoopsPath, out, error))
     return Fail(err, error);
 
   std::optional<TCsvSink> csv;
@@ -194,13 +248,19 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   std::optional<TAnimationGif> gif;
   if (o.GifPath && !gif.emplace(run.Editor()).Open(*o.GifPath, error))
     return Fail(err, error);
+  std::optional<TLoopScoresOutput> loopScores;
+  if (o.LoopScoresPath && !loopScores.emplace(run.Editor(), std::move(loops->List.Loops))
+                               .Open(*o.LoopScoresPath, out, error))
+    return Fail(err, error);
   bool gifOk = true;
   std::string gifError;
-  if (gif) {
-    const int delay = GifFrameDelay(run.Host().TimerInterval());
+  if (gif || loopScores) {
+    const int delay = gif ? GifFrameDelay(run.Host().TimerInterval()) : 0;
     run.OnTick = [&, delay](long long tick) {
-      if (gifOk && tick % o.GifEvery == 0)
+      if (gif && gifOk && tick % o.GifEvery == 0)
         gifOk = gif->AddFrame(delay, gifError);
+      if (loopScores)
+        loopScores->Tick(tick);
     };
   }
 
@@ -216,6 +276,8 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     if (!csv->Commit(error))
       return Fail(err, error);
   }
+  if (loopScores && !loopScores->Commit(error))
+    return Fail(err, error);
 
   bool ok = true;
   auto report = [&](bool written) {

@@ -58,6 +58,24 @@ void AppendRunCsv(std::string &csv, const TRecordedRun &run, const std::string &
   }
 }
 
+std::string LoopScoresHeader(const std::vector<TFeedbackLoop> &loops) {
+  std::string line = "tick";
+  for (const TFeedbackLoop &loop : loops) {
+    line += ',';
+    line += CsvField(loop.Name);
+  }
+  return line + kCsvLineEnd;
+}
+
+void AppendLoopScoresRow(std::string &rows, long long tick, const std::vector<double> &relative) {
+  rows += std::to_string(tick);
+  for (double score : relative) {
+    rows += ',';
+    rows += FormatRealC17(score);
+  }
+  rows += kCsvLineEnd;
+}
+
 std::string ResultsCsv(const TResultsStore &store, const std::string &liveName) {
   std::string csv;
   std::string lastHeader;

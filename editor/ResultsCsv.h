@@ -3,9 +3,11 @@
 // locale with 17 significant digits, CR LF after every line.
 #pragma once
 
+#include "editor/FeedbackLoops.h"
 #include "platform/Extended.h"
 
 #include <string>
+#include <vector>
 
 namespace causim {
 
@@ -26,6 +28,11 @@ inline constexpr const char *kCsvLineEnd = "\r\n";
 // `run` column holds `runName`.
 void AppendRunCsv(std::string &csv, const TRecordedRun &run, const std::string &runName,
                   bool withHeader);
+
+// The loop scores' CSV: "tick" and each loop's name in the header; each row the tick and
+// every loop's relative score.
+std::string LoopScoresHeader(const std::vector<TFeedbackLoop> &loops);
+void AppendLoopScoresRow(std::string &rows, long long tick, const std::vector<double> &relative);
 
 // Every kept run in order, then the live run (named `liveName`). A header line opens the
 // file and is repeated only where a run's columns differ from the run before it.

@@ -260,13 +260,21 @@ Source&gt;Target); numbers with a decimal point
         <translation>--shard needs --sweep: it splits the variants of a sweep</translation>
     </message>
     <message>
+        <source>CSV dos laços de realimentação do modelo (- : saída padrão)</source>
+        <translation>CSV of the model&apos;s feedback loops (- : standard output)</translation>
+    </message>
+    <message>
+        <source>--csv e --loops não podem ir ambos para a saída padrão</source>
+        <translation>--csv and --loops cannot both go to standard output</translation>
+    </message>
+    <message>
         <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
             [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
             [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
             [--gif SAIDA.gif [--gif-every N]]
             [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
             [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
-            [--shard K/N] [--loops SAIDA|-]
+            [--shard K/N] [--loops SAIDA|-] [--loop-scores SAIDA|-]
      causim --help mostra todas as opções
 </source>
         <translation>usage: causim --simulate MODEL.csm [--ticks N] [--method euler|rk4] [--csv OUT|-]
@@ -275,17 +283,17 @@ Source&gt;Target); numbers with a decimal point
               [--gif OUT.gif [--gif-every N]]
               [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
               [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
-              [--shard K/N] [--loops OUT|-]
+              [--shard K/N] [--loops OUT|-] [--loop-scores OUT|-]
        causim --help shows every option
 </translation>
     </message>
     <message>
-        <source>CSV dos laços de realimentação do modelo (- : saída padrão)</source>
-        <translation>CSV of the model&apos;s feedback loops (- : standard output)</translation>
+        <source>CSV da pontuação relativa de cada laço a cada passo (- : saída padrão)</source>
+        <translation>CSV of every loop&apos;s relative score at every step (- : standard output)</translation>
     </message>
     <message>
-        <source>--csv e --loops não podem ir ambos para a saída padrão</source>
-        <translation>--csv and --loops cannot both go to standard output</translation>
+        <source>%1 e --loop-scores não podem ir ambos para a saída padrão</source>
+        <translation>%1 and --loop-scores cannot both go to standard output</translation>
     </message>
     <message>
         <source>SAIDA.gif</source>

@@ -67,9 +67,10 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
     ASSERT_EQ(Run({help}), 0);
     EXPECT_TRUE(err.str().empty());
     for (const char *option :
-         {"--simulate", "--ticks", "--method", "--csv", "--png", "--model-png", "--save", "--gif",
-          "--gif-every", "--graph-size", "--area-size", "--set", "--sweep", "--jobs", "--summary",
-          "--shard", "--lang", "--help", "--version"}) {
+         {"--simulate", "--ticks", "--method",    "--csv",        "--png",       "--model-png",
+          "--save",     "--gif",   "--gif-every", "--graph-size", "--area-size", "--set",
+          "--sweep",    "--jobs",  "--summary",   "--shard",      "--loops",     "--loop-scores",
+          "--lang",     "--help",  "--version"}) {
       // Each option opens its own line, and a description follows within its entry.
       const std::string &help = out.str();
       const size_t at = help.find(std::string("\n  ") + option + " ");

@@ -485,6 +485,20 @@ TEST_F(HeadlessRunTest, PastTheCapTheFirstLoopsAndAMessage) {
             (std::vector<std::string>{"R5265", "R", "7", "A -> B -> C -> D -> E -> F -> G"}));
   EXPECT_EQ(rows[10000][0], "R10000");
   EXPECT_EQ(rows[10000][3].substr(0, 5), "A -> ");
+
+  // The scores name the same first loops; the message is said once, whichever outputs ask.
+  const std::string scores = Path("pontos.csv");
+  for (const auto &extra : std::vector<std::vector<std::string>>{
+           {"--loop-scores", scores}, {"--loops", Path("l.csv"), "--loop-scores", scores}}) {
+    std::vector<std::string> args = {"--simulate", model, "--ticks", "1"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(err.str(),
+              "causim: O modelo tem mais de 10000 laços; a lista traz só os 10000 primeiros.\n");
+    const std::string header = Bytes(scores).substr(0, Bytes(scores).find("\r\n"));
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 10000);
+    EXPECT_EQ(header.substr(header.size() - 7), ",R10000");
+  }
 }
 
 } // namespace
