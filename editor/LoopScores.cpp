@@ -5,6 +5,7 @@
 #include "model/AnimationArithmetic.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -94,9 +95,19 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
     for (int v : loop.Variables)
       parent[Find(parent, v)] = Find(parent, loop.Variables.front());
   }
-  for (int r = 0; r < nr; ++r)
-    if (relNeeded[r])
-      neededRelationships_.push_back(r);
+  // Grouped by target, whose values with all and with none of its inputs changed serve
+  // every input's score.
+  std::vector<int> scoredTargetOf(nv, -1);
+  for (int r = 0; r < nr; ++r) {
+    const int v = relationshipTarget_[r];
+    if (!relNeeded[r] || relationshipSource_[r] < 0 || v < 0 || relationshipInput_[r] < 0)
+      continue;
+    if (scoredTargetOf[v] < 0) {
+      scoredTargetOf[v] = static_cast<int>(scoredTargets_.size());
+      scoredTargets_.push_back({v, {}});
+    }
+    scoredTargets_[scoredTargetOf[v]].Relationships.push_back(r);
+  }
   for (int v = 0; v < nv; ++v)
     if (selfNeeded[v])
       neededSelfChanges_.push_back(v);
@@ -117,7 +128,6 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   before_.resize(nv);
   stepBefore_.assign(nv, 0);
   linkScores_.assign(nr + nv, 0);
-  BuildLinkTree(nr);
   scores_.assign(loops_.size(), 0);
   relative_.assign(loops_.size(), 0);
   groupSums_.assign(groupSizes_.size(), 0);
@@ -128,20 +138,25 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   std::vector<std::size_t> next(groupStart_.begin(), groupStart_.end() - 1);
   for (std::size_t i = 0; i < loops_.size(); ++i)
     loopsByGroup_[next[groups_[i]]++] = static_cast<int>(i);
+  BuildLinkTree(nr);
 }
 
 void TLoopScores::BuildLinkTree(int relationships) {
+  // The tree as the loops make it, each node's children in the order they appear...
   std::map<std::pair<int, int>, int> child; // (parent, link) -> node
-  trieParent_.assign(1, -1);
-  trieLink_.assign(1, -1);
-  loopEnd_.reserve(loops_.size());
+  std::vector<int> links = {-1};
+  std::vector<std::vector<int>> children(1);
+  std::vector<int> ends;
+  ends.reserve(loops_.size());
   for (const TFeedbackLoop &loop : loops_) {
     int node = 0;
     auto step = [&](int link) {
-      const auto [it, added] = child.try_emplace({node, link}, static_cast<int>(trieLink_.size()));
+      const int next = static_cast<int>(links.size());
+      const auto [it, added] = child.try_emplace({node, link}, next);
       if (added) {
-        trieParent_.push_back(node);
-        trieLink_.push_back(link);
+        links.push_back(link);
+        children.emplace_back();
+        children[node].push_back(next);
       }
       node = it->second;
     };
@@ -149,9 +164,43 @@ void TLoopScores::BuildLinkTree(int relationships) {
       step(relationships + loop.Variables.front());
     for (int r : loop.Relationships)
       step(r);
-    loopEnd_.push_back(node);
+    ends.push_back(node);
   }
+  // ...then numbered depth first, so that every subtree is one run of nodes.
+  std::vector<int> number(links.size(), -1);
+  trieParent_.clear();
+  trieLink_.clear();
+  trieEnd_.assign(links.size(), 0);
+  std::vector<std::pair<int, int>> stack = {{0, -1}}; // node, its parent's number
+  while (!stack.empty()) {
+    const auto [node, parent] = stack.back();
+    stack.pop_back();
+    number[node] = static_cast<int>(trieLink_.size());
+    trieParent_.push_back(parent);
+    trieLink_.push_back(links[node]);
+    for (auto it = children[node].rbegin(); it != children[node].rend(); ++it)
+      stack.emplace_back(*it, number[node]);
+  }
+  // A subtree ends where the next node not below it starts.
+  for (int n = static_cast<int>(trieLink_.size()) - 1; n >= 0; --n) {
+    trieEnd_[n] = std::max(trieEnd_[n], n + 1);
+    if (trieParent_[n] >= 0)
+      trieEnd_[trieParent_[n]] = std::max(trieEnd_[trieParent_[n]], trieEnd_[n]);
+  }
+  // The loops that end at node n, by their places in loopsByGroup_:
+  // endPlaces_[endsFrom_[n] ... endsFrom_[n + 1]).
+  endsFrom_.assign(trieLink_.size() + 1, 0);
+  for (int end : ends)
+    ++endsFrom_[number[end] + 1];
+  std::partial_sum(endsFrom_.begin(), endsFrom_.end(), endsFrom_.begin());
+  endPlaces_.resize(loops_.size());
+  std::vector<int> next(endsFrom_.begin(), endsFrom_.end() - 1);
+  for (std::size_t k = 0; k < loopsByGroup_.size(); ++k)
+    endPlaces_[next[number[ends[loopsByGroup_[k]]]]++] = static_cast<int>(k);
   trieProducts_.assign(trieLink_.size(), 1.0);
+  placeProducts_.assign(loops_.size(), 0);
+  reached_.assign((loops_.size() + 63) / 64, 0);
+  scoringPlaces_.assign(loops_.size(), 0);
 }
 
 void TLoopScores::Read(std::vector<TState> &states) const {
@@ -169,23 +218,40 @@ void TLoopScores::Start() {
   std::fill(stepBefore_.begin(), stepBefore_.end(), Extended(0));
   std::fill(scores_.begin(), scores_.end(), 0.0);
   std::fill(relative_.begin(), relative_.end(), 0.0);
+  scoring_ = 0;
+}
+
+void TLoopScores::TakeEffects(int variable) {
+  const TNode &node = nodes_[variable];
+  effects_.resize(node.Inputs.size());
+  for (std::size_t k = 0; k < node.Inputs.size(); ++k) {
+    const int r = node.Inputs[k];
+    const int s = relationshipSource_[r];
+    const TRelacionamento &rel = *editor_.Relationships[r];
+    TInputEffect &e = effects_[k];
+    e.Strength = rel.Strength;
+    for (const bool now : {false, true}) {
+      const TState &state = now ? now_[s] : before_[s];
+      const bool acts = RelationshipActs(rel.Awake, sources_[s].Awake, state.On);
+      const Extended output = OnOffOutput(sources_[s].Output, state.Value);
+      (now ? e.ActsNow : e.ActsBefore) = acts;
+      (now ? e.Now : e.Before) =
+          acts ? RelationshipEffect(output, rel.Strength, rel.SameDirection, node.How) : 0;
+    }
+  }
 }
 
 TLoopScores::TComputed TLoopScores::Compute(int variable, TPick pick) const {
   const TNode &node = nodes_[variable];
   Extended acc = CombinationStart(node.How);
   Extended weight = 0;
-  for (std::size_t k = 0; k < node.Inputs.size(); ++k) {
-    const int r = node.Inputs[k];
-    const int s = relationshipSource_[r];
-    const TRelacionamento &rel = *editor_.Relationships[r];
-    const TState &state = pick.All || pick.Input == static_cast<int>(k) ? now_[s] : before_[s];
-    if (!RelationshipActs(rel.Awake, sources_[s].Awake, state.On))
+  for (std::size_t k = 0; k < effects_.size(); ++k) {
+    const TInputEffect &e = effects_[k];
+    const bool now = pick.All || pick.Input == static_cast<int>(k);
+    if (!(now ? e.ActsNow : e.ActsBefore))
       continue;
-    const Extended output = OnOffOutput(sources_[s].Output, state.Value);
-    acc = Accumulate(node.How, acc,
-                     RelationshipEffect(output, rel.Strength, rel.SameDirection, node.How));
-    weight += rel.Strength;
+    acc = Accumulate(node.How, acc, now ? e.Now : e.Before);
+    weight += e.Strength;
   }
   TComputed c;
   c.Acts = CombinationActs(weight);
@@ -210,20 +276,36 @@ double TLoopScores::FlowToStock(int variable, Extended flowChange) const {
   return static_cast<double>(std::fabs(flowChange / netFlowChange));
 }
 
-double TLoopScores::RelationshipScore(int r) const {
-  const int s = relationshipSource_[r];
-  const int v = relationshipTarget_[r];
-  const int input = relationshipInput_[r];
-  if (s < 0 || v < 0 || input < 0)
-    return 0;
+void TLoopScores::ScoreInputs(const TScoredTarget &target) {
+  const int v = target.Variable;
+  // A link whose source stands still scores 0 (whatever the target does): when no source
+  // moved, nothing need be computed.
+  const auto sourceMoved = [&](int r) {
+    const int s = relationshipSource_[r];
+    return now_[s].Value != before_[s].Value;
+  };
+  if (std::none_of(target.Relationships.begin(), target.Relationships.end(), sourceMoved)) {
+    for (int r : target.Relationships)
+      linkScores_[r] = 0;
+    return;
+  }
+  TakeEffects(v);
   const Extended base = Compute(v, {}).Value;
   const Extended whole = Compute(v, {.All = true}).Value - base;
-  const Extended part = Compute(v, {.Input = input}).Value - base;
-  const double score = PartialScore(part, whole, now_[s].Value - before_[s].Value);
-  return nodes_[v].Stock ? score * FlowToStock(v, whole) : score;
+  const double toStock = nodes_[v].Stock ? FlowToStock(v, whole) : 1.0;
+  for (int r : target.Relationships) {
+    if (!sourceMoved(r)) {
+      linkScores_[r] = 0;
+      continue;
+    }
+    const int s = relationshipSource_[r];
+    const Extended part = Compute(v, {.Input = relationshipInput_[r]}).Value - base;
+    const double score = PartialScore(part, whole, now_[s].Value - before_[s].Value);
+    linkScores_[r] = nodes_[v].Stock ? score * toStock : score;
+  }
 }
 
-double TLoopScores::SelfChangeScore(int v) const {
+double TLoopScores::SelfChangeScore(int v) {
   const TNode &node = nodes_[v];
   const Extended change = StockStep(v);
   if (node.SelfRate == 0 || change == 0)
@@ -231,6 +313,7 @@ double TLoopScores::SelfChangeScore(int v) const {
   // An auxiliary whose inputs act takes a share of its own value each substep; otherwise
   // (a stock, or an auxiliary holding its value) the self-change is a flow of
   // 100 x rate x value per tick.
+  TakeEffects(v);
   const TComputed base = Compute(v, {});
   if (!node.Stock && base.Acts) {
     const Extended whole = Compute(v, {.All = true}).Value - base.Value;
@@ -245,27 +328,55 @@ void TLoopScores::Tick() {
   std::swap(before_, now_);
   Read(now_);
   const std::size_t nr = relationshipSource_.size();
-  for (int r : neededRelationships_)
-    linkScores_[r] = RelationshipScore(r);
+  for (const TScoredTarget &target : scoredTargets_)
+    ScoreInputs(target);
   for (int v : neededSelfChanges_)
     linkScores_[nr + v] = SelfChangeScore(v);
 
-  for (std::size_t n = 1; n < trieLink_.size(); ++n)
-    trieProducts_[n] = trieProducts_[trieParent_[n]] * linkScores_[trieLink_[n]];
-  // Group by group, so that each sum stays in a register.
-  for (std::size_t g = 0; g < groupSums_.size(); ++g) {
-    double sum = 0;
-    for (std::size_t k = groupStart_[g]; k < groupStart_[g + 1]; ++k) {
-      const int i = loopsByGroup_[k];
-      const double score = trieProducts_[loopEnd_[i]];
-      scores_[i] = score;
-      sum += std::fabs(score);
+  // The walk reaches only the nodes whose beginning does not score 0 and marks the loops
+  // ending there; a loop not marked scores 0, whatever its other links (even where one of
+  // them overflowed).
+  for (std::size_t n = 1; n < trieLink_.size();) {
+    const double product = trieProducts_[trieParent_[n]] * linkScores_[trieLink_[n]];
+    if (product == 0) {
+      n = static_cast<std::size_t>(trieEnd_[n]);
+      continue;
     }
-    groupSums_[g] = sum;
+    trieProducts_[n] = product;
+    for (int k = endsFrom_[n]; k < endsFrom_[n + 1]; ++k) {
+      const auto place = static_cast<std::size_t>(endPlaces_[k]);
+      placeProducts_[place] = product;
+      reached_[place / 64] |= std::uint64_t{1} << (place % 64);
+    }
+    ++n;
   }
-  for (std::size_t i = 0; i < loops_.size(); ++i) {
-    const double sum = groupSums_[groups_[i]];
-    relative_[i] = sum > 0 && std::isfinite(sum) ? scores_[i] / sum : 0.0;
+  // The loops that scored last tick score 0 unless marked again; the marked ones, in their
+  // order group by group, are all that is added and divided (adding only them leaves each
+  // sum as it would be with the zeros).
+  for (std::size_t k = 0; k < scoring_; ++k) {
+    const int i = loopsByGroup_[scoringPlaces_[k]];
+    scores_[i] = relative_[i] = 0;
+  }
+  scoring_ = 0;
+  for (std::size_t word = 0; word < reached_.size(); ++word) {
+    for (std::uint64_t bits = reached_[word]; bits != 0; bits &= bits - 1)
+      scoringPlaces_[scoring_++] = static_cast<int>(word * 64 + std::countr_zero(bits));
+    reached_[word] = 0;
+  }
+  std::size_t k = 0;
+  for (std::size_t g = 0; g < groupSums_.size(); ++g) {
+    const std::size_t first = k;
+    double sum = 0;
+    for (; k < scoring_ && static_cast<std::size_t>(scoringPlaces_[k]) < groupStart_[g + 1]; ++k)
+      sum += std::fabs(placeProducts_[scoringPlaces_[k]]);
+    groupSums_[g] = sum;
+    const bool divides = sum > 0 && std::isfinite(sum);
+    for (std::size_t j = first; j < k; ++j) {
+      const double score = placeProducts_[scoringPlaces_[j]];
+      const int i = loopsByGroup_[scoringPlaces_[j]];
+      scores_[i] = score;
+      relative_[i] = divides ? score / sum : 0.0;
+    }
   }
 
   for (std::size_t v = 0; v < now_.size(); ++v)

@@ -12,6 +12,7 @@
 #include "platform/Extended.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace causim {
@@ -78,11 +79,26 @@ private:
     bool Acts = false;
   };
 
-  // What the variable's inputs, as picked, make of it: an auxiliary's value, or a stock's
-  // flow of combined effects per tick.
+  // One input's effect at the end of the tick before and of this one; 0 where it does not
+  // act.
+  struct TInputEffect {
+    Extended Before = 0, Now = 0;
+    bool ActsBefore = false, ActsNow = false;
+    double Strength = 0;
+  };
+  // The effects of the variable's inputs, into effects_, for Compute.
+  void TakeEffects(int variable);
+  // What the variable's inputs (as TakeEffects took them), as picked, make of it: an
+  // auxiliary's value, or a stock's flow of combined effects per tick.
   TComputed Compute(int variable, TPick pick) const;
-  double RelationshipScore(int relationship) const;
-  double SelfChangeScore(int variable) const;
+  // A variable some loop enters through relationships, and those relationships.
+  struct TScoredTarget {
+    int Variable = -1;
+    std::vector<int> Relationships;
+  };
+  // The link scores of the target's relationships, into linkScores_.
+  void ScoreInputs(const TScoredTarget &target);
+  double SelfChangeScore(int variable);
   // |flow change / change of the stock's net flow|, 0 when the latter is 0.
   double FlowToStock(int variable, Extended flowChange) const;
   Extended StockStep(int variable) const;
@@ -99,19 +115,31 @@ private:
   std::vector<TNode> nodes_;
   std::vector<TSource> sources_;
   std::vector<int> relationshipSource_, relationshipTarget_, relationshipInput_;
-  std::vector<int> neededRelationships_, neededSelfChanges_;
+  std::vector<TScoredTarget> scoredTargets_;
+  std::vector<int> neededSelfChanges_;
   // The loops' links as a tree of shared beginnings: node n multiplies its parent's product
   // by the score of link trieLink_[n] (a position in linkScores_: the relationships' scores,
-  // then the variables' self-change scores). Parents come before their children, so one walk
-  // a tick gives every loop's product at its last node, loopEnd_[i]; loops that begin alike
-  // (most do, in a model of many loops) share the multiplications of their beginning.
-  std::vector<int> trieParent_, trieLink_, loopEnd_;
+  // then the variables' self-change scores). Nodes are numbered depth first: parents come
+  // before their children, so one walk a tick gives every loop's product at its last node,
+  // and the nodes below n run up to trieEnd_[n], skipped at once when n's product is 0.
+  // Loops that begin alike (most do, in a model of many loops) share the multiplications
+  // of their beginning.
+  std::vector<int> trieParent_, trieLink_, trieEnd_;
   std::vector<double> trieProducts_;
+  // The loops ending at node n, by their places in loopsByGroup_:
+  // endPlaces_[endsFrom_[n] ... endsFrom_[n + 1]).
+  std::vector<int> endsFrom_, endPlaces_;
+  // This tick's walk: the products of the loops it reached, by place, and a bit per place.
+  std::vector<double> placeProducts_;
+  std::vector<std::uint64_t> reached_;
 
   std::vector<TState> now_, before_;
   std::vector<Extended> stepBefore_; // each variable's change over the tick before
+  std::vector<TInputEffect> effects_;
   std::vector<double> linkScores_;
   std::vector<double> scores_, relative_, groupSums_;
+  std::vector<int> scoringPlaces_; // the places of this tick's loops whose score is not 0
+  std::size_t scoring_ = 0;
 };
 
 } // namespace causim

@@ -203,6 +203,60 @@ TEST_P(LoopRun, LoopsSharingAVariableShareTheWholeAndSeparateOnesDoNot) {
   EXPECT_GT(counted, 40);
 }
 
+// Many loops share their beginnings and are scored together; each must score exactly as
+// it does alone, including the loops that pass a link scoring 0 (a source at its limit,
+// or standing still) while others move.
+TEST_P(LoopRun, EveryLoopScoresAsItDoesAlone) {
+  auto &a = AddVariable(Editor, 100, 100, "A"); // stored at 0 when it goes negative
+  auto &b = AddVariable<TVarContinuaQualquerValor>(Editor, 200, 100, "B");
+  auto &c = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "C");
+  auto &d = AddVariable<TVarContinuaQualquerValor>(Editor, 100, 200, "D");
+  auto &e = AddVariable<TVarContinuaQualquerValor>(Editor, 200, 200, "E");
+  auto &f = AddVariable<TVarLigaDesliga>(Editor, 300, 200, "F");
+  a.Level = 0.1;
+  b.Level = -0.3;
+  c.Level = 0.5;
+  c.SelfChangeRate = 0.001;
+  c.SelfChangeDecreases = false;
+  e.CombinationMode = TCombination::Product;
+  f.Level = 0.6;
+  std::vector<TVariavel *> all = {&a, &b, &c, &d, &e, &f};
+  const int kinds[] = {1, 1, 1, 2, 2, 1}; // rate into A, B, C and F; proportion into D, E
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t j = 0; j < all.size(); ++j)
+      if (i != j && (i + 2 * j) % 7 != 3)
+        AddRelationship(Editor, *all[i], *all[j], kinds[j], (i * j + i) % 2 == 0,
+                        0.1 + 0.05 * double((i + j) % 3));
+  const TLoopList list = FindFeedbackLoops(Editor);
+  ASSERT_GT(list.Loops.size(), 100u);
+  TLoopScores together(Editor, list.Loops);
+  std::vector<TLoopScores> alone;
+  for (const TFeedbackLoop &loop : list.Loops)
+    alone.emplace_back(Editor, std::vector<TFeedbackLoop>{loop});
+  Editor.StartAnimation();
+  together.Start();
+  for (TLoopScores &one : alone)
+    one.Start();
+  int differ = 0, zero = 0, moving = 0;
+  for (int t = 1; t <= 60; ++t) {
+    Editor.Step();
+    together.Tick();
+    std::vector<double> groupSums(list.Loops.size(), 0.0);
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+      alone[i].Tick();
+      const double score = together.Scores()[i];
+      differ += score != alone[i].Scores()[0];
+      (score == 0 ? zero : moving) += 1;
+      groupSums[together.Groups()[i]] += std::fabs(together.Relative()[i]);
+    }
+    for (double sum : groupSums)
+      EXPECT_TRUE(sum == 0 || std::fabs(sum - 1) < 1e-12) << sum << " at tick " << t;
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(zero, 1000);
+  EXPECT_GT(moving, 1000) << list.Loops.size() << " loops";
+}
+
 // Represa grows by 0.2 x itself per tick and drains by 0.1 x Rio x Comporta per tick, while
 // Comporta grows by a constant 0.1 per tick from 0: the drain's score over the growth's is
 // about C(t-1) / 2, so the balancing loop takes over once Comporta passes 2, near tick 20.
