@@ -142,14 +142,21 @@ void RemoveLeftovers(const std::string &folder) {
 }
 
 // Follows the links of `path` to the file an output replaces, and refuses what may not be
-// replaced.
-bool Examine(const std::string &path, std::string &target, struct stat &old, bool &exists,
-             std::string &error) {
+// replaced; `device` tells a character device that is to be written into instead.
+bool Examine(const std::string &path, TDevices devices, std::string &target, struct stat &old,
+             bool &exists, bool &device, std::string &error) {
   if (int err = FollowLinks(path, target)) {
     error = Reason(path, err);
     return false;
   }
   exists = ::stat(target.c_str(), &old) == 0;
+  device = exists && S_ISCHR(old.st_mode) && devices == TDevices::WriteInto;
+  if (device) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+      return true;
+    error = Reason(path, errno);
+    return false;
+  }
   if (exists && !S_ISREG(old.st_mode)) {
     error = Reason(path, Tr("OutputFile", "não é um arquivo comum"));
     return false;
@@ -166,11 +173,11 @@ bool Examine(const std::string &path, std::string &target, struct stat &old, boo
 
 } // namespace
 
-bool MayReplace(const std::string &path, std::string &error) {
+bool MayReplace(const std::string &path, std::string &error, TDevices devices) {
   std::string target;
   struct stat old {};
-  bool exists = false;
-  return Examine(path, target, old, exists, error);
+  bool exists = false, device = false;
+  return Examine(path, devices, target, old, exists, device, error);
 }
 
 bool IsTemporaryOutputName(std::string_view name) {
@@ -186,7 +193,7 @@ bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string 
   }
   struct stat st {};
   if (::stat(resolved.c_str(), &st) == 0) {
-    identity = {st.st_dev, st.st_ino, {}};
+    identity = {st.st_dev, st.st_ino, {}, S_ISCHR(st.st_mode)};
     return true;
   }
   if (errno == ENOENT && ::stat(FolderOf(resolved).c_str(), &st) == 0) {
@@ -201,14 +208,23 @@ TOutputFile::~TOutputFile() {
   Abort();
 }
 
-bool TOutputFile::Open(const std::string &path, std::string &error) {
+bool TOutputFile::Open(const std::string &path, std::string &error, TDevices devices) {
   Abort();
   shown_ = path;
   writeErrno_ = 0;
   struct stat old {};
   bool exists = false;
-  if (!Examine(path, target_, old, exists, error))
+  if (!Examine(path, devices, target_, old, exists, device_, error))
     return false;
+  if (device_) {
+    // O_NOCTTY: a terminal written to does not become the run's controlling terminal.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+      error = Reason(path, errno);
+      return false;
+    }
+    return true;
+  }
   mode_ = exists ? (old.st_mode & 07777) : NewFileMode();
   const std::string folder = FolderOf(target_);
   RemoveLeftovers(folder);
@@ -249,6 +265,15 @@ bool TOutputFile::Commit(std::string &error) {
     error = Reason(shown_, EBADF);
     return false;
   }
+  if (device_) {
+    if (::close(fd_) != 0 && writeErrno_ == 0)
+      writeErrno_ = errno;
+    fd_ = -1;
+    if (writeErrno_ == 0)
+      return true;
+    error = Reason(shown_, writeErrno_);
+    return false;
+  }
   // The lock is held until after the rename, so no other run takes the file for a
   // leftover.
   if (writeErrno_ == 0 && ::fsync(fd_) != 0)
@@ -274,19 +299,25 @@ bool TOutputFile::Commit(std::string &error) {
   return true;
 }
 
+std::string TOutputFile::TargetFolder() const {
+  return FolderOf(target_);
+}
+
 void TOutputFile::Abort() {
   if (fd_ < 0)
     return;
-  ::unlink(temp_.c_str());
+  if (!temp_.empty())
+    ::unlink(temp_.c_str());
   ReleaseSignalSlot(slot_);
   ::close(fd_);
   fd_ = -1;
   temp_.clear();
 }
 
-bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error) {
+bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error,
+                         TDevices devices) {
   TOutputFile file;
-  if (!file.Open(path, error))
+  if (!file.Open(path, error, devices))
     return false;
   file.Write(bytes);
   return file.Commit(error);

@@ -16,6 +16,7 @@ struct TFileIdentity {
   dev_t Device = 0;
   ino_t Inode = 0;
   std::string Name; // the name inside the folder (Device, Inode) when the file does not exist
+  bool CharacterDevice = false; // such as /dev/null or a terminal: many outputs may share it
 
   bool operator==(const TFileIdentity &) const = default;
 };
@@ -24,10 +25,17 @@ struct TFileIdentity {
 // neither the file nor its folder can be found.
 bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string &error);
 
+// What an output does with a character device meant to be written (/dev/null, a terminal):
+// writes into it, as Unix tools do (scripts discard an output so), or refuses it as any
+// other file that is not a regular one (the program's own files: settings, autosaves).
+enum class TDevices { WriteInto, Refuse };
+
 // Whether an output to `path` may replace what is there: false with the reason for a target
-// that exists and is not a regular file (after following links) or that the user may not
-// write. TOutputFile::Open asks the same; the window asks first to offer another name.
-bool MayReplace(const std::string &path, std::string &error);
+// that exists and is not a regular file (after following links; a writable character device
+// is written into unless `devices` refuses it) or that the user may not write.
+// TOutputFile::Open asks the same; the window asks first to offer another name.
+bool MayReplace(const std::string &path, std::string &error,
+                TDevices devices = TDevices::WriteInto);
 
 class TOutputFile {
 public:
@@ -39,8 +47,9 @@ public:
   // Starts writing `path`. A symbolic link is followed and its target replaced (the link
   // stays a link). Refuses a target that exists and is not a regular file, or that the
   // user may not write, and a folder that cannot hold the temporary file. Removes the
-  // temporary files earlier runs were killed before renaming.
-  bool Open(const std::string &path, std::string &error);
+  // temporary files earlier runs were killed before renaming. A character device (see
+  // TDevices) is opened and written directly, never replaced.
+  bool Open(const std::string &path, std::string &error, TDevices devices = TDevices::WriteInto);
 
   // Appends bytes; the first failure is kept and reported by Commit.
   void Write(std::string_view bytes);
@@ -53,6 +62,8 @@ public:
   void Abort();
 
   const std::string &Target() const { return target_; } // after following links
+  std::string TargetFolder() const; // the folder that holds Target()
+  bool WritesIntoDevice() const { return device_; }
 
 private:
   std::string shown_;  // the path as the user gave it, for messages
@@ -62,10 +73,12 @@ private:
   int slot_ = -1; // in the table the signal handler cleans
   int writeErrno_ = 0;
   mode_t mode_ = 0;
+  bool device_ = false; // written directly: no temporary file, no rename
 };
 
 // The whole content at once through a TOutputFile.
-bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error);
+bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error,
+                         TDevices devices = TDevices::WriteInto);
 
 // Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of outputs still open before
 // the program ends, and turns an exceeded file size limit into a write error instead of a

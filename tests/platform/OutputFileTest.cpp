@@ -124,11 +124,12 @@ TEST_F(OutputFileTest, RefusesWhatIsNotARegularFileOrMayNotBeWritten) {
       {"nulo", "não é um arquivo comum", true}, {"lido.csm", "somente leitura", true},
       {"para-lido", "somente leitura", true},   {"sumiu/x.csm", "No such file", false},
   };
+  // The program's own files refuse devices too; other outputs write into them (below).
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     std::string error, asked;
-    EXPECT_EQ(MayReplace(Path(c.name), asked), !c.refusedBeforeWriting);
-    EXPECT_FALSE(WriteFileAtomically(Path(c.name), "novo", error));
+    EXPECT_EQ(MayReplace(Path(c.name), asked, TDevices::Refuse), !c.refusedBeforeWriting);
+    EXPECT_FALSE(WriteFileAtomically(Path(c.name), "novo", error, TDevices::Refuse));
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
     EXPECT_NE(error.find(Path(c.name)), std::string::npos) << error;
     EXPECT_EQ(Temporaries(), 0);
@@ -140,6 +141,42 @@ TEST_F(OutputFileTest, RefusesWhatIsNotARegularFileOrMayNotBeWritten) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));
   EXPECT_EQ(Read(Path("lido.csm")), "guardado");
   EXPECT_TRUE(fs::is_directory(dir / "pasta"));
+}
+
+// As Unix tools do: an output into /dev/null (or a terminal) writes into the device and
+// never replaces it, through a link too; a device that refuses the bytes is reported.
+TEST_F(OutputFileTest, CharacterDevicesAreWrittenIntoNeverReplaced) {
+  fs::create_symlink("/dev/null", dir / "nulo");
+  fs::create_symlink("/dev/full", dir / "cheio");
+  const struct {
+    std::string path;
+    bool written;
+    const char *why;
+  } cases[] = {
+      {"/dev/null", true, ""},
+      {Path("nulo"), true, ""},
+      {"/dev/full", false, std::strerror(ENOSPC)},
+      {Path("cheio"), false, std::strerror(ENOSPC)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_TRUE(MayReplace(c.path, error)) << error;
+    TOutputFile file;
+    ASSERT_TRUE(file.Open(c.path, error)) << error;
+    EXPECT_TRUE(file.WritesIntoDevice());
+    file.Write(std::string(100000, 'x'));
+    EXPECT_EQ(file.Commit(error), c.written);
+    if (!c.written)
+      EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    EXPECT_EQ(Temporaries(), 0);
+  }
+  struct stat st {};
+  for (const char *device : {"/dev/null", "/dev/full"}) {
+    ASSERT_EQ(::stat(device, &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << device;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir / "nulo"));
 }
 
 TEST_F(OutputFileTest, TheLongestValidNameCanBeWritten) {
