@@ -2,6 +2,7 @@
 #include "editor/ModelFileIO.h"
 
 #include "platform/OutputFile.h"
+#include "platform/ReadProblem.h"
 #include "platform/TextCodec.h"
 #include "platform/UserText.h"
 
@@ -9,8 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace causim {
@@ -42,26 +41,12 @@ TModelFileLines::~TModelFileLines() {
 
 bool TModelFileLines::Open(const std::string &path, std::string &error) {
   path_ = path;
-  struct stat st {};
-  // Looked at before opening too: opening some devices already does something.
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    error = Reason(path, Tr("ModelFile", "não é um arquivo comum"));
-    return false;
-  }
-  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) {
-    error = Reason(path, std::strerror(errno));
-    return false;
-  }
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = Reason(path, Tr("ModelFile", "não é um arquivo comum"));
-    return false;
-  }
-  if (st.st_size > kMaxModelFileBytes) {
+  const TReadOutcome opened = OpenRegularFile(path, kMaxModelFileBytes, fd_);
+  if (opened.Problem == TReadProblem::TooLarge)
     error = TooLarge(path);
-    return false;
-  }
-  return true;
+  else if (!opened.Ok())
+    error = Reason(path, ReadProblemReason(opened, kMaxModelFileBytes));
+  return opened.Ok();
 }
 
 void TModelFileLines::Fill() {
@@ -132,8 +117,8 @@ bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, st
 }
 
 bool SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
-                    std::string &error) {
-  return WriteFileAtomically(path, Utf8ToCp1252(JoinLinesCrLf(lines)), error);
+                    std::string &error, TDevices devices) {
+  return WriteFileAtomically(path, Utf8ToCp1252(JoinLinesCrLf(lines)), error, devices);
 }
 
 } // namespace causim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/LineSource.h"
+#include "platform/OutputFile.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +56,6 @@ bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, st
 // Writes the lines through an atomic output (platform/OutputFile.h): a failed save leaves
 // the file on disk as it was. On failure returns false with the reason.
 bool SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
-                    std::string &error);
+                    std::string &error, TDevices devices = TDevices::WriteInto);
 
 } // namespace causim
