@@ -30,8 +30,9 @@ public:
   static QString IconValue(const QString &programPath);
   // The path the desktop is to start for an existing program. On freedesktop systems, a
   // path the generic xdg-open cannot take (one that needs quotes or holds a %) is replaced
-  // by a link of a plain path in the user's data folder, when one can be made there.
-  static QString LaunchablePath(const QString &programPath);
+  // by a link of a plain path in the user's data folder. Empty, with `failure` saying why,
+  // when that link is needed and cannot be made.
+  static QString LaunchablePath(const QString &programPath, QString &failure);
 
   // Lets the desktop see what was written, where it has to be told.
   void AnnounceChanges();

@@ -85,8 +85,13 @@ void TfConfirma::SimClick() {
     ShowError(this, Program.failure);
     return;
   }
-  if (WriteFailure failure = RegisterFileType(kModelExtension, kModelDescription,
-                                              AssociationRoot::LaunchablePath(Program.path))) {
+  QString unlaunchable;
+  const QString launchable = AssociationRoot::LaunchablePath(Program.path, unlaunchable);
+  if (launchable.isEmpty()) {
+    ShowError(this, unlaunchable);
+    return;
+  }
+  if (WriteFailure failure = RegisterFileType(kModelExtension, kModelDescription, launchable)) {
     ShowError(this, *failure);
     return;
   }

@@ -4,7 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_LINUX
+#include <climits>
+#include <string>
+#include <unistd.h>
+#endif
 
 namespace extreg {
 
@@ -21,6 +28,34 @@ ProgramLocation LocateProgram(const QStringList &candidates) {
                                       "O programa Causim não foi encontrado em %1. Instale-o ou "
                                       "construa-o antes de registrar o tipo de arquivo.")
               .arg(tried.join(QCoreApplication::translate("ProgramLocation", " nem em ")))};
+}
+
+QString FolderOfProgram(const QByteArray &bytes, QString &problem) {
+  const QString path = QFile::decodeName(bytes);
+  if (bytes.isEmpty() || QFile::encodeName(path) != bytes || !bytes.startsWith('/')) {
+    problem = QCoreApplication::translate(
+                  "ProgramLocation",
+                  "O caminho de extreg (%1) não está em UTF-8, e a área de trabalho só nomeia "
+                  "programas em UTF-8: construa-o numa pasta de nome em UTF-8.")
+                  .arg(path);
+    return {};
+  }
+  return QFileInfo(path).path();
+}
+
+QString OwnFolder(QString &problem) {
+#ifdef Q_OS_LINUX
+  // Qt's own answer turns bytes that are not UTF-8 into U+FFFD and then falls back on
+  // argv[0], which may name a program under the working directory.
+  std::string bytes(PATH_MAX, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", bytes.data(), bytes.size());
+  if (n <= 0)
+    return QCoreApplication::applicationDirPath();
+  return FolderOfProgram(QByteArray(bytes.data(), n), problem);
+#else
+  Q_UNUSED(problem);
+  return QCoreApplication::applicationDirPath();
+#endif
 }
 
 } // namespace extreg

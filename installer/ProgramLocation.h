@@ -16,4 +16,11 @@ struct ProgramLocation {
 // naming every place looked at.
 ProgramLocation LocateProgram(const QStringList &candidates);
 
+// The folder of a program whose path the system gives as `bytes` (for extreg itself,
+// /proc/self/exe): empty, with `problem` saying why, when the path is not UTF-8, since a
+// desktop entry could not name anything in that folder.
+QString FolderOfProgram(const QByteArray &bytes, QString &problem);
+// The folder of the running extreg, whatever the working directory and argv[0].
+QString OwnFolder(QString &problem);
+
 } // namespace extreg

@@ -75,7 +75,7 @@ QString AssociationRoot::IconValue(const QString &programPath) {
 }
 
 // The shell takes any path inside the open command's quotes.
-QString AssociationRoot::LaunchablePath(const QString &programPath) {
+QString AssociationRoot::LaunchablePath(const QString &programPath, QString &) {
   return programPath;
 }
 

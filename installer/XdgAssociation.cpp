@@ -5,6 +5,7 @@
 #include "AssociationRoot.h"
 
 #include "XdgEntries.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +15,18 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstring>
+#include <variant>
 #include <vector>
 
 namespace extreg {
 namespace {
 
 enum class XdgFile { MimePackage, DesktopEntry, DefaultApplications };
+
+// A desktop's association list holds a few lines per file type it knows; one this large is
+// not such a list.
+constexpr long long kMaxMimeAppsBytes = 4LL << 20;
 
 // The desktop knows the type by its MIME name alone: the shell's type name only ties the
 // keys together, so the back end serves this one type whatever the type name is.
@@ -128,23 +135,38 @@ struct AssociationRoot::State {
     }
   }
 
-  // The file's new contents, or nullopt when the present ones cannot be read for merging.
-  std::optional<QByteArray> ContentsOf(XdgFile file) const {
+  // The file's new contents, or the reason the present ones cannot be read for merging.
+  std::variant<QByteArray, QString> ContentsOf(XdgFile file) const {
     switch (file) {
     case XdgFile::MimePackage:
       return MimePackageText(registration);
     case XdgFile::DesktopEntry:
       return DesktopEntryText(registration);
-    case XdgFile::DefaultApplications: {
-      QFile present(PathOf(file));
-      if (!present.exists())
-        return WithDefaultApplication({});
-      if (!present.open(QIODevice::ReadOnly))
-        return std::nullopt;
-      return WithDefaultApplication(present.readAll());
+    case XdgFile::DefaultApplications:
+      break;
     }
+    // The user's own list: only a regular file is read, and only up to a bound, so that a
+    // link to a device or a pipe in its place can neither fill the memory nor hang.
+    std::string present;
+    const causim::TReadOutcome read =
+        causim::ReadRegularFile(QFile::encodeName(PathOf(file)).toStdString(), kMaxMimeAppsBytes,
+                                present);
+    switch (read.Problem) {
+    case causim::TReadProblem::None:
+      return WithDefaultApplication(QByteArray::fromStdString(present));
+    case causim::TReadProblem::Missing:
+      return WithDefaultApplication({});
+    case causim::TReadProblem::NotRegular:
+      return QCoreApplication::translate("XdgAssociation", "não é um arquivo comum");
+    case causim::TReadProblem::TooLarge:
+      return QCoreApplication::translate("XdgAssociation", "o arquivo existente tem mais de %1 MB")
+          .arg(kMaxMimeAppsBytes >> 20);
+    case causim::TReadProblem::System:
+      break;
     }
-    return std::nullopt;
+    return QCoreApplication::translate("XdgAssociation",
+                                       "o arquivo existente não pode ser lido: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(read.Errno)));
   }
 
   std::optional<QString> Write(XdgFile file) {
@@ -154,14 +176,13 @@ struct AssociationRoot::State {
                                          "Não foi possível gravar o valor de \"%1\" em %2: %3")
           .arg(key, QDir::toNativeSeparators(path), reason);
     };
-    const std::optional<QByteArray> contents = ContentsOf(file);
-    if (!contents)
-      return failed(
-          QCoreApplication::translate("XdgAssociation", "o arquivo existente não pode ser lido"));
+    const std::variant<QByteArray, QString> contents = ContentsOf(file);
+    if (const QString *refused = std::get_if<QString>(&contents))
+      return failed(*refused);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
       return failed(out.errorString());
-    out.write(*contents);
+    out.write(std::get<QByteArray>(contents));
     if (!out.commit())
       return failed(out.errorString());
     if (file == XdgFile::MimePackage)
@@ -209,21 +230,41 @@ QString AssociationRoot::IconValue(const QString &) {
   return QString::fromLatin1(kIconName);
 }
 
-// The generic xdg-open splits Exec at blanks and knows neither quotes nor %%.
-QString AssociationRoot::LaunchablePath(const QString &programPath) {
+// The generic xdg-open splits Exec at blanks and knows neither quotes nor %%: such a path is
+// reached through a link of a plain path. Where homes need quotes themselves no plain path
+// exists, and the launchers that take quotes (gio, the desktops) start the program as
+// written.
+QString AssociationRoot::LaunchablePath(const QString &programPath, QString &failure) {
   const QFileInfo program(programPath);
   if (IsPlainExecArgument(programPath) || !program.isFile() || !program.isExecutable())
     return programPath;
   const QString folder =
       BaseDirectory("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/causim");
   const QString link = folder + QStringLiteral("/causim");
-  if (!IsPlainExecArgument(link) || !QDir().mkpath(folder))
+  if (!IsPlainExecArgument(link))
     return programPath;
-  // Only a link of ours is replaced, never a file someone put there.
+  // A registration that the generic xdg-open cannot start is not reported as done.
+  const auto refuse = [&](const QString &why) {
+    failure = QCoreApplication::translate(
+                  "XdgAssociation",
+                  "O caminho %1 não pode ser aberto por todos os programas da área de trabalho, "
+                  "e o atalho %2 que os deixaria abri-lo não pôde ser criado: %3")
+                  .arg(QDir::toNativeSeparators(programPath), QDir::toNativeSeparators(link), why);
+    return QString();
+  };
+  if (!QDir().mkpath(folder))
+    return refuse(QCoreApplication::translate("XdgAssociation", "a pasta não pode ser criada"));
+  // Only a link is replaced, never a file someone put there.
   const QFileInfo present(link);
-  if ((present.exists() || present.isSymLink()) && !(present.isSymLink() && QFile::remove(link)))
-    return programPath;
-  return QFile::link(program.absoluteFilePath(), link) ? link : programPath;
+  if (present.exists() && !present.isSymLink())
+    return refuse(QCoreApplication::translate(
+        "XdgAssociation", "já existe ali um arquivo que não é um atalho; mova-o ou apague-o"));
+  if (present.isSymLink() && !QFile::remove(link))
+    return refuse(
+        QCoreApplication::translate("XdgAssociation", "o atalho antigo não pode ser apagado"));
+  if (!QFile::link(program.absoluteFilePath(), link))
+    return refuse(QCoreApplication::translate("XdgAssociation", "o atalho não pode ser criado"));
+  return link;
 }
 
 void AssociationRoot::AnnounceChanges() {

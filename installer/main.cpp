@@ -25,10 +25,15 @@ int main(int argc, char **argv) {
     return 2;
   }
 
-  const QString builtBeside = QDir(QApplication::applicationDirPath())
-                                  .filePath(QString::fromUtf16(extreg::kBuiltProgramFromExtreg));
-  extreg::fConfirma = new extreg::TfConfirma(
-      extreg::LocateProgram({QString::fromUtf16(extreg::kInstalledProgramPath), builtBeside}));
+  QStringList candidates{QString::fromUtf16(extreg::kInstalledProgramPath)};
+  QString unnamed; // why extreg's own folder cannot be named, when it cannot
+  const QString folder = extreg::OwnFolder(unnamed);
+  if (!folder.isEmpty())
+    candidates << QDir(folder).filePath(QString::fromUtf16(extreg::kBuiltProgramFromExtreg));
+  extreg::ProgramLocation program = extreg::LocateProgram(candidates);
+  if (program.path.isEmpty() && !unnamed.isEmpty())
+    program.failure += u' ' + unnamed;
+  extreg::fConfirma = new extreg::TfConfirma(program);
   QObject::connect(extreg::fConfirma, &QDialog::finished, &application, &QApplication::quit);
   extreg::fConfirma->show();
   const int status = application.exec();

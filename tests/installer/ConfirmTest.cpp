@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 using extreg::LocateProgram;
 using extreg::ProgramLocation;
 using extreg::TfConfirma;
@@ -530,4 +532,120 @@ void ConfirmTest::speaksTheLanguageChosen() {
     QVERIFY2(extreg.readAllStandardError().contains("extreg: --lang pede pt ou en"),
              qPrintable(wrong));
   }
+}
+
+// The user's mimeapps.list is merged, so it is read: only a regular file, and only up to
+// 4 MB. A link to /dev/zero, a pipe without a writer, a folder or a huge file is refused
+// at once, named in the message, and left as it was.
+void ConfirmTest::associationListThatIsNoSmallFileIsLeftAlone_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("link to /dev/zero") << "zero" << "não é um arquivo comum";
+  QTest::newRow("pipe") << "fifo" << "não é um arquivo comum";
+  QTest::newRow("folder") << "folder" << "não é um arquivo comum";
+  QTest::newRow("5 MB") << "large" << "tem mais de 4 MB";
+}
+
+void ConfirmTest::associationListThatIsNoSmallFileIsLeftAlone() {
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  QVERIFY(QDir().mkpath(configHome));
+  const QString list = configHome + QStringLiteral("/mimeapps.list");
+  const QByteArray path = QFile::encodeName(list);
+  if (kind == "zero")
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), list));
+  else if (kind == "fifo")
+    QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+  else if (kind == "folder")
+    QVERIFY(QDir().mkpath(list));
+  else {
+    QFile large(list);
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(5 << 20)); // sparse
+  }
+  ShownWindow shown(kProgram);
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors.size(), 1);
+  QVERIFY2(shown.errors[0].contains(list) && shown.errors[0].contains(reason),
+           qPrintable(shown.errors[0]));
+  QVERIFY(shown.window.isVisible());
+  struct stat st {};
+  QCOMPARE(::lstat(path.constData(), &st), 0);
+  if (kind == "zero")
+    QCOMPARE(QFileInfo(list).symLinkTarget(), QStringLiteral("/dev/zero"));
+  else if (kind == "fifo")
+    QVERIFY(S_ISFIFO(st.st_mode));
+  else if (kind == "folder")
+    QVERIFY(S_ISDIR(st.st_mode));
+  else
+    QCOMPARE(st.st_size, 5 << 20);
+}
+
+// A program path that the generic xdg-open cannot start goes through a link; when a file
+// that is not a link stands in the link's place, the registration is not reported as
+// done (it would not open), the file stays, and the message names it.
+void ConfirmTest::aFileInThePlaceOfTheLinkIsReported() {
+  UseHomes(root->filePath(QStringLiteral("dados")), root->filePath(QStringLiteral("config")));
+  const QString program = root->filePath(QStringLiteral("meus programas/causim"));
+  WriteProgram(program, "#!/bin/sh\n");
+  const QString link = dataHome + QStringLiteral("/causim/causim");
+  QVERIFY(QDir().mkpath(dataHome + QStringLiteral("/causim")));
+  QFile theirs(link);
+  QVERIFY(theirs.open(QIODevice::WriteOnly));
+  theirs.write("de outra pessoa");
+  theirs.close();
+
+  ShownWindow shown(LocateProgram({program}));
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors.size(), 1);
+  QVERIFY2(shown.errors[0].contains(link) && shown.errors[0].contains(program) &&
+               shown.errors[0].contains(QStringLiteral("não é um atalho")),
+           qPrintable(shown.errors[0]));
+  QVERIFY(shown.window.isVisible());
+  QCOMPARE(ReadAll(link), QByteArray("de outra pessoa"));
+  QVERIFY(!QFileInfo::exists(dataHome + QStringLiteral("/applications/causim.desktop")));
+  QVERIFY(!QFileInfo::exists(configHome + QStringLiteral("/mimeapps.list")));
+
+  // Once the file is moved away, the link is made and the registration done.
+  QVERIFY(QFile::remove(link));
+  Give(shown.window, Answer::ClickSim);
+  QCOMPARE(shown.errors.size(), 1);
+  QCOMPARE(QFileInfo(link).symLinkTarget(), program);
+  QCOMPARE(ExecOf(ReadAll(dataHome + QStringLiteral("/applications/causim.desktop"))),
+           link + QStringLiteral(" %f"));
+}
+
+// extreg looks for the causim of its own build tree beside itself, by the path the system
+// gives: a path that is not UTF-8 cannot be named in a desktop entry and is refused with a
+// reason, rather than decoded into another path (or one under the working directory).
+void ConfirmTest::ownFolderComesFromTheSystemNotTheWorkingDirectory_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("folder"); // empty: refused
+  QTest::newRow("plain") << QByteArray("/opt/causim/build/installer/extreg")
+                         << "/opt/causim/build/installer";
+  QTest::newRow("blank and accent") << QByteArray("/home/ana/meus modelos/constru\xc3\xa7\xc3\xa3o/extreg")
+                                    << QString::fromUtf8("/home/ana/meus modelos/construção");
+  QTest::newRow("latin-1 byte") << QByteArray("/home/ana/constru\xe7" "ao/extreg") << "";
+  QTest::newRow("lone continuation byte") << QByteArray("/tmp/a\x80" "b/extreg") << "";
+  QTest::newRow("empty") << QByteArray() << "";
+}
+
+void ConfirmTest::ownFolderComesFromTheSystemNotTheWorkingDirectory() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, folder);
+  QString problem;
+  QCOMPARE(extreg::FolderOfProgram(bytes, problem), folder);
+  QCOMPARE(problem.isEmpty(), !folder.isEmpty());
+  if (!folder.isEmpty())
+    return;
+  QVERIFY2(problem.contains(QStringLiteral("UTF-8")), qPrintable(problem));
+
+  // This test program's own folder, from wherever it runs.
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(root->path()));
+  QString none;
+  const QString own = extreg::OwnFolder(none);
+  QVERIFY(QDir::setCurrent(before));
+  QCOMPARE(none, QString());
+  QCOMPARE(own, QCoreApplication::applicationDirPath());
 }

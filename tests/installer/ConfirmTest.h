@@ -33,6 +33,11 @@ private slots:
   void desktopOpensTheModelWithTheProgram_data();
   void desktopOpensTheModelWithTheProgram();
   void speaksTheLanguageChosen();
+  void associationListThatIsNoSmallFileIsLeftAlone_data();
+  void associationListThatIsNoSmallFileIsLeftAlone();
+  void aFileInThePlaceOfTheLinkIsReported();
+  void ownFolderComesFromTheSystemNotTheWorkingDirectory_data();
+  void ownFolderComesFromTheSystemNotTheWorkingDirectory();
 
 private:
   // Every file under the two XDG folders, by path below the temporary folder.
