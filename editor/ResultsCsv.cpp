@@ -4,6 +4,8 @@
 #include "editor/ResultsStore.h"
 #include "platform/NumberFormat.h"
 
+#include <string_view>
+
 namespace causim {
 
 namespace {
@@ -18,10 +20,15 @@ std::string HeaderLine(const TRecordedRun &run) {
 } // namespace
 
 std::string CsvField(const std::string &text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos)
-    return text;
+  // A spreadsheet takes a cell that starts so for a formula (or strips the blank): the
+  // apostrophe makes it text there and is the only byte added.
+  const bool formulaLike = !text.empty() && std::string_view("=+-@\t\r").find(text[0]) !=
+                                                std::string_view::npos;
+  const std::string field = formulaLike ? "'" + text : text;
+  if (field.find_first_of(",\"\r\n") == std::string::npos)
+    return field;
   std::string quoted = "\"";
-  for (char c : text) {
+  for (char c : field) {
     if (c == '"')
       quoted += '"';
     quoted += c;

@@ -14,7 +14,10 @@ namespace causim {
 class TRecordedRun;
 class TResultsStore;
 
-// RFC 4180: a field with a comma, quote or line break is quoted, its quotes doubled.
+// A text field (a name, never a number). RFC 4180: a field with a comma, quote or line
+// break is quoted, its quotes doubled. Spreadsheet-safe: a text that starts with =, +, -, @,
+// a tab or a carriage return gets a leading apostrophe, so that a spreadsheet opening the
+// file shows it as text instead of running it as a formula.
 std::string CsvField(const std::string &text);
 
 // The pieces of every tick's line, shared with the headless run's CSV so that the two
