@@ -25,7 +25,7 @@ double ProcessCpuSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-std::vector<std::string> BenchModelLines(int variables) {
+std::string BenchModelLines(int variables) {
   Surface area(800, 600);
   TPlainEditorHost host;
   TEditor editor(host);
@@ -33,12 +33,15 @@ std::vector<std::string> BenchModelLines(int variables) {
   BuildBenchModel(editor, variables);
   std::vector<std::string> lines;
   editor.WriteModel(lines);
-  return lines;
+  std::string kept; // as the sweep keeps a model read from its file
+  for (const std::string &line : lines)
+    kept += line + '\n';
+  return kept;
 }
 
 // jobs 0: one per core.
 void BM_Sweep(benchmark::State &state) {
-  const std::vector<std::string> model = BenchModelLines(100);
+  const std::string model = BenchModelLines(100);
   THeadlessOptions o;
   o.Ticks = state.range(0);
   o.CsvPath = "-";
@@ -53,7 +56,7 @@ void BM_Sweep(benchmark::State &state) {
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state)
     RunSweep(
-        o, model, [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
+        o, model, "/tmp", [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   benchmark::DoNotOptimize(bytes);
   // What the runs cost whoever else shares the cores: wall-clock rates need the cores free.

@@ -6,6 +6,7 @@
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
 #include "editor/FeedbackLoops.h"
+#include "editor/LineSource.h"
 #include "editor/LoopScores.h"
 #include "editor/LoopStructure.h"
 #include "editor/LoopsCsv.h"
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -89,7 +91,7 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
 // Checked before the run, so that no ticks are spent for outputs that would be refused: an
 // output that is the model itself, or another output of the run, would destroy what the
 // run reads or writes (compared by what the paths name on disk, not by their text); and
-// what may not be replaced is left alone.
+// what may not be replaced is left alone. A character device is written into.
 bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
   TFileIdentity model;
   if (!IdentifyFile(o.ModelPath, model, error)) {
@@ -110,8 +112,9 @@ bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
       error = Fill(Tr("HeadlessRun", "%1 \"%2\" é o próprio modelo lido"), {option, path});
       return false;
     }
+    // Outputs into one device (two discarded into /dev/null) do not destroy each other.
     for (size_t i = 0; i < seen.size(); ++i)
-      if (seen[i] == id) {
+      if (seen[i] == id && !id.CharacterDevice) {
         error = Fill(Tr("HeadlessRun", "%1 \"%2\" é o mesmo arquivo que %3 \"%4\""),
                      {option, path, files[i].first, files[i].second});
         return false;
@@ -137,6 +140,14 @@ public:
       *out_ << bytes;
     else
       file_.Write(bytes);
+  }
+  // Where a sweep's rows wait for their turn: beside the file they go to, or in the
+  // temporary folder for standard output or a device.
+  std::string SpillFolder() const {
+    if (!out_ && !file_.WritesIntoDevice())
+      return file_.TargetFolder();
+    const char *temporary = std::getenv("TMPDIR");
+    return temporary && *temporary == '/' ? temporary : "/tmp";
   }
   bool Commit(std::string &error) {
     if (!out_)
@@ -326,19 +337,26 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   return ok ? 0 : kExitBadInput;
 }
 
-// The model is read once; its lines are read again by every variant's editor.
+// The model is read once, as far as its reader goes (a file refused at its first line is
+// not read on); its lines are read again from memory by every variant's editor.
 int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &err,
                     bool progressToErr) {
   std::string error;
-  std::vector<std::string> model;
-  if (!LoadModelLines(o.ModelPath, model, error) || !OutputsMayBeWritten(o, error))
-    return Fail(err, error);
-
+  std::string model;
   // Every name, field and both ends of every range are checked before any variant runs.
   TVariantRun probe(o, TPictures::None);
-  const TModelFileResult read = probe.Read(model);
+  TModelFileLines file;
+  if (!file.Open(o.ModelPath, error))
+    return Fail(err, error);
+  TKeepingLines keeping(file, model);
+  const TModelFileResult read = probe.Editor().ReadModel(keeping);
+  // A disk that failed part-way explains a short read better than the line it cut.
+  if (!file.ReadWell(error))
+    return Fail(err, error);
   if (!read.Ok())
     return Fail(err, read, o.ModelPath);
+  if (!OutputsMayBeWritten(o, error))
+    return Fail(err, error);
   std::vector<double> from, to;
   for (const TSweep &s : o.Sweeps) {
     from.push_back(s.From);
@@ -352,7 +370,7 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
     return Fail(err, error);
   csv.Write(probe.Header(SweepColumns(o.Sweeps)));
   RunSweep(
-      o, model, [&](const std::string &rows) { csv.Write(rows); },
+      o, model, csv.SpillFolder(), [&](const std::string &rows) { csv.Write(rows); },
       [&](long long done, long long total) {
         if (progressToErr)
           err << "\rcausim: "

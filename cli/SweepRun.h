@@ -26,12 +26,14 @@ std::string SweepColumns(const std::vector<TSweep> &sweeps);
 int SweepJobs(const THeadlessOptions &options);
 
 // Runs every variant of options.Sweeps in options.Shard on SweepJobs threads (no more than there
-// are variants), each in its own editor, reading the model from `model` and applying the --set
-// values and its sweep values (checked beforehand). Each variant's CSV rows, prefixed by its run
-// number (from 1) and sweep values, go to `write` in run order, so the output is the same for any
-// number of threads; `progress` is told after each, out of the shard's variants. An exception in a
-// variant ends the sweep and is rethrown.
-void RunSweep(const THeadlessOptions &options, const std::vector<std::string> &model,
+// are variants), each in its own editor, reading the model from `model` (lines as TKeepingLines
+// keeps them) and applying the --set values and its sweep values (checked beforehand). Each
+// variant's CSV rows, prefixed by its run number (from 1) and sweep values, go to `write` in run
+// order, as they come, so the output is the same for any number of threads; the rows of a variant
+// further on wait in an unnamed file in `spillFolder`. `progress` is told after each, out of the
+// shard's variants. An exception in a variant ends the sweep and is rethrown.
+void RunSweep(const THeadlessOptions &options, const std::string &model,
+              const std::string &spillFolder,
               const std::function<void(const std::string &rows)> &write,
               const std::function<void(long long done, long long total)> &progress);
 

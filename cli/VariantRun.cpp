@@ -2,6 +2,7 @@
 #include "cli/VariantRun.h"
 
 #include "cli/ModelOverride.h"
+#include "editor/LineSource.h"
 #include "editor/ResultsCsv.h"
 #include "platform/NumberFormat.h"
 
@@ -66,8 +67,9 @@ TVariantRun::TVariantRun(const THeadlessOptions &options, TPictures pictures)
   editor_.ResetGraph();
 }
 
-TModelFileResult TVariantRun::Read(const std::vector<std::string> &lines) {
-  return editor_.ReadModel(lines);
+TModelFileResult TVariantRun::Read(const std::string &lines) {
+  TKeptLines source(lines);
+  return editor_.ReadModel(source);
 }
 
 bool TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,

@@ -24,7 +24,8 @@ public:
   TVariantRun(const TVariantRun &) = delete;
   TVariantRun &operator=(const TVariantRun &) = delete;
 
-  TModelFileResult Read(const std::vector<std::string> &lines);
+  // The lines of a model as TKeepingLines keeps them.
+  TModelFileResult Read(const std::string &lines);
   // The --set values, then one value per sweep; false with the reason.
   bool Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
              const std::vector<double> &sweepValues, std::string &error);

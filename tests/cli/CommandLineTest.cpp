@@ -310,14 +310,18 @@ TEST_F(CommandLineTest, SetErrorsNameTheParameterAndExitTwo) {
 }
 
 // Every sweep row is the row of a run made alone with --set, after the run number and the
-// swept values; any number of threads writes the same bytes.
+// swept values; any number of threads writes the same bytes. 3,000 ticks make a variant's
+// rows (about 150 KB) pass the pieces it hands on at a time, so the variants ahead of the
+// one being written keep theirs on the disk and hand them on in order.
 TEST_F(CommandLineTest, SweepRowsAreTheRunsMadeOneByOneByteForByte) {
   const std::vector<std::string> sweeps = {"--sweep", "Temperatura.level=0.1:0.9:3", "--sweep",
                                            "Aquecedor>Temperatura.strength=0.5:2:4"};
-  for (bool summary : {false, true}) {
+  for (const auto &[summary, ticks] :
+       {std::pair{false, "40"}, std::pair{true, "40"}, std::pair{false, "3000"}}) {
     SCOPED_TRACE(summary ? "summary" : "every tick");
+    SCOPED_TRACE(ticks);
     std::vector<std::string> common = {
-        "--simulate", kThermostat, "--ticks", "40",
+        "--simulate", kThermostat, "--ticks", ticks,
         "--method",   "rk4",       "--set",   "Aquecedor.threshold=0.45"};
     if (summary)
       common.push_back("--summary");

@@ -235,6 +235,66 @@ TEST_F(HeadlessRunTest, NamesWithCommasAndQuotesAreQuotedInTheHeader) {
                     "Alvo.value,Alvo.level");
 }
 
+// A name a spreadsheet would run as a formula is written as text, with a leading apostrophe
+// and nothing else changed; the file stays RFC 4180 (quoted where it needs to be).
+TEST_F(HeadlessRunTest, NamesThatLookLikeFormulasReachSpreadsheetsAsText) {
+  const struct {
+    const char *name, *value;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\").value\""},
+      {"+1+1", "'+1+1.value"},
+      {"-2", "'-2.value"},
+      {"@SUM(A1)", "'@SUM(A1).value"},
+      {"\tx", "'\tx.value"},
+      {"Chuva=1", "Chuva=1.value"},
+      {"'citado", "'citado.value"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lines = RateModel();
+    lines[4] = c.name;
+    const std::string model = WriteModel("formula.csm", lines);
+    const std::vector<std::vector<std::string>> ways = {
+        {}, {"--sweep", "Alvo.level=0:1:2"}, {"--summary", "--sweep", "Alvo.level=0:1:2"}};
+    for (const auto &way : ways) {
+      SCOPED_TRACE(::testing::PrintToString(way));
+      std::vector<std::string> args{"--simulate", model, "--ticks", "0", "--csv", "-"};
+      args.insert(args.end(), way.begin(), way.end());
+      ASSERT_EQ(Run(args), 0) << err.str();
+      const std::string header = out.str().substr(0, out.str().find("\r\n"));
+      EXPECT_NE(header.find("," + std::string(c.value) + ","), std::string::npos) << header;
+    }
+  }
+}
+
+// Scripts discard an output into /dev/null: every output may go there, several at once,
+// in a sweep too, and /dev/null stays the device.
+TEST_F(HeadlessRunTest, OutputsIntoDevNullAreDiscarded) {
+  const std::string model = WriteModel("m.csm", RateModel());
+  fs::create_symlink("/dev/null", dir / "nulo");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--csv", "/dev/null"},
+      {"--csv", Path("nulo")},
+      {"--csv", "/dev/null", "--png", "/dev/null", "--model-png", "/dev/null", "--model-svg",
+       "/dev/null", "--graph-svg", "/dev/null", "--save", "/dev/null"},
+      {"--csv", "/dev/null", "--sweep", "Alvo.level=0:1:3"},
+  };
+  for (const auto &outputs : cases) {
+    SCOPED_TRACE(::testing::PrintToString(outputs));
+    std::vector<std::string> args{"--simulate", model, "--ticks", "20"};
+    args.insert(args.end(), outputs.begin(), outputs.end());
+    EXPECT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+  }
+  EXPECT_EQ(Files(), (std::vector<std::string>{"m.csm", "nulo"}));
+  // What would replace a device is still refused: the model itself is never a device.
+  EXPECT_EQ(Run({"--simulate", "/dev/null", "--csv", "-"}), 2);
+  EXPECT_TRUE(Contains("não é um arquivo comum")) << err.str();
+}
+
 TEST_F(HeadlessRunTest, AnOutputThatIsTheModelOrAnotherOutputIsRefused) {
   const std::string model = WriteModel("m.csm", RateModel());
   const std::string before = Bytes(model);
