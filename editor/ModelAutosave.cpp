@@ -1,8 +1,13 @@
-// The autosave folder, the files of one window's autosave and finding the lost ones.
+// The autosave folders, the files of one window's autosave and finding the lost ones.
 #include "editor/ModelAutosave.h"
 
 #include "editor/ModelFileIO.h"
+#include "platform/OutputFile.h"
+#include "platform/ReadProblem.h"
+#include "platform/RegularFile.h"
+#include "platform/UserText.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +15,12 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace causim {
 
@@ -19,6 +30,14 @@ const QString kModelSuffix = QStringLiteral(".csm");
 const QString kNameSuffix = QStringLiteral(".nome");
 const QString kLockSuffix = QStringLiteral(".lock");
 
+// A window writes its lock whole at once when it starts; a lock younger than this may be
+// one being written, so it is not taken for damaged yet.
+constexpr qint64 kLockWritingMs = 10 * 1000;
+
+void Tell(const std::string &text) {
+  std::fprintf(stderr, "causim: %s\n", text.c_str());
+}
+
 // Locks never go stale by age: a window may run for days. A lock is free once the process
 // that wrote it is gone.
 std::unique_ptr<QLockFile> NewLock(const QString &path) {
@@ -27,65 +46,153 @@ std::unique_ptr<QLockFile> NewLock(const QString &path) {
   return lock;
 }
 
+// A lock no window wrote: a folder, or a file without a process in it (empty, cut short,
+// garbage) that is not being written just now. Such a lock would otherwise hide its
+// autosave for ever, since no process ever lets it go.
+bool Damaged(const QString &path) {
+  const QFileInfo info(path);
+  if (info.isDir())
+    return true;
+  qint64 pid = 0;
+  QString host, application;
+  if (NewLock(path)->getLockInfo(&pid, &host, &application))
+    return false;
+  return std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kLockWritingMs;
+}
+
+// The lock of an autosave, taken; null when a running window holds it. A damaged lock is
+// cleared away first, and said so.
+std::shared_ptr<QLockFile> TakeLock(const QString &path) {
+  std::shared_ptr<QLockFile> lock = NewLock(path);
+  if (lock->tryLock(0))
+    return lock;
+  if (!Damaged(path))
+    return nullptr;
+  const bool cleared = QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path);
+  Tell(Fill(cleared ? Tr("ModelAutosave", "a trava \"%1\" estava danificada e foi substituída")
+                    : Tr("ModelAutosave", "a trava \"%1\" está danificada e não pode ser apagada"),
+            {LocalPath(path)}));
+  return cleared && lock->tryLock(0) ? lock : nullptr;
+}
+
+// The name file holds a path: read only when it is a small regular file.
 QString ReadName(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  return QString::fromUtf8(file.readAll());
+  std::string bytes;
+  const TReadOutcome read = ReadRegularFile(LocalPath(path), kMaxAutosaveNameBytes, bytes);
+  if (read.Problem != TReadProblem::None && read.Problem != TReadProblem::Missing)
+    Tell(Fill(Tr("ModelAutosave", "o nome do modelo em \"%1\" não foi lido: %2"),
+              {LocalPath(path), ReadProblemReason(read, kMaxAutosaveNameBytes)}));
+  return QString::fromUtf8(bytes);
+}
+
+QString BaseFolder(const char *variable, const QString &underHome) {
+  const QString value = QString::fromLocal8Bit(qgetenv(variable));
+  if (!value.isEmpty() && !QDir::isRelativePath(value))
+    return value;
+  return QDir::homePath() + QLatin1Char('/') + underHome;
+}
+
+// Whether autosaves can be written in `folder`, made when missing; otherwise the reason.
+bool UsableFolder(const QString &folder, std::string &reason) {
+  const std::filesystem::path path(LocalPath(folder));
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (!error && !std::filesystem::is_directory(path, error) && !error)
+    error = std::make_error_code(std::errc::not_a_directory);
+  if (!error && ::access(path.c_str(), W_OK | X_OK) != 0)
+    error = std::error_code(errno, std::generic_category());
+  reason = error ? error.message() : std::string();
+  return !error;
 }
 
 } // namespace
 
-QString AutosaveFolder() {
-  QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+std::vector<QString> AutosaveFolders() {
 #ifdef Q_OS_UNIX
-  if (state.isEmpty() || QDir::isRelativePath(state))
-    state = QDir::homePath() + QStringLiteral("/.local/state");
-  return state + QStringLiteral("/causim/autosave");
+  const QString preferred =
+      BaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + QStringLiteral("/causim/autosave");
 #else
-  if (!state.isEmpty() && !QDir::isRelativePath(state))
-    return state + QStringLiteral("/causim/autosave");
-  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-         QStringLiteral("/autosave");
+  const QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+  const QString preferred =
+      !state.isEmpty() && !QDir::isRelativePath(state)
+          ? state + QStringLiteral("/causim/autosave")
+          : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                QStringLiteral("/autosave");
 #endif
+  return {preferred,
+          BaseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/causim/autosave")};
 }
 
 TModelAutosave::TModelAutosave() {
-  const QString folder = AutosaveFolder();
-  QDir().mkpath(folder);
-  const QString base =
-      folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
-  path_ = base + kModelSuffix;
-  namePath_ = base + kNameSuffix;
-  lock_ = NewLock(base + kLockSuffix);
-  lock_->tryLock(0);
+  Settle();
 }
 
 TModelAutosave::~TModelAutosave() {
   Remove();
 }
 
+QString TModelAutosave::Folder() const {
+  return path_.isEmpty() ? QString() : QFileInfo(path_).path();
+}
+
+void TModelAutosave::Settle() {
+  QString chosen;
+  folderProblem_.clear();
+  for (const QString &folder : AutosaveFolders()) {
+    std::string reason;
+    if (UsableFolder(folder, reason)) {
+      chosen = folder;
+      break;
+    }
+    if (folderProblem_.isEmpty())
+      folderProblem_ = QString::fromStdString(reason);
+  }
+  if (!path_.isEmpty() && chosen == Folder())
+    return;
+  Remove();
+  lock_.reset();
+  path_.clear();
+  namePath_.clear();
+  if (chosen.isEmpty())
+    return;
+  const QString base =
+      chosen + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  path_ = base + kModelSuffix;
+  namePath_ = base + kNameSuffix;
+  lock_ = NewLock(base + kLockSuffix);
+  lock_->tryLock(0);
+}
+
 bool TModelAutosave::Write(const std::vector<std::string> &lines, const QString &modelName,
                            std::string &error) {
-  QDir().mkpath(QFileInfo(path_).path());
-  if (!SaveModelLines(LocalPath(path_), lines, error))
-    return false;
-  QFile name(namePath_);
-  if (!name.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = name.errorString().toStdString();
+  // These are the program's own files: a device or pipe put in their place is left alone.
+  const std::string name = modelName.toUtf8().toStdString();
+  auto write = [&] {
+    return SaveModelLines(LocalPath(path_), lines, error, TDevices::Refuse) &&
+           WriteFileAtomically(LocalPath(namePath_), name, error, TDevices::Refuse);
+  };
+  if (!path_.isEmpty() && write())
+    return true;
+  // No folder could be used, or this one failed: the first that can be used now is tried.
+  const QString failed = Folder();
+  Settle();
+  if (path_.isEmpty()) {
+    error = Fill(Tr("ModelAutosave", "nenhuma pasta pode guardar cópias automáticas (%1: %2)"),
+                 {LocalPath(AutosaveFolder()), folderProblem_.toStdString()});
     return false;
   }
-  name.write(modelName.toUtf8());
-  return true;
+  return Folder() != failed && write();
 }
 
 void TModelAutosave::Remove() {
+  if (path_.isEmpty())
+    return;
   QFile::remove(path_);
   QFile::remove(namePath_);
 }
 
 bool TModelAutosave::Exists() const {
-  return QFileInfo::exists(path_);
+  return !path_.isEmpty() && QFileInfo::exists(path_);
 }
 
 void TLostAutosave::Discard() {
@@ -96,28 +203,32 @@ void TLostAutosave::Discard() {
 }
 
 std::vector<TLostAutosave> FindLostAutosaves() {
-  QDir folder(AutosaveFolder());
-  std::vector<TLostAutosave> lost;
-  const QFileInfoList models = folder.entryInfoList({QStringLiteral("*") + kModelSuffix},
-                                                    QDir::Files, QDir::Time | QDir::Reversed);
-  for (const QFileInfo &info : models) {
-    const QString base = info.filePath().chopped(kModelSuffix.size());
-    std::shared_ptr<QLockFile> lock = NewLock(base + kLockSuffix);
-    if (!lock->tryLock(0))
-      continue; // its window is running
-    lost.push_back({info.filePath(), ReadName(base + kNameSuffix), lock});
+  std::vector<std::pair<QDateTime, TLostAutosave>> lost;
+  for (const QString &path : AutosaveFolders()) {
+    QDir folder(path);
+    for (const QFileInfo &info :
+         folder.entryInfoList({QStringLiteral("*") + kModelSuffix}, QDir::Files)) {
+      const QString base = info.filePath().chopped(kModelSuffix.size());
+      std::shared_ptr<QLockFile> lock = TakeLock(base + kLockSuffix);
+      if (!lock)
+        continue; // its window is running
+      lost.push_back({info.lastModified(), {info.filePath(), ReadName(base + kNameSuffix), lock}});
+    }
+    // Windows that died before their first autosave leave only a lock.
+    for (const QFileInfo &info : folder.entryInfoList({QStringLiteral("*") + kLockSuffix},
+                                                      QDir::Files | QDir::Dirs | QDir::Hidden)) {
+      if (QFileInfo::exists(info.filePath().chopped(kLockSuffix.size()) + kModelSuffix))
+        continue;
+      if (std::shared_ptr<QLockFile> orphan = TakeLock(info.filePath()))
+        orphan->unlock();
+    }
   }
-  // Windows that died before their first autosave leave only a lock.
-  for (const QFileInfo &info :
-       folder.entryInfoList({QStringLiteral("*") + kLockSuffix}, QDir::Files)) {
-    if (QFileInfo::exists(info.filePath().chopped(kLockSuffix.size()) + kModelSuffix))
-      continue;
-    QLockFile orphan(info.filePath());
-    orphan.setStaleLockTime(0);
-    if (orphan.tryLock(0))
-      orphan.unlock();
-  }
-  return lost;
+  std::stable_sort(lost.begin(), lost.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<TLostAutosave> oldestFirst;
+  for (auto &[when, autosave] : lost)
+    oldestFirst.push_back(std::move(autosave));
+  return oldestFirst;
 }
 
 } // namespace causim

@@ -145,7 +145,9 @@ public:
   void RecordStep(std::unique_ptr<TEditStep> step);
   // Opens a file of "Arquivos recentes" (asking to save first).
   void OpenRecentFile(const QString &path);
-  // Writes the model to this window's autosave when it is modified.
+  // Writes the model to this window's autosave when it is modified. A failure is told in
+  // the window once (again only after a write that worked), and so is an autosave folder
+  // that is not the usual one; the next minute tries again.
   void AutosaveNow();
   // Restores the place and size of the last run; false when there is none.
   bool RestoreWindowPlace();
@@ -162,6 +164,8 @@ public:
   QUndoStack *Historico = nullptr;
   std::unique_ptr<TModelAutosave> Autosave;
   QTimer *AutosaveTimer = nullptr;
+  bool AutosaveFailureTold = false;
+  bool AutosaveFallbackTold = false;
 
   // Controls.
   QFrame *pBarraOpcoes;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -316,8 +317,28 @@ void TfEditor::AutosaveNow() {
   std::string error;
   // The recovering run may start in another folder.
   const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absoluteFilePath();
-  if (!Autosave->Write(lines, name, error))
+  if (!Autosave->Write(lines, name, error)) {
     qWarning("autosave: %s", error.c_str());
+    if (AutosaveFailureTold)
+      return;
+    AutosaveFailureTold = true;
+    Dialogs.ShowMessage(QMessageBox::Warning,
+                        tr("A cópia automática do modelo não pôde ser gravada."),
+                        tr("%1\n\nO Causim continua tentando a cada minuto. Enquanto isso, "
+                           "grave o modelo para não perder as alterações se o programa for "
+                           "fechado de repente.")
+                            .arg(QString::fromStdString(error)));
+    return;
+  }
+  AutosaveFailureTold = false;
+  if (Autosave->FolderProblem().isEmpty() || AutosaveFallbackTold)
+    return;
+  AutosaveFallbackTold = true;
+  Dialogs.ShowMessage(QMessageBox::Information,
+                      tr("A pasta das cópias automáticas, %1, não pode ser usada: %2.")
+                          .arg(QDir::toNativeSeparators(AutosaveFolder()), Autosave->FolderProblem()),
+                      tr("As cópias automáticas do modelo vão para %1.")
+                          .arg(QDir::toNativeSeparators(Autosave->Folder())));
 }
 
 void TfEditor::OfferRecovery() {

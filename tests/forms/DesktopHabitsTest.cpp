@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace causim;
 using namespace causim::test;
@@ -682,6 +683,69 @@ private slots:
     QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
     // Taken over by this window: not offered again.
     QVERIFY(FindLostAutosaves().empty());
+    QVERIFY(fEditor->Autosave->Exists());
+  }
+
+  // An autosave that cannot be written is told in the window once, naming the file and the
+  // reason, and tried again every minute; after a write that works a new failure is told
+  // again.
+  void autosaveThatFailsIsToldOnce() {
+    Place(fEditor->bVarContinua, A);
+    fEditor->AutosaveNow();
+    QVERIFY(fEditor->Autosave->Exists());
+    QCOMPARE(messages.size(), 0);
+    const QString path = fEditor->Autosave->Path();
+    const QByteArray local = QFile::encodeName(path);
+    auto block = [&] {
+      QVERIFY(QFile::remove(path));
+      QCOMPARE(::mkfifo(local.constData(), 0600), 0); // not a file the program may write
+    };
+    block();
+    for (int minute = 0; minute < 3; ++minute)
+      fEditor->AutosaveNow();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Warning);
+    QCOMPARE(messages[0].Text, QStringLiteral("A cópia automática do modelo não pôde ser gravada."));
+    QVERIFY2(messages[0].Detail.contains(path) &&
+                 messages[0].Detail.contains(QStringLiteral("não é um arquivo comum")),
+             qPrintable(messages[0].Detail));
+    QVERIFY(fEditor->AutosaveTimer->isActive());
+
+    QVERIFY(QFile::remove(path));
+    fEditor->AutosaveNow();
+    QVERIFY(fEditor->Autosave->Exists());
+    QCOMPARE(messages.size(), 1);
+    block();
+    fEditor->AutosaveNow();
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(QFile::remove(path));
+  }
+
+  // A state folder that cannot be used at all: the autosave goes to the program's private
+  // data folder, the window says so once, and a killed run's model is offered from there.
+  void autosaveFallsBackWhereTheStateFolderCannotBeUsed() {
+    EndWindows();
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    QTemporaryDir blocked;
+    const QString file = blocked.filePath(QStringLiteral("estado"));
+    QFile stateFile(file);
+    QVERIFY(stateFile.open(QIODevice::WriteOnly)); // a file where the folder should be
+    stateFile.close();
+    qputenv("XDG_STATE_HOME", QFile::encodeName(file));
+    QVERIFY(StartWindows({}, messages));
+    Place(fEditor->bVarContinua, A);
+    fEditor->AutosaveNow();
+    fEditor->AutosaveNow();
+    qputenv("XDG_STATE_HOME", state);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Information);
+    QVERIFY2(messages[0].Text.contains(file + QStringLiteral("/causim/autosave")),
+             qPrintable(messages[0].Text));
+    const QString fallback = QFile::decodeName(qgetenv("XDG_DATA_HOME")) +
+                             QStringLiteral("/causim/autosave");
+    QCOMPARE(messages[0].Detail,
+             QStringLiteral("As cópias automáticas do modelo vão para %1.").arg(fallback));
+    QCOMPARE(fEditor->Autosave->Folder(), fallback);
     QVERIFY(fEditor->Autosave->Exists());
   }
 
