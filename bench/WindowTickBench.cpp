@@ -117,10 +117,12 @@ BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The user's own state stays out: a lost model's autosave there would stop the window
-  // at its recovery question, and the bench's edits are no one's to keep.
+  // The user's own state and settings stay out: a lost model's autosave there would stop
+  // the window at its recovery question, and the bench's edits are no one's to keep.
   QTemporaryDir state;
   qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(state.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(state.path()));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

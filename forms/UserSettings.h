@@ -9,7 +9,15 @@
 
 namespace causim {
 
+// ~/.config/causim/causim.conf (after $XDG_CONFIG_HOME).
+QString UserSettingsPath();
+// The settings there. When that file may not be used (a pipe, a device or a link to one,
+// larger than any settings file), it is left alone: the settings of this run
+// live in a temporary file of their own and are not saved, and standard error says so once.
 std::unique_ptr<QSettings> UserSettings();
+
+// Settings take a few hundred bytes; a file this large is not the program's.
+inline constexpr long long kMaxSettingsBytes = 1 << 20;
 
 inline constexpr int kMaxRecentFiles = 8;
 

@@ -31,14 +31,14 @@ struct TShownMessage {
   QString Detail;
 };
 
-// The settings and autosaves of a test run go to a folder of its own, made afresh for each
+// The settings and autosaves (both of their folders) of a test run go to a folder of its own, made afresh for each
 // run of a test program.
 inline const QTemporaryDir &TestFolders() {
   static QTemporaryDir folder;
   static const bool redirected = [] {
     qputenv("XDG_STATE_HOME", QFile::encodeName(folder.path() + QStringLiteral("/state")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder.path() + QStringLiteral("/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path() + QStringLiteral("/config")));
     return true;
   }();
   Q_UNUSED(redirected);
