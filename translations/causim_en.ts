@@ -434,6 +434,10 @@ Source&gt;Target); numbers with a decimal point
         <translation>variant %1 could not be prepared: %2</translation>
     </message>
     <message>
+        <source>não foi possível guardar linhas em &quot;%1&quot;: %2</source>
+        <translation>could not keep rows in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
         <source>%1: mais de 255 cores; as demais ficaram com a cor mais próxima</source>
         <translation>%1: more than 255 colours; the others took the nearest colour</translation>
     </message>
@@ -493,6 +497,25 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>ModelAutosave</name>
+    <message>
+        <source>a trava &quot;%1&quot; estava danificada e foi substituída</source>
+        <translation>the lock &quot;%1&quot; was damaged and has been replaced</translation>
+    </message>
+    <message>
+        <source>a trava &quot;%1&quot; está danificada e não pode ser apagada</source>
+        <translation>the lock &quot;%1&quot; is damaged and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>o nome do modelo em &quot;%1&quot; não foi lido: %2</source>
+        <translation>the model name in &quot;%1&quot; was not read: %2</translation>
+    </message>
+    <message>
+        <source>nenhuma pasta pode guardar cópias automáticas (%1: %2)</source>
+        <translation>no folder can hold automatic copies (%1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>ModelFile</name>
     <message>
         <source>Não foi possível abrir &quot;%1&quot;: %2</source>
@@ -501,10 +524,6 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>o arquivo tem mais de %1 MB, mais do que qualquer modelo</source>
         <translation>the file is larger than %1 MB, more than any model</translation>
-    </message>
-    <message>
-        <source>não é um arquivo comum</source>
-        <translation>not a regular file</translation>
     </message>
     <message>
         <source>Não foi possível ler &quot;%1&quot;: %2</source>
@@ -689,6 +708,17 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 bytes</source>
+        <translation>the file has more than %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>RelationshipDialog</name>
     <message>
         <source>%1 determina quanto</source>
@@ -747,6 +777,13 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>anos</source>
         <translation>years</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>as configurações não serão gravadas em &quot;%1&quot;: %2</source>
+        <translation>the settings will not be saved in &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1103,26 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
         <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A cópia automática do modelo não pôde ser gravada.</source>
+        <translation>The automatic copy of the model could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1
+
+O Causim continua tentando a cada minuto. Enquanto isso, grave o modelo para não perder as alterações se o programa for fechado de repente.</source>
+        <translation>%1
+
+Causim keeps trying every minute. Meanwhile, save the model so as not to lose the changes if the program is closed suddenly.</translation>
+    </message>
+    <message>
+        <source>A pasta das cópias automáticas, %1, não pode ser usada: %2.</source>
+        <translation>The folder of the automatic copies, %1, cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>As cópias automáticas do modelo vão para %1.</source>
+        <translation>The automatic copies of the model go to %1.</translation>
     </message>
     <message>
         <source>Exportar ani&amp;mação...</source>

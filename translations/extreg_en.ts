@@ -26,6 +26,10 @@
         <source> nem em </source>
         <translation> or at </translation>
     </message>
+    <message>
+        <source>O caminho de extreg (%1) não está em UTF-8, e a área de trabalho só nomeia programas em UTF-8: construa-o numa pasta de nome em UTF-8.</source>
+        <translation>The path of extreg (%1) is not UTF-8, and the desktop only names programs in UTF-8: build it in a folder whose name is UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>WindowsRegistry</name>
@@ -45,8 +49,36 @@
         <translation>Could not write the value of &quot;%1&quot; to %2: %3</translation>
     </message>
     <message>
-        <source>o arquivo existente não pode ser lido</source>
-        <translation>the existing file cannot be read</translation>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>o arquivo existente tem mais de %1 MB</source>
+        <translation>the existing file has more than %1 MB</translation>
+    </message>
+    <message>
+        <source>o arquivo existente não pode ser lido: %1</source>
+        <translation>the existing file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>O caminho %1 não pode ser aberto por todos os programas da área de trabalho, e o atalho %2 que os deixaria abri-lo não pôde ser criado: %3</source>
+        <translation>The path %1 cannot be opened by every program of the desktop, and the link %2 that would let them open it could not be made: %3</translation>
+    </message>
+    <message>
+        <source>a pasta não pode ser criada</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>já existe ali um arquivo que não é um atalho; mova-o ou apague-o</source>
+        <translation>a file that is not a link is already there; move it or delete it</translation>
+    </message>
+    <message>
+        <source>o atalho antigo não pode ser apagado</source>
+        <translation>the old link cannot be deleted</translation>
+    </message>
+    <message>
+        <source>o atalho não pode ser criado</source>
+        <translation>the link cannot be made</translation>
     </message>
 </context>
 <context>
