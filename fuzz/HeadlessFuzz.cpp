@@ -3,49 +3,25 @@
 // saved must read back and write again to the same bytes.
 #include "cli/HeadlessRun.h"
 #include "editor/uEditor.h"
-#include "platform/OutputFile.h"
+#include "fuzz/FuzzFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <dirent.h>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+using causim::fuzz::Folder;
+using causim::fuzz::RequireNoTemporaries;
+
 namespace {
 
 constexpr int kAreaWidth = 160, kAreaHeight = 120;
 
-// Made once and removed at exit; kept on the heap so it outlives the static destructors.
-// In memory where the system has a memory file system: each input writes three outputs
-// with two syncs each, and syncs to a disk would take most of the fuzzing time.
-const std::string &Folder() {
-  static const std::string *folder = [] {
-    const char *base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    auto *made = new std::string(std::string(base) + "/causim-fuzz-XXXXXX");
-    if (!::mkdtemp(made->data()))
-      std::abort();
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return made;
-  }();
-  return *folder;
-}
-
 std::string Bytes(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void RequireNoTemporaries() {
-  DIR *dir = ::opendir(Folder().c_str());
-  if (!dir)
-    std::abort();
-  while (dirent *entry = ::readdir(dir))
-    if (causim::IsTemporaryOutputName(entry->d_name))
-      std::abort();
-  ::closedir(dir);
 }
 
 // Reads a saved model into a fresh editor on an area of the run's size and writes it again.
