@@ -26,6 +26,7 @@ struct TLoopVariable {
   bool SwitchOnBelow = false;
   double Threshold = 0; // as a level
   std::optional<double> ConstantOutput;
+  friend bool operator==(const TLoopVariable &, const TLoopVariable &) = default;
 };
 
 struct TLoopRelationship {
@@ -35,12 +36,15 @@ struct TLoopRelationship {
   bool Awake = true;
   bool SameDirection = true;
   double Strength = 1.0;
+  friend bool operator==(const TLoopRelationship &, const TLoopRelationship &) = default;
 };
 
 // Indexed as TEditor::Variables and TEditor::Relationships at the time it was taken.
 struct TLoopStructure {
   std::vector<TLoopVariable> Variables;
   std::vector<TLoopRelationship> Relationships;
+  // Equal copies have the same loops: a window need not search again.
+  friend bool operator==(const TLoopStructure &, const TLoopStructure &) = default;
 };
 
 TLoopStructure TakeLoopStructure(const TEditor &editor);

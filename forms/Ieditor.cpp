@@ -6,6 +6,7 @@
 #include "forms/DialogLayout.h"
 #include "forms/Fconfirm.h"
 #include "forms/FileDialogs.h"
+#include "forms/Flacos.h"
 #include "forms/Frel.h"
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
@@ -538,6 +539,8 @@ void TfEditor::bPlayClick() {
   Editor.StartAnimation();
   Editor.SaveValuesBeforeAnimation();
   Editor.Results.RecordStart(Editor, clock_);
+  if (Lacos)
+    Lacos->AnimationStarted();
   iModelo->update();
 }
 
@@ -548,6 +551,8 @@ void TfEditor::SpeedButton2Click() {
   Editor.StopAnimation();
   timerEnabled_ = false;
   ApplyTimer();
+  if (Lacos)
+    Lacos->AnimationStopped();
   iModelo->update();
 }
 
@@ -572,6 +577,8 @@ void TfEditor::RelogioTimer() {
   clock_ = NextClock(clock_);
   lTempo->setText(QString::number(clock_));
   Editor.Results.RecordTick(Editor, clock_);
+  if (Lacos)
+    Lacos->AnimationTicked();
   ShowTick();
 }
 

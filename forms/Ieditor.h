@@ -42,6 +42,7 @@ class TfrmSobre;
 class TfGuia;
 class TZoomView;
 class TfResultados;
+class TfLacos;
 
 // The questions the window asks through standard dialogs. Each defaults to the real
 // dialog; tests put in their own answers.
@@ -122,6 +123,7 @@ public:
 
   // Results and pictures (IeditorResults.cpp).
   void Resultados1Click();
+  void Lacos1Click();
   void ExportarImagem1Click();
   void CopiarImagem1Click();
   // The model area as a PNG enlarged `factor` times, or as SVG for factor 0.
@@ -191,10 +193,11 @@ public:
   QMenu *Editar1 = nullptr, *ArquivosRecentes1 = nullptr, *MenuObjeto = nullptr;
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
           *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
-  QAction *ExportarImagem1, *CopiarImagem1, *Resultados1;
+  QAction *ExportarImagem1, *CopiarImagem1, *Resultados1, *Lacos1;
   QAction *ExportarAnimacao1 = nullptr;
-  // The "Resultados" window, made when first asked for.
+  // The "Resultados" and "Laços" windows, made when first asked for.
   TfResultados *Resultados = nullptr;
+  TfLacos *Lacos = nullptr;
 
 protected:
   bool event(QEvent *event) override;

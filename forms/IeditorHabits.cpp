@@ -5,6 +5,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/ModelFileIO.h"
+#include "forms/Flacos.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/ModelArea.h"
 #include "forms/UndoCommand.h"
@@ -167,6 +168,8 @@ void TfEditor::ModelReplaced() {
   Autosave->Remove();
   ShowBlankGraph();
   ZoomView->FitModel();
+  if (Lacos)
+    Lacos->Refresh();
 }
 
 void TfEditor::ModelSaved(const QString &path) {

@@ -1,10 +1,13 @@
-// The main window's commands for results and pictures: the "&Exibir" menu with the
-// "Resultados" window, and "Exportar imagem..." and "Copiar imagem" of the model area.
+// The main window's commands for results and pictures: the "E&xibir" menu (Alt+X; Alt+E
+// is "Editar"'s) with the "Resultados" and "Laços" windows, and "Exportar imagem..." and
+// "Copiar imagem" of the model area.
 #include "forms/Ieditor.h"
 
 #include "editor/ModelPicture.h"
 #include "forms/FileDialogs.h"
+#include "forms/Flacos.h"
 #include "forms/Fresultados.h"
+#include "forms/ModelArea.h"
 #include "image/ModelImage.h"
 #include "image/SurfaceImage.h"
 
@@ -15,6 +18,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QUndoStack>
+
+#include <algorithm>
 
 namespace causim {
 
@@ -68,10 +76,13 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
 }
 
 void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
-  QMenu *exibir = mainMenu->addMenu(tr("&Exibir"));
+  QMenu *exibir = mainMenu->addMenu(tr("E&xibir"));
   Resultados1 = exibir->addAction(tr("&Resultados"));
   Resultados1->setObjectName(QStringLiteral("Resultados1"));
   connect(Resultados1, &QAction::triggered, this, &TfEditor::Resultados1Click);
+  Lacos1 = exibir->addAction(tr("&Laços"));
+  Lacos1->setObjectName(QStringLiteral("Lacos1"));
+  connect(Lacos1, &QAction::triggered, this, &TfEditor::Lacos1Click);
 }
 
 // Made on first use; it lives as long as the main window and keeps its place when closed.
@@ -83,6 +94,34 @@ void TfEditor::Resultados1Click() {
   Resultados->show();
   Resultados->raise();
   Resultados->activateWindow();
+}
+
+// Made on first use, as "Resultados"; the loop it shows is drawn over the model area. It
+// looks at the model after every edit, undo and redo, and when another model comes.
+void TfEditor::Lacos1Click() {
+  if (!Lacos) {
+    Lacos = new TfLacos(Editor, this);
+    // The area goes first when the window closes.
+    Lacos->ShowLoop = [area = QPointer<TModelArea>(iModelo)](const TLoopHighlight *highlight) {
+      if (area)
+        area->SetLoopHighlight(highlight);
+    };
+    Lacos->DescribeLoop = [area = QPointer<TModelArea>(iModelo)](const QString &description) {
+      if (area)
+        area->SetLoopDescription(description);
+    };
+    connect(Historico, &QUndoStack::indexChanged, Lacos, &TfLacos::Refresh);
+    // Beside the window, or else over its right edge: the model is usually drawn from the
+    // left, and the loop drawn over it must show.
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int width = Lacos->frameGeometry().width();
+    Lacos->move(std::max(screen.left(), std::min(frame.right() + 1, screen.right() + 1 - width)),
+                std::max(screen.top(), frame.top()));
+  }
+  Lacos->show();
+  Lacos->raise();
+  Lacos->activateWindow();
 }
 
 bool TfEditor::ExportModelImage(const QString &path, int factor) {
@@ -97,8 +136,7 @@ bool TfEditor::ExportModelImage(const QString &path, int factor) {
   }
   return WriteFileOrTell(path, bytes, [this, &path](const QString &reason) {
     Dialogs.ShowMessage(QMessageBox::Critical,
-                        tr("Não foi possível gravar a imagem em \"%1\".").arg(path),
-                        reason);
+                        tr("Não foi possível gravar a imagem em \"%1\".").arg(path), reason);
   });
 }
 

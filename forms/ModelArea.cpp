@@ -252,13 +252,29 @@ void TModelArea::Activate() {
   }
 }
 
-// The focus frame: drawn over the picture, never into it, and only while the area has the
-// keyboard, around the keyboard's object or else around the whole area.
+void TModelArea::SetLoopHighlight(const TLoopHighlight *highlight) {
+  if (highlight)
+    loopHighlight_ = *highlight;
+  else
+    loopHighlight_.reset();
+  update();
+}
+
+void TModelArea::SetLoopDescription(const QString &description) {
+  if (accessibleDescription() != description)
+    setAccessibleDescription(description);
+}
+
+// The chosen loop and the focus frame: drawn over the picture, never into it. The frame
+// only while the area has the keyboard, around the keyboard's object or else around the
+// whole area.
 void TModelArea::paintEvent(QPaintEvent *event) {
   TSurfaceView::paintEvent(event);
+  QPainter painter(this);
+  if (loopHighlight_)
+    PaintLoopHighlight(painter, *this, editor_, *loopHighlight_);
   if (!hasFocus())
     return;
-  QPainter painter(this);
   painter.setPen(QPen(QColor(0, 0, 200), 1, Qt::DashLine));
   QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
   if (const TObjGrafico *o = KeyObject()) {

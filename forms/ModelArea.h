@@ -5,10 +5,12 @@
 #include "editor/EditStep.h"
 #include "editor/KeyboardEditing.h"
 #include "forms/AccessibleChildren.h"
+#include "forms/LoopHighlight.h"
 #include "forms/SurfaceView.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace causim {
 
@@ -35,6 +37,13 @@ public:
   // the keyboard's object. Runs after each key and click, and at the main window's calm
   // rate for the ticks.
   void Announce();
+
+  // A feedback loop shown over the model (LoopHighlight.h), or none.
+  void SetLoopHighlight(const TLoopHighlight *highlight);
+  // The area's accessible description: what it says of the loop it shows ("Laço de reforço
+  // R1: Chuva, Represa"), or nothing.
+  void SetLoopDescription(const QString &description);
+  const std::optional<TLoopHighlight> &LoopHighlight() const { return loopHighlight_; }
 
 protected:
   // Tooltips: what the object under the pointer holds now.
@@ -73,6 +82,7 @@ private:
   TToldValues toldValues_;
   const TObjGrafico *toldSelected_ = nullptr;
   const TObjGrafico *toldFocus_ = nullptr;
+  std::optional<TLoopHighlight> loopHighlight_;
 };
 
 } // namespace causim

@@ -1093,7 +1093,7 @@ Source&gt;Target); numbers with a decimal point
         <translation>Export image</translation>
     </message>
     <message>
-        <source>&amp;Exibir</source>
+        <source>E&amp;xibir</source>
         <translation>&amp;View</translation>
     </message>
     <message>
@@ -1152,6 +1152,10 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <source>&amp;Guia</source>
         <translation>&amp;Guide</translation>
     </message>
+    <message>
+        <source>&amp;Laços</source>
+        <translation>&amp;Loops</translation>
+    </message>
 </context>
 <context>
     <name>causim::TfGuia</name>
@@ -1174,6 +1178,53 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>Guia do Causim</source>
         <translation>Causim guide</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TfLacos</name>
+    <message>
+        <source>Laço de reforço</source>
+        <translation>Reinforcing loop</translation>
+    </message>
+    <message>
+        <source>Laço de equilíbrio</source>
+        <translation>Balancing loop</translation>
+    </message>
+    <message>
+        <source>Laço indeterminado</source>
+        <translation>Undetermined loop</translation>
+    </message>
+    <message>
+        <source>Laços</source>
+        <translation>Loops</translation>
+    </message>
+    <message>
+        <source>Laços de realimentação</source>
+        <translation>Feedback loops</translation>
+    </message>
+    <message>
+        <source>Laço dominante</source>
+        <translation>Dominant loop</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>O modelo não tem laços de realimentação.</source>
+        <translation>The model has no feedback loops.</translation>
+    </message>
+    <message>
+        <source>Laços de realimentação: %1.</source>
+        <translation>Feedback loops: %1.</translation>
+    </message>
+    <message>
+        <source>Nenhum laço domina agora.</source>
+        <translation>No loop dominates now.</translation>
+    </message>
+    <message>
+        <source>Domina agora %1: %2</source>
+        <translation>Dominant now %1: %2</translation>
     </message>
 </context>
 <context>

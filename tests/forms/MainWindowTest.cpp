@@ -157,7 +157,7 @@ private slots:
     QStringList menus;
     for (QAction *menu : fEditor->menuBar()->actions())
       menus << menu->text();
-    QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "&Exibir", "A&juda"}));
+    QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "E&xibir", "A&juda"}));
     QCOMPARE(fEditor->CopiarImagem1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     // The file items show their keys like the others.
     const QList<QPair<QAction *, QString>> keys = {{fEditor->Abrir1, "Ctrl+N"},

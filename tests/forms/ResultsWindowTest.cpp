@@ -46,18 +46,6 @@ QString TooltipAt(QPoint p) {
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-template <class V> V &Place(int x, int y, const char *name, double level) {
-  auto owned = std::make_unique<V>();
-  V &v = *owned;
-  v.SetCanvas(fEditor->Editor.Canvas);
-  v.SetPosition(x, y);
-  v.SetName(name);
-  v.SetLevel(level);
-  v.UpdateValueFromLevel();
-  fEditor->Editor.Variables.push_back(std::move(owned));
-  return v;
-}
-
 QStringList Lines(const std::string &csv) {
   QStringList lines = QString::fromStdString(csv).split(QStringLiteral("\r\n"));
   if (!lines.isEmpty() && lines.back().isEmpty())

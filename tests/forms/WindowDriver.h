@@ -111,6 +111,19 @@ inline TVariavel *Place(QToolButton *tool, QPoint at) {
   return fEditor->Editor.Variables.empty() ? nullptr : fEditor->Editor.Variables.back().get();
 }
 
+// Puts a variable of class V straight into the model, as a file would, at this level.
+template <class V> V &Place(int x, int y, const char *name, double level) {
+  auto owned = std::make_unique<V>();
+  V &v = *owned;
+  v.SetCanvas(fEditor->Editor.Canvas);
+  v.SetPosition(x, y);
+  v.SetName(name);
+  v.SetLevel(level);
+  v.UpdateValueFromLevel();
+  fEditor->Editor.Variables.push_back(std::move(owned));
+  return v;
+}
+
 // Joins two points of the area with a relationship tool.
 inline void Join(QToolButton *tool, QPoint source, QPoint target) {
   ClickButton(tool);

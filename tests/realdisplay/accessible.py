@@ -43,6 +43,11 @@ def name(node):
     return _fresh(node).name
 
 
+def description(node):
+    """The node's description as the program gives it now."""
+    return _fresh(node).description
+
+
 def role(node):
     return node.getRoleName()
 
@@ -103,7 +108,7 @@ def at_point(node, x, y):
 
 class EventLog:
     """The accessibility events of some kinds as a screen reader hears them, each with the
-    time it arrived, its source's name and its source's parent's name. Call pump() (wait_until does, through the
+    time it arrived, its source's name, its source's parent's name and the source itself. Call pump() (wait_until does, through the
     condition) to let them in."""
 
     def __init__(self, *kinds):
@@ -119,7 +124,7 @@ class EventLog:
             parent = event.source.get_parent().get_name() if event.source else None
         except Exception:
             name = parent = None
-        self.events.append((time.monotonic(), event.type, name, parent))
+        self.events.append((time.monotonic(), event.type, name, parent, event.source))
 
     def pump(self):
         from gi.repository import GLib

@@ -1,0 +1,255 @@
+// The "Laços" window: the list of loops following the model, the chosen loop over the
+// drawing, and the dominant loop of a running animation.
+#include "forms/Flacos.h"
+
+#include "editor/uEditor.h"
+#include "forms/LoopHighlight.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace causim {
+
+namespace {
+
+// Often enough to follow a run by eye; a tick may come every millisecond.
+constexpr int kDominanceInterval = 250; // ms
+// A screen reader hears of a new dominant loop at most this often.
+constexpr qint64 kTellInterval = 1000; // ms
+
+QString PolarityWords(TLoopPolarity polarity) {
+  switch (polarity) {
+  case TLoopPolarity::Reinforcing:
+    return TfLacos::tr("Laço de reforço");
+  case TLoopPolarity::Balancing:
+    return TfLacos::tr("Laço de equilíbrio");
+  case TLoopPolarity::Undetermined:
+    break;
+  }
+  return TfLacos::tr("Laço indeterminado");
+}
+
+} // namespace
+
+TfLacos::TfLacos(TEditor &editor, QWidget *parent) : QDialog(parent), editor_(editor) {
+  setObjectName(QStringLiteral("fLacos"));
+  setWindowTitle(tr("Laços"));
+  resize(420, 360);
+  auto *column = new QVBoxLayout(this);
+  lSituacao = new QLabel(this);
+  lSituacao->setObjectName(QStringLiteral("lSituacao"));
+  lSituacao->setWordWrap(true);
+  column->addWidget(lSituacao);
+  lstLacos = new QListWidget(this);
+  lstLacos->setObjectName(QStringLiteral("lstLacos"));
+  lstLacos->setAccessibleName(tr("Laços de realimentação"));
+  lstLacos->setSelectionMode(QAbstractItemView::SingleSelection);
+  column->addWidget(lstLacos);
+  connect(lstLacos, &QListWidget::currentRowChanged, this, &TfLacos::Choose);
+  lDominante = new QLabel(this);
+  lDominante->setObjectName(QStringLiteral("lDominante"));
+  lDominante->setWordWrap(true);
+  // A name of its own: a label without one would tell every new text as it is shown.
+  lDominante->setAccessibleName(tr("Laço dominante"));
+  column->addWidget(lDominante);
+  lDominante->hide();
+
+  dominanceTimer_ = new QTimer(this);
+  dominanceTimer_->setObjectName(QStringLiteral("DominanceTimer"));
+  dominanceTimer_->setInterval(kDominanceInterval);
+  connect(dominanceTimer_, &QTimer::timeout, this, &TfLacos::ShowDominance);
+  clock_.start();
+  Now = [this] { return clock_.elapsed(); };
+}
+
+QString TfLacos::Describe(const TLoopStructure &structure, const TFeedbackLoop &loop) {
+  return tr("%1 %2: %3")
+      .arg(PolarityWords(loop.Polarity), QString::fromStdString(loop.Name),
+           QString::fromStdString(LoopMemberNames(structure, loop, ", ")));
+}
+
+// The list has the keyboard, on its first loop: Up and Down walk the loops at once.
+void TfLacos::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  Refresh();
+  if (lstLacos->currentRow() < 0 && lstLacos->count() > 0)
+    lstLacos->setCurrentRow(0);
+  lstLacos->setFocus(Qt::OtherFocusReason);
+}
+
+// Hidden, the window neither follows the model nor leaves a loop drawn, and no scores run.
+void TfLacos::hideEvent(QHideEvent *event) {
+  dominance_.Stop();
+  dominanceTimer_->stop();
+  lDominante->hide();
+  shownDominant_ = toldDominant_ = -2;
+  {
+    const QSignalBlocker quiet(lstLacos);
+    lstLacos->setCurrentRow(-1);
+  }
+  Highlight(-1);
+  QDialog::hideEvent(event);
+}
+
+void TfLacos::Refresh() {
+  if (!isVisible())
+    return;
+  TLoopStructure now = TakeLoopStructure(editor_);
+  if (searchedAny_ && now == searched_) {
+    // The same loops; their objects may have been replaced by equal ones.
+    Highlight(drawn_);
+    return;
+  }
+  const std::vector<const TObjGrafico *> chosen = ObjectsOf(lstLacos->currentRow());
+  searched_ = std::move(now);
+  searchedAny_ = true;
+  loops_ = FindFeedbackLoops(editor_);
+  // Scores of the old loops mean nothing now; a running animation starts them afresh.
+  dominance_.Stop();
+  shownDominant_ = -2;
+  drawn_ = -1;
+  FillList(chosen);
+}
+
+void TfLacos::FillList(const std::vector<const TObjGrafico *> &chosen) {
+  int again = -1;
+  {
+    const QSignalBlocker quiet(lstLacos);
+    lstLacos->clear();
+    for (std::size_t i = 0; i < loops_.Loops.size(); ++i) {
+      const TFeedbackLoop &loop = loops_.Loops[i];
+      const QString members = QString::fromStdString(LoopMemberNames(searched_, loop, " → "));
+      auto *item = new QListWidgetItem(
+          QStringLiteral("%1  %2").arg(QString::fromStdString(loop.Name), members), lstLacos);
+      item->setData(Qt::AccessibleTextRole, Describe(searched_, loop));
+      if (again < 0 && !chosen.empty() && ObjectsOf(static_cast<int>(i)) == chosen)
+        again = static_cast<int>(i);
+    }
+  }
+  const auto count = static_cast<int>(loops_.Loops.size());
+  QString situation = count == 0 ? tr("O modelo não tem laços de realimentação.")
+                                 : tr("Laços de realimentação: %1.").arg(count);
+  if (loops_.Capped)
+    situation = QString::fromStdString(CappedLoopsText());
+  lSituacao->setText(situation);
+  if (again >= 0)
+    lstLacos->setCurrentRow(again); // draws it, under its new name
+  else
+    Highlight(-1);
+}
+
+std::vector<const TObjGrafico *> TfLacos::ObjectsOf(int index) const {
+  std::vector<const TObjGrafico *> objects;
+  if (index < 0 || index >= static_cast<int>(loops_.Loops.size()))
+    return objects;
+  const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(index)];
+  for (int v : loop.Variables)
+    objects.push_back(editor_.Variables[static_cast<std::size_t>(v)].get());
+  for (int r : loop.Relationships)
+    objects.push_back(editor_.Relationships[static_cast<std::size_t>(r)].get());
+  return objects;
+}
+
+void TfLacos::Choose(int row) {
+  Highlight(row);
+}
+
+void TfLacos::Highlight(int index, bool describe) {
+  drawn_ = index >= 0 && index < static_cast<int>(loops_.Loops.size()) ? index : -1;
+  if (describe)
+    DescribeDrawn();
+  if (drawn_ < 0) {
+    if (ShowLoop)
+      ShowLoop(nullptr);
+    return;
+  }
+  const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(drawn_)];
+  TLoopHighlight highlight;
+  for (int v : loop.Variables)
+    highlight.Variables.push_back(editor_.Variables[static_cast<std::size_t>(v)].get());
+  for (int r : loop.Relationships)
+    highlight.Relationships.push_back(editor_.Relationships[static_cast<std::size_t>(r)].get());
+  highlight.Label = QString::fromStdString(loop.Name);
+  if (ShowLoop)
+    ShowLoop(&highlight);
+}
+
+void TfLacos::DescribeDrawn() {
+  if (DescribeLoop)
+    DescribeLoop(drawn_ < 0 ? QString()
+                            : Describe(searched_, loops_.Loops[static_cast<std::size_t>(drawn_)]));
+}
+
+// --- The dominant loop of a run ---------------------------------------------------------
+
+void TfLacos::AnimationStarted() {
+  if (!isVisible())
+    return;
+  Refresh();
+  dominance_.Start(editor_, loops_.Loops, true);
+  shownDominant_ = -2;
+  dominanceTimer_->start();
+}
+
+// Opened during a run, or searched again, the window starts its scores at the next tick.
+void TfLacos::AnimationTicked() {
+  if (!isVisible())
+    return;
+  if (!dominance_.Running()) {
+    dominance_.Start(editor_, loops_.Loops, false);
+    dominanceTimer_->start();
+    return;
+  }
+  dominance_.Tick();
+}
+
+// The last dominant loop stays drawn and is still told if its turn had not come.
+void TfLacos::AnimationStopped() {
+  if (!dominance_.Running())
+    return;
+  ShowDominance();
+  dominance_.Stop();
+}
+
+void TfLacos::ShowDominance() {
+  const std::optional<int> dominant =
+      dominance_.Running() ? dominance_.Dominant() : std::optional<int>();
+  if (dominant && *dominant != shownDominant_) {
+    shownDominant_ = *dominant;
+    // The drawing changes at once; what the area says, when the change is told.
+    Highlight(shownDominant_, false);
+    QString text = tr("Nenhum laço domina agora.");
+    if (shownDominant_ >= 0) {
+      const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(shownDominant_)];
+      text = tr("Domina agora %1: %2")
+                 .arg(QString::fromStdString(loop.Name),
+                      QString::fromStdString(LoopMemberNames(searched_, loop, ", ")));
+    }
+    lDominante->setText(text);
+    lDominante->show();
+  }
+  TellDominance();
+  if (!dominance_.Running() && toldDominant_ == shownDominant_)
+    dominanceTimer_->stop();
+}
+
+void TfLacos::TellDominance() {
+  if (shownDominant_ == -2 || shownDominant_ == toldDominant_)
+    return;
+  const qint64 now = Now();
+  if (toldOnce_ && now - toldAt_ < kTellInterval)
+    return;
+  toldDominant_ = shownDominant_;
+  toldAt_ = now;
+  toldOnce_ = true;
+  lDominante->setAccessibleName(lDominante->text());
+  if (drawn_ == shownDominant_)
+    DescribeDrawn();
+  emit DominanceTold(lDominante->text());
+}
+
+} // namespace causim
