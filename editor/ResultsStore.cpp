@@ -25,6 +25,8 @@ TRecordedRun::TRecordedRun(const TRecordedRun &other)
     : Name(other.Name), Shown(other.Shown), budgetBytes_(other.budgetBytes_),
       series_(other.series_), rowsPerBlock_(other.rowsPerBlock_), maxRows_(other.maxRows_),
       rows_(other.rows_), thinnings_(other.thinnings_) {
+  if (other.LoopScores)
+    LoopScores = std::make_unique<TRecordedRun>(*other.LoopScores);
   const std::size_t used = (rows_ + rowsPerBlock_ - 1) / rowsPerBlock_;
   const std::size_t blockSlots = rowsPerBlock_ * Stride();
   for (std::size_t b = 0; b < used; ++b) {
@@ -38,6 +40,7 @@ std::size_t TRecordedRun::AllocatedBytes() const {
 }
 
 void TRecordedRun::Restart(std::vector<TSeriesInfo> series) {
+  LoopScores.reset();
   series_ = std::move(series);
   blocks_.clear();
   rows_ = 0;
@@ -123,17 +126,22 @@ void TResultsStore::Record(const TEditor &editor, long long tick, bool start) {
 
 void TResultsStore::RecordStart(const TEditor &editor, long long tick) {
   Record(editor, tick, true);
+  loopScores_.Start(editor, live_);
 }
 
 void TResultsStore::RecordTick(const TEditor &editor, long long tick) {
   Record(editor, tick, false);
+  if (loopScores_.Tick(editor, live_, tick))
+    ++revision_;
 }
 
 void TResultsStore::ZeroClock(const TEditor &editor) {
   plotted_.clear();
   RestartLive();
-  if (editor.RunState != TRunState::Editing)
+  if (editor.RunState != TRunState::Editing) {
     Record(editor, 0, true);
+    loopScores_.Start(editor, live_);
+  }
   ++revision_;
 }
 
@@ -141,6 +149,7 @@ void TResultsStore::Clear() {
   plotted_.clear();
   RestartLive();
   kept_.clear();
+  loopScores_.Forget();
   ++revision_;
 }
 

@@ -7,6 +7,7 @@
 // half keeps only every second row, so a long run keeps its whole span at a coarser step.
 #pragma once
 
+#include "editor/LoopScoreRecorder.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
 
@@ -36,6 +37,9 @@ public:
   std::string Name;
   // Whether the results window draws it (kept runs only).
   bool Shown = true;
+  // The feedback loops' scores over the run, when someone asked for them: a series per loop
+  // named as the loop, its relative score as the value and its loop score as the level.
+  std::unique_ptr<TRecordedRun> LoopScores;
 
   const std::vector<TSeriesInfo> &Series() const { return series_; }
   std::size_t Rows() const { return rows_; }
@@ -49,7 +53,7 @@ public:
   // Bytes held by the row blocks.
   std::size_t AllocatedBytes() const;
 
-  // Forgets the rows and takes new series.
+  // Forgets the rows (and the loop scores) and takes new series.
   void Restart(std::vector<TSeriesInfo> series);
   // Appends a row: `values` and `levels` have one entry per series.
   void Append(long long tick, const Extended *values, const Extended *levels);
@@ -107,6 +111,10 @@ public:
   unsigned long long Revision() const { return revision_; }
   unsigned long long Resets() const { return resets_; }
 
+  // The loops' scores beside the live run, while anyone asks for them.
+  TLoopScoreRecorder &LoopScores() { return loopScores_; }
+  const TLoopScoreRecorder &LoopScores() const { return loopScores_; }
+
 private:
   void Record(const TEditor &editor, long long tick, bool start);
   // The plotted variables into plotted_; true when they are the live run's series.
@@ -120,6 +128,7 @@ private:
   std::vector<const TVariavel *> sources_;
   std::vector<const TVariavel *> plotted_;
   std::vector<Extended> values_, levels_;
+  TLoopScoreRecorder loopScores_;
   unsigned long long revision_ = 0;
   unsigned long long resets_ = 0;
 };
