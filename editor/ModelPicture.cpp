@@ -30,4 +30,16 @@ std::string ModelSvg(TEditor &editor, int width, int height) {
   return svg.Document();
 }
 
+std::string ViewSvg(TEditor &editor, int width, int height) {
+  Surface raster(width, height);
+  TSvgRecorder svg(width, height);
+  svg.KeepMarks(true);
+  raster.SetRecorder(&svg);
+  Surface *own = editor.Canvas;
+  editor.PointCanvasAt(&raster);
+  editor.Repaint();
+  editor.PointCanvasAt(own);
+  return svg.Document();
+}
+
 } // namespace causim

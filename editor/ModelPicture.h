@@ -21,4 +21,8 @@ void DrawStoppedOn(TEditor &editor, Surface &copy);
 // The same drawing as an SVG document of the given size.
 std::string ModelSvg(TEditor &editor, int width, int height);
 
+// What the model area shows while no drag is under way, as an SVG document of the given size:
+// the model as a repaint draws it, the selection mark included.
+std::string ViewSvg(TEditor &editor, int width, int height);
+
 } // namespace causim

@@ -1,5 +1,5 @@
 // The recorded runs as CSV, in the headless run's format: a `run` column, then `tick` and
-// `<Name>.value`, `<Name>.level` for each plotted variable in list order, numbers in the C
+// `<Name>.value`, `<Name>.level` for every variable in list order, numbers in the C
 // locale with 17 significant digits, CR LF after every line.
 #pragma once
 

@@ -79,34 +79,45 @@ void TRecordedRun::ThinOlderHalf() {
 
 TResultsStore::TResultsStore(std::size_t runBudgetBytes) : live_(runBudgetBytes) {}
 
-bool TResultsStore::GatherPlotted(const TEditor &editor) {
-  plotted_.clear();
+bool TResultsStore::GatherVariables(const TEditor &editor) {
+  variables_.clear();
   for (const auto &v : editor.Variables)
-    if (v->PlotInGraph)
-      plotted_.push_back(v.get());
-  return plotted_ == sources_;
+    variables_.push_back(v.get());
+  return variables_ == sources_;
 }
 
 void TResultsStore::RestartLive() {
-  sources_ = plotted_;
+  sources_ = variables_;
   std::vector<TSeriesInfo> series;
   for (const TVariavel *v : sources_)
-    series.push_back({v->Name, v->Color});
+    series.push_back({v->Name, v->Color, v->PlotInGraph});
   live_.Restart(std::move(series));
   values_.resize(sources_.size());
   levels_.resize(sources_.size());
   ++resets_;
 }
 
+bool TResultsStore::FollowPlotted() {
+  bool changed = false;
+  for (std::size_t s = 0; s < sources_.size(); ++s)
+    if (live_.Series()[s].Plotted != sources_[s]->PlotInGraph) {
+      live_.SetPlotted(s, sources_[s]->PlotInGraph);
+      changed = true;
+    }
+  return changed;
+}
+
 void TResultsStore::Record(const TEditor &editor, long long tick, bool start) {
-  // A new plotted set, or a clock that went back (a model file's clock), starts anew.
-  if (!GatherPlotted(editor) || (!live_.Empty() && tick < live_.Tick(live_.Rows() - 1)))
+  // Other variables, or a clock that went back (a model file's clock), start anew.
+  if (!GatherVariables(editor) || (!live_.Empty() && tick < live_.Tick(live_.Rows() - 1)))
     RestartLive();
   if (sources_.empty())
     return;
+  if (FollowPlotted())
+    ++revision_;
   for (std::size_t s = 0; s < sources_.size(); ++s) {
-    values_[s] = plotted_[s]->Value;
-    levels_[s] = plotted_[s]->Level;
+    values_[s] = sources_[s]->Value;
+    levels_[s] = sources_[s]->Level;
   }
   if (start && !live_.Empty()) {
     const std::size_t last = live_.Rows() - 1;
@@ -136,7 +147,7 @@ void TResultsStore::RecordTick(const TEditor &editor, long long tick) {
 }
 
 void TResultsStore::ZeroClock(const TEditor &editor) {
-  plotted_.clear();
+  variables_.clear();
   RestartLive();
   if (editor.RunState != TRunState::Editing) {
     Record(editor, 0, true);
@@ -146,7 +157,7 @@ void TResultsStore::ZeroClock(const TEditor &editor) {
 }
 
 void TResultsStore::Clear() {
-  plotted_.clear();
+  variables_.clear();
   RestartLive();
   kept_.clear();
   loopScores_.Forget();

@@ -1,6 +1,8 @@
-// The results of the animation: the plotted variables' values and levels at every tick of
-// the clock since the last "Zerar relógio" (the live run), and the runs the user kept for
-// comparison. Fed by the window's tick; the results window only draws and exports it.
+// The results of the animation: every variable's value and level at every tick of the
+// clock since the last "Zerar relógio" (the live run), and the runs the user kept for
+// comparison. Each series says whether its variable was plotted, which is what the chart
+// and the table show; the CSV holds them all. Fed by the window's tick; the results window only
+// draws and exports it.
 //
 // Rows go into flat blocks allocated one at a time, so a tick never copies what was
 // recorded before. A run holds at most a fixed number of bytes: when it is full, the older
@@ -24,6 +26,7 @@ class TVariavel;
 struct TSeriesInfo {
   std::string Name;
   TColor Color = 0;
+  bool Plotted = true;
 };
 
 class TRecordedRun {
@@ -55,6 +58,8 @@ public:
 
   // Forgets the rows (and the loop scores) and takes new series.
   void Restart(std::vector<TSeriesInfo> series);
+  // Whether a series is plotted; the rows stay.
+  void SetPlotted(std::size_t series, bool plotted) { series_[series].Plotted = plotted; }
   // Appends a row: `values` and `levels` have one entry per series.
   void Append(long long tick, const Extended *values, const Extended *levels);
 
@@ -117,16 +122,18 @@ public:
 
 private:
   void Record(const TEditor &editor, long long tick, bool start);
-  // The plotted variables into plotted_; true when they are the live run's series.
-  bool GatherPlotted(const TEditor &editor);
+  // The model's variables into variables_; true when they are the live run's series.
+  bool GatherVariables(const TEditor &editor);
   void RestartLive();
+  // The live run's series follow the variables' "Desenhar"; true when one changed.
+  bool FollowPlotted();
 
   TRecordedRun live_;
   std::vector<TRecordedRun> kept_;
   // The variables behind the live run's series, compared (never dereferenced) to see
-  // whether the plotted set changed.
+  // whether the model's variables changed.
   std::vector<const TVariavel *> sources_;
-  std::vector<const TVariavel *> plotted_;
+  std::vector<const TVariavel *> variables_;
   std::vector<Extended> values_, levels_;
   TLoopScoreRecorder loopScores_;
   unsigned long long revision_ = 0;

@@ -10,8 +10,12 @@
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -46,7 +50,12 @@ public:
     setObjectName(QStringLiteral("iGraficoResultados"));
     setMinimumSize(320, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives it the focus, so that Ctrl+C copies the chart.
+    setFocusPolicy(Qt::StrongFocus);
   }
+
+  // The run drawn over the others, or none.
+  const TRecordedRun *Highlighted = nullptr;
 
   // Drawn now if shown, else when next shown.
   void Redraw() {
@@ -72,7 +81,7 @@ private:
       picture_.setDevicePixelRatio(ratio);
     }
     QPainter painter(&picture_);
-    PaintResultsChart(painter, QRectF(rect()), store_, texts_());
+    PaintResultsChart(painter, QRectF(rect()), store_, texts_(), Highlighted);
     stale_ = false;
   }
 
@@ -82,8 +91,12 @@ private:
   bool stale_ = true;
 };
 
+TResultsChartView *ChartView(QWidget *chart) {
+  return static_cast<TResultsChartView *>(chart);
+}
+
 void RedrawChart(QWidget *chart) {
-  static_cast<TResultsChartView *>(chart)->Redraw();
+  ChartView(chart)->Redraw();
 }
 
 QPushButton *AddButton(QVBoxLayout *column, const char *name, const QString &caption) {
@@ -130,7 +143,7 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   Abas->addTab(iGraficoResultados, tr("Gráfico"));
   tblValores = new QTableView(Abas);
   tblValores->setObjectName(QStringLiteral("tblValores"));
-  Valores = new TResultsTableModel(editor_.Results, this);
+  Valores = new TResultsTableModel(editor_.Results, tr(kLiveRunName), this);
   tblValores->setModel(Valores);
   tblValores->verticalHeader()->setDefaultSectionSize(20);
   tblValores->verticalHeader()->hide();
@@ -147,6 +160,10 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   lstExecucoes->setFixedWidth(180);
   lstExecucoes->setAccessibleName(tr("Execuções"));
   column->addWidget(lstExecucoes, 1);
+  cTodasExecucoes = new QCheckBox(tr("Tabela com todas"), this);
+  cTodasExecucoes->setObjectName(QStringLiteral("cTodasExecucoes"));
+  cTodasExecucoes->setToolTip(tr("A tabela mostra todas as execuções, uma após a outra"));
+  column->addWidget(cTodasExecucoes);
   bGuardar = AddButton(column, "bGuardar", tr("Guardar execução"));
   bExportarCsv = AddButton(column, "bExportarCsv", tr("Exportar CSV..."));
   bExportarPng = AddButton(column, "bExportarPng", tr("Exportar PNG..."));
@@ -172,8 +189,17 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
                  &TfResultados::ExportChartSvg);
   });
   connect(lstExecucoes, &QListWidget::itemChanged, this, &TfResultados::RunItemChanged);
-  connect(lstExecucoes, &QListWidget::currentRowChanged, this,
-          [this](int row) { Valores->ShowRun(row <= 0 ? -1 : row - 1); });
+  connect(lstExecucoes, &QListWidget::currentRowChanged, this, [this](int row) {
+    Valores->ShowRun(row <= 0 ? -1 : row - 1);
+    HighlightSelectedRun();
+  });
+  connect(cTodasExecucoes, &QCheckBox::toggled, Valores, &TResultsTableModel::ShowAllRuns);
+  auto *copy = new QAction(this);
+  copy->setObjectName(QStringLiteral("Copiar"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this, &TfResultados::Copy);
+  addAction(copy);
 
   refresh_ = new QTimer(this);
   refresh_->setInterval(kRefreshMilliseconds);
@@ -205,6 +231,44 @@ void TfResultados::FillRunList() {
   filling_ = false;
 }
 
+// The selected run stands out while the chart compares it with others.
+void TfResultados::HighlightSelectedRun() {
+  const TResultsStore &store = editor_.Results;
+  const int row = lstExecucoes->currentRow();
+  const TRecordedRun *run = nullptr;
+  if (!store.Kept().empty() && row == 0)
+    run = &store.Live();
+  else if (row >= 1 && std::size_t(row - 1) < store.Kept().size())
+    run = &store.Kept()[std::size_t(row - 1)];
+  ChartView(iGraficoResultados)->Highlighted = run;
+  RedrawChart(iGraficoResultados);
+}
+
+void TfResultados::Copy() {
+  Refresh();
+  if (iGraficoResultados->hasFocus()) {
+    QGuiApplication::clipboard()->setImage(ResultsChartImage(
+        editor_.Results, ChartSize(),
+        ScreenChartTexts(QString::fromStdString(ShownTimeUnit(TimeUnit().toStdString())),
+                         tr(kLiveRunName))));
+    return;
+  }
+  // The cells chosen in the table, or else all of it.
+  std::vector<int> rows, columns;
+  const QModelIndexList chosen = tblValores->selectionModel()->selectedIndexes();
+  if (chosen.size() > 1) {
+    for (const QModelIndex &index : chosen) {
+      rows.push_back(index.row());
+      columns.push_back(index.column());
+    }
+    for (auto *list : {&rows, &columns}) {
+      std::sort(list->begin(), list->end());
+      list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+  }
+  QGuiApplication::clipboard()->setText(Valores->TabSeparated(rows, columns));
+}
+
 void TfResultados::RunItemChanged(QListWidgetItem *item) {
   const int row = lstExecucoes->row(item);
   auto &kept = editor_.Results.Kept();
@@ -221,8 +285,10 @@ void TfResultados::Refresh() {
   QElapsedTimer took;
   took.start();
   revision_ = store.Revision();
-  if (lstExecucoes->count() != 1 + int(store.Kept().size()))
+  if (lstExecucoes->count() != 1 + int(store.Kept().size())) {
     FillRunList();
+    HighlightSelectedRun();
+  }
   Valores->Refresh();
   const int thinnings = store.Live().Thinnings();
   lAviso->setText(thinnings == 0
@@ -256,8 +322,7 @@ QSize TfResultados::ChartSize() const {
 bool TfResultados::Save(const QString &path, const QByteArray &bytes) {
   return WriteFileOrTell(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
                          [this, &path](const QString &reason) {
-                           ShowError(tr("Não foi possível gravar \"%1\".").arg(path),
-                                     reason);
+                           ShowError(tr("Não foi possível gravar \"%1\".").arg(path), reason);
                          });
 }
 

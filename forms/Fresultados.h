@@ -1,6 +1,7 @@
 // TfResultados: the non-modal "Resultados" window. A chart of every plotted variable
-// since the last "Zerar relógio" with the kept runs dashed under it, a table of a run tick
-// by tick, the list of runs with check boxes, "Guardar execução" and the exports (CSV of
+// since the last "Zerar relógio" with the kept runs dashed under it (the run chosen in the
+// list drawn over them), a table of a run or of every run tick by tick, the list of runs
+// with check boxes, Ctrl+C for the table or the chart, "Guardar execução" and the exports (CSV of
 // every run, the chart as PNG or SVG). It only shows and exports the editor's results
 // store, following it while it is visible.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -48,12 +50,16 @@ public:
   bool ExportChartSvg(const QString &path);
   // The chart's size for the exports: that of the chart on screen.
   QSize ChartSize() const;
+  // Ctrl+C: the chart as an image when it has the focus, else the table (the cells chosen
+  // in it, or all of it) as tab-separated text.
+  void Copy();
 
   QTabWidget *Abas;
   QWidget *iGraficoResultados;
   QTableView *tblValores;
   TResultsTableModel *Valores;
   QListWidget *lstExecucoes;
+  QCheckBox *cTodasExecucoes;
   QPushButton *bGuardar, *bExportarCsv, *bExportarPng, *bExportarSvg;
   QLabel *lAviso;
 
@@ -63,6 +69,7 @@ protected:
 
 private:
   void FillRunList();
+  void HighlightSelectedRun();
   void RunItemChanged(QListWidgetItem *item);
   bool Save(const QString &path, const QByteArray &bytes);
   TChartTexts FileTexts() const;

@@ -118,6 +118,13 @@ public:
   void SalvarComo1Click();
   void bImprimirClick();
   void Imprimir1Click();
+  // Where the parts of the printed page go, in pixels of 96 per inch: the title and date
+  // lines, the model from its origin to its farthest object, the graph panel under it.
+  struct TPrintLayout {
+    QRectF Title, Date, Model, Graph;
+    QSizeF Size;
+  };
+  TPrintLayout PrintLayout() const;
   void Sair1Click();
   void OpenModelFile(const QString &path);
 
@@ -193,7 +200,7 @@ public:
   QMenu *Editar1 = nullptr, *ArquivosRecentes1 = nullptr, *MenuObjeto = nullptr;
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
           *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
-  QAction *ExportarImagem1, *CopiarImagem1, *Resultados1, *Lacos1;
+  QAction *ExportarImagem1, *CopiarImagem1, *Resultados1, *Lacos1, *AjustarJanela1;
   QAction *ExportarAnimacao1 = nullptr;
   // The "Resultados" and "Laços" windows, made when first asked for.
   TfResultados *Resultados = nullptr;
@@ -223,6 +230,7 @@ private:
   // Puts the file at the head of "Arquivos recentes", in the settings and in the menu.
   void RememberFile(const QString &path);
   void ShowHistoryActions();
+  void ShowZoomActions();
   void AfterHistoryMove();
   void ShowObjectMenu(QPoint global);
   // A new or opened model: the history, the autosave and the graph start afresh, and the
@@ -255,9 +263,8 @@ private:
   bool AskToSave();
   // Saves the model to the file; reports a failure (Modified then stays as it was).
   bool WriteModelTo(const QString &path);
-  // Renders the client area to the printer on one page.
-  void PrintClientArea();
-  bool PrinterReady() const;
+  // Prints the whole model, with the title, the date and the graph, on one page.
+  void PrintModel();
 
   // Historico; not a child of the window, so that it goes (emitting its last signals) while
   // the window is still whole.

@@ -3,10 +3,14 @@
 #include "forms/Ieditor.h"
 
 #include "editor/ModelFileIO.h"
+#include "editor/ModelPicture.h"
 #include "editor/TimeUnits.h"
+#include "editor/ZoomGeometry.h"
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
+#include "image/SurfaceImage.h"
+#include "image/VectorPicture.h"
 #include "platform/OutputFile.h"
 
 #include <QCloseEvent>
@@ -167,13 +171,10 @@ void TfEditor::closeEvent(QCloseEvent *event) {
 
 // --- Printing ----------------------------------------------------------------------------
 
-// A machine without printers gives a PDF printer that still needs its file.
-bool TfEditor::PrinterReady() const {
-  return Printer->outputFormat() == QPrinter::NativeFormat || !Printer->outputFileName().isEmpty();
-}
-
+// The printer dialog every time: a page goes where the person chose it to go, never
+// silently into the file of the last printout.
 void TfEditor::bImprimirClick() {
-  if (!PrinterReady() && !Dialogs.ChoosePrinter(*Printer))
+  if (!Dialogs.ChoosePrinter(*Printer))
     return;
   lNomeImprimir->setText(windowTitle());
   lDataImprimir->setText(
@@ -187,7 +188,7 @@ void TfEditor::bImprimirClick() {
   lNomeImprimir->raise();
   lDataImprimir->raise();
   if (Dialogs.AskYesNo(tr("Pronto para imprimir?")))
-    PrintClientArea();
+    PrintModel();
   lNomeImprimir->hide();
   lDataImprimir->hide();
   pBarraOpcoes->show();
@@ -195,28 +196,58 @@ void TfEditor::bImprimirClick() {
 
 void TfEditor::Imprimir1Click() {
   SpeedButton2Click();
-  if (Dialogs.ChoosePrinter(*Printer))
-    bImprimirClick();
+  bImprimirClick();
 }
 
-// The client area as painted now, at its 96-dpi size, at the top left of one page; an
-// image larger than the printable area is scaled down to fit, keeping its proportions.
-void TfEditor::PrintClientArea() {
-  const QPixmap image = centralWidget()->grab();
+// The page in pixels of 96 per inch, as the window lays it out: the title and date lines,
+// every object of the model from its origin whatever part of it the window shows and at
+// whatever zoom, then the graph panel. The model goes to the printer as vectors at its
+// resolution; a page larger than the printable area is scaled down to fit it.
+void TfEditor::PrintModel() {
   QPainter painter;
   if (!painter.begin(Printer.get())) {
     Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível imprimir."),
                         Printer->outputFileName());
     return;
   }
-  const QSizeF size = image.deviceIndependentSize();
-  const qreal scale = std::min({Printer->resolution() / 96.0, Printer->width() / size.width(),
-                                Printer->height() / size.height()});
-  // Stored without loss, the lines stay sharp in a PDF.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
+  const TPrintLayout page = PrintLayout();
+  const qreal scale = std::min({Printer->resolution() / 96.0, Printer->width() / page.Size.width(),
+                                Printer->height() / page.Size.height()});
   painter.scale(scale, scale);
-  painter.drawPixmap(QPointF(0, 0), image);
+  painter.setFont(lNomeImprimir->font());
+  painter.drawText(page.Title, Qt::AlignHCenter | Qt::AlignTop, lNomeImprimir->text());
+  painter.setFont(lDataImprimir->font());
+  painter.drawText(page.Date, Qt::AlignHCenter | Qt::AlignTop, lDataImprimir->text());
+  if (!page.Model.isEmpty()) {
+    painter.save();
+    painter.translate(page.Model.topLeft());
+    painter.setClipRect(QRectF(QPointF(0, 0), page.Model.size()));
+    const QSize size = page.Model.size().toSize();
+    PaintSvgPicture(painter, ModelSvg(Editor, size.width(), size.height()), size);
+    painter.restore();
+  }
+  // Stored without loss, the graph's lines stay sharp in a PDF.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  painter.drawImage(page.Graph, WrapSurface(iGrafico->Picture()));
   painter.end();
+}
+
+TfEditor::TPrintLayout TfEditor::PrintLayout() const {
+  // Room around the objects, as the window leaves between them and its edges.
+  constexpr int kMargin = 10;
+  constexpr qreal kBand = 35; // the title's 19 pixels and the date's 16
+  const Rect extent = ModelBounds(Editor, kMargin);
+  const QSizeF model(std::max(0, extent.Right), std::max(0, extent.Bottom));
+  const Surface &graph = iGrafico->Picture();
+  const QSizeF graphSize(graph.Width(), graph.Height());
+  TPrintLayout page;
+  const qreal width = std::max({model.width(), graphSize.width(), 1.0});
+  page.Title = QRectF(0, 0, width, 19);
+  page.Date = QRectF(0, 19, width, 16);
+  page.Model = QRectF(QPointF(0, kBand), model);
+  page.Graph = QRectF(QPointF(0, kBand + model.height()), graphSize);
+  page.Size = QSizeF(width, kBand + model.height() + graphSize.height());
+  return page;
 }
 
 } // namespace causim

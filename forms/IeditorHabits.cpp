@@ -7,6 +7,8 @@
 #include "editor/ModelFileIO.h"
 #include "forms/Flacos.h"
 #include "forms/InterfaceLanguage.h"
+
+#include "editor/ZoomGeometry.h"
 #include "forms/ModelArea.h"
 #include "forms/UndoCommand.h"
 #include "forms/UserSettings.h"
@@ -100,19 +102,21 @@ void TfEditor::CreateEditMenu() {
           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
           &TfEditor::RefazerClick);
   Editar1->addSeparator();
-  auto zoom = [this](int change) {
-    return [this, change] { ZoomView->SetZoom(change == 0 ? 1 : ZoomView->Zoom() + change); };
+  auto zoom = [this](int (*step)(int)) {
+    return [this, step] { ZoomView->SetZoom(step(ZoomView->Zoom())); };
   };
-  Ampliar1 = Editar1->addAction(tr("&Ampliar"), this, zoom(+1));
+  Ampliar1 = Editar1->addAction(tr("&Ampliar"), this, zoom(ZoomInStep));
   Ampliar1->setObjectName(QStringLiteral("Ampliar1"));
   Ampliar1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  Reduzir1 = Editar1->addAction(tr("Red&uzir"), this, zoom(-1));
+  Reduzir1 = Editar1->addAction(tr("Red&uzir"), this, zoom(ZoomOutStep));
   Reduzir1->setObjectName(QStringLiteral("Reduzir1"));
   Reduzir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  TamanhoNormal1 = Editar1->addAction(tr("&Tamanho normal"), this, zoom(0));
+  TamanhoNormal1 = Editar1->addAction(tr("&Tamanho normal"), this, zoom([](int) { return 100; }));
   TamanhoNormal1->setObjectName(QStringLiteral("TamanhoNormal1"));
   TamanhoNormal1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(ZoomView, &TZoomView::ZoomChanged, this, &TfEditor::ShowZoomActions);
+  ShowZoomActions();
 
   // Between "Arquivo" and "Configurações".
   const QList<QAction *> menus = menuBar()->actions();
@@ -127,6 +131,13 @@ void TfEditor::CreateEditMenu() {
   connect(Historico, &QUndoStack::canUndoChanged, this, &TfEditor::ShowHistoryActions);
   connect(Historico, &QUndoStack::canRedoChanged, this, &TfEditor::ShowHistoryActions);
   ShowHistoryActions();
+}
+
+// The zoom commands rest at the ends of the range.
+void TfEditor::ShowZoomActions() {
+  const int zoom = ZoomView->Zoom();
+  Ampliar1->setEnabled(zoom < kMaxZoom);
+  Reduzir1->setEnabled(zoom > kMinZoom);
 }
 
 // Like the tool buttons, undo and redo rest while an animation runs.

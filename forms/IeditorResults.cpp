@@ -8,6 +8,7 @@
 #include "forms/Flacos.h"
 #include "forms/Fresultados.h"
 #include "forms/ModelArea.h"
+#include "forms/ZoomView.h"
 #include "image/ModelImage.h"
 #include "image/SurfaceImage.h"
 
@@ -83,6 +84,10 @@ void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
   Lacos1 = exibir->addAction(tr("&Laços"));
   Lacos1->setObjectName(QStringLiteral("Lacos1"));
   connect(Lacos1, &QAction::triggered, this, &TfEditor::Lacos1Click);
+  AjustarJanela1 =
+      exibir->addAction(tr("&Ajustar à janela"), this, [this] { ZoomView->FitToWindow(); });
+  AjustarJanela1->setObjectName(QStringLiteral("AjustarJanela1"));
+  AjustarJanela1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 }
 
 // Made on first use; it lives as long as the main window and keeps its place when closed.

@@ -4,9 +4,12 @@
 
 #include "editor/EditRecorder.h"
 #include "editor/KeyboardEditing.h"
+#include "editor/ModelPicture.h"
 #include "editor/ObjectDescription.h"
+#include "editor/ZoomGeometry.h"
 #include "editor/uEditor.h"
 #include "forms/ModelAreaAccessible.h"
+#include "image/VectorPicture.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -263,6 +266,18 @@ void TModelArea::SetLoopHighlight(const TLoopHighlight *highlight) {
 void TModelArea::SetLoopDescription(const QString &description) {
   if (accessibleDescription() != description)
     setAccessibleDescription(description);
+}
+
+bool TModelArea::PaintAtZoom(QPainter &painter, const QRect &area) {
+  if (editor_.Mode == TMode::Pressed || editor_.Mode == TMode::Dragging)
+    return false;
+  const qreal s = Scale();
+  painter.fillRect(QRectF(area.left() * s, area.top() * s, area.width() * s, area.height() * s),
+                   Qt::white);
+  const Rect extent = ModelBounds(editor_);
+  const QSize size(std::max(1, extent.Right), std::max(1, extent.Bottom));
+  PaintSvgPicture(painter, ViewSvg(editor_, size.width(), size.height()), size);
+  return true;
 }
 
 // The chosen loop and the focus frame: drawn over the picture, never into it. The frame

@@ -59,6 +59,9 @@ protected:
   void focusOutEvent(QFocusEvent *event) override;
   bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent *event) override;
+  // Away from 100 % the model is drawn afresh at the zoom, as vectors, except while a drag
+  // moves outlines that only the surface holds.
+  bool PaintAtZoom(QPainter &painter, const QRect &area) override;
 
 private:
   void Record(std::unique_ptr<TEditStep> step);

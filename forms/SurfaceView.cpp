@@ -20,7 +20,7 @@ TSurfaceView::TSurfaceView(QWidget *parent) : QWidget(parent), picture_(0, 0) {
 }
 
 int TSurfaceView::Factor() const {
-  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF()))) * zoom_;
+  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
 }
 
 void TSurfaceView::SetZoom(int zoom) {
@@ -29,7 +29,11 @@ void TSurfaceView::SetZoom(int zoom) {
 }
 
 qreal TSurfaceView::Scale() const {
-  return devicePixelRatioF() / Factor();
+  return devicePixelRatioF() * 100 / (Factor() * zoom_);
+}
+
+bool TSurfaceView::PaintAtZoom(QPainter &, const QRect &) {
+  return false;
 }
 
 QPoint TSurfaceView::ToSurface(QPointF point) const {
@@ -94,7 +98,18 @@ void TSurfaceView::paintEvent(QPaintEvent *event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const qreal s = Scale();
-  // The surface pixels under the exposed area, drawn as blocks of Factor() device pixels.
+  if (zoom_ != 100) {
+    painter.save();
+    painter.setClipRect(area);
+    painter.scale(1 / s, 1 / s);
+    const bool painted = PaintAtZoom(painter, area);
+    painter.restore();
+    if (painted)
+      return;
+    // Shrunk pictures keep their thin lines by averaging; enlarged ones repeat pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 100);
+  }
+  // The surface pixels under the exposed area, each drawn over the device pixels it covers.
   const QRect wanted(QPoint(static_cast<int>(std::floor(area.left() * s)),
                             static_cast<int>(std::floor(area.top() * s))),
                      QPoint(static_cast<int>(std::ceil((area.right() + 1) * s)) - 1,

@@ -1,6 +1,7 @@
 // A widget that shows one of our drawing surfaces as its back buffer: painting blits the
 // surface, so its content survives exposes. On high-density screens each surface pixel is
-// shown as an integer block of device pixels (no smoothing), so diagrams stay crisp.
+// shown as an integer block of device pixels (no smoothing), so diagrams stay crisp. At a
+// zoom other than 100 % a view may draw its picture afresh at the zoom instead.
 #pragma once
 
 #include "platform/Surface.h"
@@ -16,11 +17,14 @@ public:
 
   Surface &Picture() { return picture_; }
 
-  // Device pixels per surface pixel: floor(devicePixelRatio), at least 1, times the zoom.
+  // Device pixels per surface pixel at 100 %: floor(devicePixelRatio), at least 1.
   int Factor() const;
-  // Whole magnification of the surface, 1 upwards.
+  // Magnification of the surface in percent (100: each surface pixel a block of Factor()
+  // device pixels).
   int Zoom() const { return zoom_; }
   void SetZoom(int zoom);
+  // Widget (logical) pixels per surface pixel.
+  qreal Magnification() const { return 1 / Scale(); }
   // The surface pixel under a point of the widget.
   QPoint ToSurface(QPointF point) const;
   // The surface size that covers the whole widget.
@@ -43,13 +47,16 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
-
-private:
+  // At a zoom other than 100 %: draws the exposed `area` (widget pixels) afresh with a
+  // painter whose units are surface pixels, and answers true; false blits the surface
+  // scaled.
+  virtual bool PaintAtZoom(QPainter &painter, const QRect &area);
   // Surface pixels per logical pixel of the widget.
   qreal Scale() const;
 
+private:
   Surface picture_;
-  int zoom_ = 1;
+  int zoom_ = 100;
 };
 
 } // namespace causim

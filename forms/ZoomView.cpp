@@ -1,20 +1,25 @@
-// Sizing the drawing area's surface, zooming and the Ctrl+wheel.
+// Sizing the drawing area's surface, zooming around a point and the Ctrl+wheel.
 #include "forms/ZoomView.h"
 
 #include "editor/ModelExtent.h"
+#include "editor/ZoomGeometry.h"
 #include "editor/uEditor.h"
 #include "forms/ModelArea.h"
 
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace causim {
 
 namespace {
 // One notch of a mouse wheel.
 constexpr int kWheelNotch = 120;
+// Model pixels left free around the objects when fitting them into the window.
+constexpr int kFitMargin = 10;
 } // namespace
 
 TZoomView::TZoomView(TModelArea *area, TEditor &editor, QWidget *parent)
@@ -31,18 +36,48 @@ int TZoomView::Zoom() const {
   return area_->Zoom();
 }
 
-void TZoomView::SetZoom(int zoom) {
-  zoom = std::clamp(zoom, 1, kMaxZoom);
-  const int old = area_->Zoom();
-  if (zoom == old)
+void TZoomView::SetZoom(int zoom, QPointF anchor) {
+  zoom = ClampZoom(zoom);
+  if (zoom == area_->Zoom())
     return;
-  const QSize view = viewport()->size();
-  const double middleX = (horizontalScrollBar()->value() + view.width() / 2.0) / old;
-  const double middleY = (verticalScrollBar()->value() + view.height() / 2.0) / old;
+  const qreal from = area_->Magnification();
+  const double x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
   area_->SetZoom(zoom);
   KeepArea();
-  horizontalScrollBar()->setValue(static_cast<int>(middleX * zoom - view.width() / 2.0));
-  verticalScrollBar()->setValue(static_cast<int>(middleY * zoom - view.height() / 2.0));
+  const qreal to = area_->Magnification();
+  horizontalScrollBar()->setValue(
+      static_cast<int>(std::lround(AnchoredScroll(x, anchor.x(), from, to))));
+  verticalScrollBar()->setValue(
+      static_cast<int>(std::lround(AnchoredScroll(y, anchor.y(), from, to))));
+  emit ZoomChanged(zoom);
+}
+
+void TZoomView::SetZoom(int zoom) {
+  const QRect view = viewport()->rect();
+  QPointF anchor = QRectF(view).center();
+  if (TObjGrafico *selected = editor_.SelectedObject) {
+    const QPointF at = area_->mapTo(viewport(), QPointF(selected->X + 0.5, selected->Y + 0.5) *
+                                                    area_->Magnification());
+    if (view.contains(at.toPoint()))
+      anchor = at;
+  }
+  SetZoom(zoom, anchor);
+}
+
+void TZoomView::FitToWindow() {
+  const Rect extent = ModelBounds(editor_, kFitMargin);
+  // The room the view has should both scroll bars show.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QSize room = maximumViewportSize() - QSize(bar, bar);
+  const qreal base = area_->Magnification() * 100 / area_->Zoom();
+  const TZoomFit fit = FitZoom(extent, room.width(), room.height(), base);
+  if (fit.Zoom != area_->Zoom()) {
+    area_->SetZoom(fit.Zoom);
+    emit ZoomChanged(fit.Zoom);
+  }
+  KeepArea();
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(fit.ScrollX)));
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(fit.ScrollY)));
 }
 
 void TZoomView::resizeEvent(QResizeEvent *event) {
@@ -75,11 +110,11 @@ void TZoomView::wheelEvent(QWheelEvent *event) {
   wheelTurn_ += event->angleDelta().y();
   while (wheelTurn_ >= kWheelNotch) {
     wheelTurn_ -= kWheelNotch;
-    SetZoom(Zoom() + 1);
+    SetZoom(ZoomInStep(Zoom()), event->position());
   }
   while (wheelTurn_ <= -kWheelNotch) {
     wheelTurn_ += kWheelNotch;
-    SetZoom(Zoom() - 1);
+    SetZoom(ZoomOutStep(Zoom()), event->position());
   }
 }
 

@@ -1,6 +1,7 @@
 // The drawing area's view: scroll bars whenever the area is larger than the window shows,
-// and whole magnifications 1 to 4 for projection (Ctrl+wheel here, the keys in the window).
-// The area keeps its size when the window shrinks, so no object is lost from view.
+// and magnifications from 25 % to 400 % for projection (Ctrl+wheel here, the keys and
+// "Ajustar à janela" in the window). A change of zoom keeps in place what a person looks
+// at. The area keeps its size when the window shrinks, so no object is lost from view.
 #pragma once
 
 #include <QScrollArea>
@@ -13,18 +14,26 @@ class TModelArea;
 class TZoomView : public QScrollArea {
   Q_OBJECT
 public:
-  static constexpr int kMaxZoom = 4;
-
   TZoomView(TModelArea *area, TEditor &editor, QWidget *parent = nullptr);
 
+  // In percent.
   int Zoom() const;
-  // Magnifies by `zoom` (kept within 1 to kMaxZoom), keeping the middle of the view.
+  // Magnifies to `zoom` percent (kept within the limits), keeping the model point under
+  // `anchor` (a point of the viewport) where it is.
+  void SetZoom(int zoom, QPointF anchor);
+  // The same keeping the selected object in place when it is in view, else the middle of
+  // the view.
   void SetZoom(int zoom);
   // A model came in: the area covers the view and every object where it stands (up to
   // kMaxAreaSide), whatever the model before it needed.
   void FitModel();
+  // "Ajustar à janela": the zoom and scroll that show every object at once.
+  void FitToWindow();
 
   static constexpr int kMaxAreaSide = 8192;
+
+signals:
+  void ZoomChanged(int zoom);
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

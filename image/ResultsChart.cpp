@@ -41,6 +41,22 @@ std::vector<const TRecordedRun *> DrawnRuns(const TResultsStore &store) {
   return runs;
 }
 
+// Each kept run's own line: a dash pattern of its own (in pen widths) by its place among the
+// kept runs; the live run is solid.
+QPen RunPen(const TResultsStore &store, const TRecordedRun *run, QColor colour, bool highlighted) {
+  const bool live = run == &store.Live();
+  QPen pen(colour, (live ? 2 : 1.5) + (highlighted ? 1.5 : 0));
+  if (live)
+    return pen;
+  static const QList<QList<qreal>> kPatterns = {
+      {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2},
+      {8, 3}, {2, 2}, {8, 2, 2, 2}, {8, 2, 1, 2, 1, 2, 1, 2},
+  };
+  const std::size_t index = std::size_t(run - store.Kept().data());
+  pen.setDashPattern(kPatterns[int(index % std::size_t(kPatterns.size()))]);
+  return pen;
+}
+
 QString NumberText(double v, double step) {
   const int decimals = std::clamp(int(std::ceil(-std::log10(step))), 0, 6);
   return QLocale().toString(std::abs(v) < step / 1e6 ? 0.0 : v, 'f', decimals);
@@ -115,6 +131,8 @@ TChartScale ChartScaleFor(const TResultsStore &store) {
     tickMax = std::max(tickMax, double(run->Tick(run->Rows() - 1)));
     for (std::size_t row = 0; row < run->Rows(); ++row)
       for (std::size_t s = 0; s < run->Series().size(); ++s) {
+        if (!run->Series()[s].Plotted)
+          continue;
         const double v = double(run->Value(row, s));
         valueMin = std::min(valueMin, v);
         valueMax = std::max(valueMax, v);
@@ -136,7 +154,7 @@ TChartScale ChartScaleFor(const TResultsStore &store) {
 }
 
 void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStore &store,
-                       const TChartTexts &texts) {
+                       const TChartTexts &texts, const TRecordedRun *highlighted) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(area, Qt::white);
@@ -151,6 +169,8 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   std::vector<std::pair<QString, QColor>> names;
   for (const TRecordedRun *run : runs)
     for (const TSeriesInfo &s : run->Series()) {
+      if (!s.Plotted)
+        continue;
       const QString name = QString::fromStdString(s.Name);
       if (std::none_of(names.begin(), names.end(), [&](auto &n) { return n.first == name; }))
         names.emplace_back(name, ColorOf(s.Color));
@@ -216,13 +236,15 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   // The series, clipped to the plot.
   painter.save();
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
-  for (const TRecordedRun *run : runs) {
-    const bool live = run == &store.Live();
+  // The highlighted run over the others.
+  auto drawn = runs;
+  std::stable_partition(drawn.begin(), drawn.end(),
+                        [highlighted](const TRecordedRun *run) { return run != highlighted; });
+  for (const TRecordedRun *run : drawn) {
     for (std::size_t s = 0; s < run->Series().size(); ++s) {
-      QPen pen(ColorOf(run->Series()[s].Color), live ? 2 : 1.5);
-      if (!live)
-        pen.setStyle(Qt::DashLine);
-      painter.setPen(pen);
+      if (!run->Series()[s].Plotted)
+        continue;
+      painter.setPen(RunPen(store, run, ColorOf(run->Series()[s].Color), run == highlighted));
       const QPolygonF points = SeriesLine(*run, s, at);
       if (points.size() == 1)
         painter.drawPoint(points.front());
@@ -246,12 +268,12 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   y += line / 2;
   for (const TRecordedRun *run : runs) {
     const bool live = run == &store.Live();
-    QPen pen(Qt::black, live ? 2 : 1.5);
-    if (!live)
-      pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
+    painter.setPen(RunPen(store, run, Qt::black, run == highlighted));
     painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 22, y + line / 2));
     painter.setPen(Qt::black);
+    QFont named = font;
+    named.setBold(run == highlighted);
+    painter.setFont(named);
     painter.drawText(QRectF(x + 28, y, legendWidth - 28, line), Qt::AlignLeft | Qt::AlignVCenter,
                      live ? texts.LiveName : QString::fromStdString(run->Name));
     y += line;

@@ -1,7 +1,9 @@
 // The chart of the results window: every series of the live run and of the kept runs that
 // are shown, against the clock, over the whole span recorded. Kept runs are dashed and
 // drawn under the live one; a legend names each variable in its colour and each run by its
-// line. Plain QPainter, so the same drawing goes to the window, a PNG and an SVG.
+// line. Each kept run has a dash pattern of its own; a highlighted run is drawn wider, over
+// the others, and named in bold. Only the plotted series are drawn. Plain QPainter, so the same
+// drawing goes to the window, a PNG and an SVG.
 #pragma once
 
 #include <QByteArray>
@@ -13,6 +15,7 @@ class QPainter;
 
 namespace causim {
 
+class TRecordedRun;
 class TResultsStore;
 
 struct TChartTexts {
@@ -37,7 +40,7 @@ struct TChartScale {
 TChartScale ChartScaleFor(const TResultsStore &store);
 
 void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStore &store,
-                       const TChartTexts &texts);
+                       const TChartTexts &texts, const TRecordedRun *highlighted = nullptr);
 
 QImage ResultsChartImage(const TResultsStore &store, QSize size, const TChartTexts &texts);
 QByteArray ResultsChartSvg(const TResultsStore &store, QSize size, const TChartTexts &texts);

@@ -94,7 +94,7 @@ void TSvgRecorder::FilledBox(const Surface &surface, double left, double top, do
 }
 
 void TSvgRecorder::Figure(const Surface &s, bool oval, int left, int top, int right, int bottom) {
-  if (s.GetPenMode() == PenMode::NotXor)
+  if (s.GetPenMode() == PenMode::NotXor && !keepMarks_)
     return;
   const bool outline = s.GetPenStyle() != PenStyle::Clear;
   const bool brush = s.GetBrushStyle() == BrushStyle::Solid;
@@ -168,7 +168,7 @@ void TSvgRecorder::Fill(const Surface &s, int left, int top, int right, int bott
 }
 
 void TSvgRecorder::Line(const Surface &s, int x0, int y0, int x1, int y1) {
-  if (s.GetPenStyle() == PenStyle::Clear || s.GetPenMode() == PenMode::NotXor)
+  if (s.GetPenStyle() == PenStyle::Clear || (s.GetPenMode() == PenMode::NotXor && !keepMarks_))
     return;
   const double dx = double(x1) - x0, dy = double(y1) - y0;
   const double length = std::max(std::abs(dx), std::abs(dy)); // in steps of the major axis

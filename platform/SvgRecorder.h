@@ -10,6 +10,8 @@
 //   the renderer's.
 // - Figures and lines drawn in not-xor mode are left out: they are the transient marks
 //   (selection, drag outlines) that a second drawing removes, and SVG has no such mode.
+//   A picture of what the window shows may keep them (KeepMarks): drawn once on white,
+//   not-xor gives the pen's own colour, which is how they are drawn then.
 #pragma once
 
 #include "platform/Surface.h"
@@ -30,6 +32,9 @@ public:
   void Pixel(const Surface &surface, int x, int y, TColor color) override;
   void Text(const Surface &surface, int x, int y, std::string_view utf8) override;
 
+  // Draws the not-xor figures and lines too, in the pen's colour.
+  void KeepMarks(bool keep) { keepMarks_ = keep; }
+
   // The whole SVG document of what was recorded so far.
   std::string Document() const;
 
@@ -47,6 +52,7 @@ private:
   Rect clip_;
   bool grouped_ = false;
   int clipCount_ = 0;
+  bool keepMarks_ = false;
 };
 
 } // namespace causim

@@ -796,6 +796,10 @@ Source&gt;Target); numbers with a decimal point
 <context>
     <name>causim::TResultsTableModel</name>
     <message>
+        <source>Execução</source>
+        <translation>Run</translation>
+    </message>
+    <message>
         <source>Tempo</source>
         <translation>Time</translation>
     </message>
@@ -1101,6 +1105,10 @@ Source&gt;Target); numbers with a decimal point
         <translation>&amp;Results</translation>
     </message>
     <message>
+        <source>&amp;Ajustar à janela</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
         <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
         <translation>Could not save the image to &quot;%1&quot;.</translation>
     </message>
@@ -1303,6 +1311,14 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>Execuções:</source>
         <translation>Runs:</translation>
+    </message>
+    <message>
+        <source>Tabela com todas</source>
+        <translation>Table of all</translation>
+    </message>
+    <message>
+        <source>A tabela mostra todas as execuções, uma após a outra</source>
+        <translation>The table shows every run, one after the other</translation>
     </message>
     <message>
         <source>Exportar CSV...</source>

@@ -40,14 +40,17 @@ protected:
   long long clock_ = 0;
 };
 
-TEST_F(ResultsStoreTest, RecordsPlottedValuesAndLevelsEveryTick) {
+TEST_F(ResultsStoreTest, RecordsEveryVariablesValueAndLevelEveryTick) {
   std::vector<std::vector<Extended>> expected;
   Editor.StartAnimation();
   Editor.SaveValuesBeforeAnimation();
   Editor.Results.RecordStart(Editor, 0);
   auto snapshot = [&] {
-    expected.push_back({Editor.Variables[0]->Value, Editor.Variables[0]->Level,
-                        Editor.Variables[1]->Value, Editor.Variables[1]->Level});
+    expected.emplace_back();
+    for (auto &v : Editor.Variables) {
+      expected.back().push_back(v->Value);
+      expected.back().push_back(v->Level);
+    }
   };
   snapshot();
   for (int tick = 1; tick <= 30; ++tick) {
@@ -56,18 +59,24 @@ TEST_F(ResultsStoreTest, RecordsPlottedValuesAndLevelsEveryTick) {
     snapshot();
   }
   const TRecordedRun &run = Editor.Results.Live();
-  ASSERT_EQ(run.Series().size(), 2u);
+  // Rio too, though it is not plotted: the chart leaves it out, the CSV has it.
+  ASSERT_EQ(run.Series().size(), 3u);
   EXPECT_EQ(run.Series()[0].Name, "Chuva");
   EXPECT_EQ(run.Series()[1].Name, "Represa");
+  EXPECT_EQ(run.Series()[2].Name, "Rio");
   EXPECT_EQ(run.Series()[1].Color, Editor.Variables[1]->Color);
+  EXPECT_TRUE(run.Series()[0].Plotted);
+  EXPECT_TRUE(run.Series()[1].Plotted);
+  EXPECT_FALSE(run.Series()[2].Plotted);
   ASSERT_EQ(run.Rows(), 31u);
   for (std::size_t row = 0; row < run.Rows(); ++row) {
     EXPECT_EQ(run.Tick(row), static_cast<long long>(row));
-    EXPECT_EQ(run.Value(row, 0), expected[row][0]) << row;
-    EXPECT_EQ(run.Level(row, 0), expected[row][1]) << row;
-    EXPECT_EQ(run.Value(row, 1), expected[row][2]) << row;
-    EXPECT_EQ(run.Level(row, 1), expected[row][3]) << row;
+    for (std::size_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(run.Value(row, s), expected[row][2 * s]) << row;
+      EXPECT_EQ(run.Level(row, s), expected[row][2 * s + 1]) << row;
+    }
   }
+  EXPECT_NE(run.Value(30, 1), run.Value(0, 1)); // the values moved
   // The represa fills from the chuva: the recording is of a moving model.
   EXPECT_GT(run.Value(30, 1), run.Value(0, 1));
 }
@@ -122,27 +131,45 @@ TEST_F(ResultsStoreTest, ZeroingTheClockRestartsTheLiveRunAndKeepsKeptRuns) {
   EXPECT_TRUE(Editor.Results.Kept().empty());
 }
 
-TEST_F(ResultsStoreTest, AnotherPlottedSetOrAClockGoingBackStartsANewRun) {
+// Every variable is recorded, so plotting another one loses nothing: the run goes on and
+// only its series' marks change. Other variables, or a clock going back, start a new run.
+TEST_F(ResultsStoreTest, PlottingChangesInPlaceOtherVariablesOrAClockGoingBackStartANewRun) {
   Animate(4);
   Stop();
   Editor.Variables[2]->PlotInGraph = true;
+  const auto revision = Editor.Results.Revision();
   Animate(1);
-  EXPECT_EQ(Editor.Results.Live().Series().size(), 3u);
+  EXPECT_GT(Editor.Results.Revision(), revision);
+  ASSERT_EQ(Editor.Results.Live().Series().size(), 3u);
+  EXPECT_TRUE(Editor.Results.Live().Series()[2].Plotted);
+  // The same run: the rows from tick 0 on are still there (anew, it would hold 2 from tick 4).
+  EXPECT_GE(Editor.Results.Live().Rows(), 6u);
+  EXPECT_EQ(Editor.Results.Live().Tick(0), 0);
+  Stop();
+  AddVariable(Editor, 500, 300, "Lago");
+  Animate(1);
+  EXPECT_EQ(Editor.Results.Live().Series().size(), 4u);
   EXPECT_EQ(Editor.Results.Live().Rows(), 2u);
-  EXPECT_EQ(Editor.Results.Live().Tick(0), 4);
+  EXPECT_EQ(Editor.Results.Live().Tick(0), 5);
   Stop();
   clock_ = 2; // a model file's clock
   Animate(1);
   EXPECT_EQ(Editor.Results.Live().Rows(), 2u);
   EXPECT_EQ(Editor.Results.Live().Tick(0), 2);
-  // Nothing plotted: nothing recorded.
+  // Nothing plotted: still recorded, for the CSV.
   Stop();
   for (auto &v : Editor.Variables)
     v->PlotInGraph = false;
-  const auto revision = Editor.Results.Revision();
   Animate(3);
+  EXPECT_GE(Editor.Results.Live().Rows(), 5u);
+  EXPECT_EQ(Editor.Results.Live().Tick(0), 2);
+  for (const TSeriesInfo &series : Editor.Results.Live().Series())
+    EXPECT_FALSE(series.Plotted);
+  // No variables: nothing to record.
+  Stop();
+  Editor.Clear();
+  Animate(2);
   EXPECT_TRUE(Editor.Results.Live().Empty());
-  EXPECT_EQ(Editor.Results.Revision(), revision);
 }
 
 TEST(RecordedRunTest, AFullRunKeepsEverySecondRowOfItsOlderHalf) {
@@ -211,7 +238,7 @@ TEST_F(ResultsStoreTest, CsvHasARunColumnAndRepeatsTheHeaderOnlyForOtherColumns)
   Animate(2);
   Editor.Results.KeepLive("Primeira");
   Stop();
-  Editor.Variables[2]->PlotInGraph = true;
+  AddVariable(Editor, 500, 300, "Lago");
   Editor.Results.ZeroClock(Editor);
   clock_ = 0;
   Animate(1);
@@ -227,13 +254,14 @@ TEST_F(ResultsStoreTest, CsvHasARunColumnAndRepeatsTheHeaderOnlyForOtherColumns)
   const auto &first = Editor.Results.Kept()[0];
   const auto &second = Editor.Results.Kept()[1];
   const auto &live = Editor.Results.Live();
+  // Rio, not plotted, is there all the same.
   std::string expected =
       "run,tick,Chuva.value,Chuva.level,\"Represa, \"\"grande\"\".value\",\"Represa, "
-      "\"\"grande\"\".level\"\r\n";
+      "\"\"grande\"\".level\",Rio.value,Rio.level\r\n";
   for (std::size_t i = 0; i < 3; ++i)
     expected += row("Primeira", first, i);
   expected += "run,tick,Chuva.value,Chuva.level,\"Represa, \"\"grande\"\".value\",\"Represa, "
-              "\"\"grande\"\".level\",Rio.value,Rio.level\r\n";
+              "\"\"grande\"\".level\",Rio.value,Rio.level,Lago.value,Lago.level\r\n";
   for (std::size_t i = 0; i < 2; ++i)
     expected += row("Segunda", second, i);
   for (std::size_t i = 0; i < 2; ++i)

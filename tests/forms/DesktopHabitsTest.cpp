@@ -3,10 +3,12 @@
 // zoom and scroll bars, the window's place, and recovering the autosave of a killed run.
 #include "WindowDriver.h"
 
+#include "editor/ZoomGeometry.h"
 #include "forms/Fconfirm.h"
 #include "forms/Guia.h"
 #include "forms/UserSettings.h"
 #include "forms/ZoomView.h"
+#include "image/SurfaceImage.h"
 
 #include <QDialog>
 #include <QDropEvent>
@@ -522,50 +524,233 @@ private slots:
 
   void zoomMapsClicksToModelPixels_data() {
     QTest::addColumn<int>("zoom");
-    QTest::newRow("2") << 2;
-    QTest::newRow("3") << 3;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("300 %") << 300;
   }
   void zoomMapsClicksToModelPixels() {
     QFETCH(int, zoom);
-    for (int i = 1; i < zoom; ++i)
+    const int k = zoom / 100;
+    while (fEditor->ZoomView->Zoom() < zoom)
       Key(Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(fEditor->ZoomView->Zoom(), zoom);
     fEditor->ZoomView->horizontalScrollBar()->setValue(0);
     fEditor->ZoomView->verticalScrollBar()->setValue(0);
     const QPoint model(150, 120);
     // Anywhere inside the model pixel's block.
-    TVariavel *v = Place(fEditor->bVarContinua, model * zoom + QPoint(zoom - 1, zoom - 1));
+    TVariavel *v = Place(fEditor->bVarContinua, model * k + QPoint(k - 1, k - 1));
     QVERIFY(v);
     QCOMPARE(QPoint(v->X, v->Y), model);
 
-    // Each model pixel is a zoom x zoom block: the box's left side, white left of it.
+    // Each model pixel of the box's side covers a k x k block: black, white left of it.
     const QImage shown = fEditor->iModelo->grab().toImage();
     const int left = v->X - v->HalfWidth;
-    for (int d = 0; d < zoom; ++d) {
-      QCOMPARE(shown.pixelColor(left * zoom + d, model.y() * zoom + d), QColor(Qt::black));
-      QCOMPARE(shown.pixelColor(left * zoom - 1 - d, model.y() * zoom + d), QColor(Qt::white));
+    for (int d = 0; d < k; ++d) {
+      QCOMPARE(shown.pixelColor(left * k + d, model.y() * k + d), QColor(Qt::black));
+      QCOMPARE(shown.pixelColor(left * k - 1 - d, model.y() * k + d), QColor(Qt::white));
     }
 
     // A drag at this zoom moves by model pixels.
-    Drag(model * zoom, (model + QPoint(20, 10)) * zoom);
+    Drag(model * k, (model + QPoint(20, 10)) * k);
     QCOMPARE(QPoint(v->X, v->Y), model + QPoint(20, 10));
 
     Key(Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), 1);
+    QCOMPARE(fEditor->ZoomView->Zoom(), 100);
     QCOMPARE(fEditor->iModelo->width(), fEditor->iModelo->Picture().Width());
   }
 
-  void zoomStaysWithinOneToFour() {
-    for (int i = 0; i < 6; ++i)
+  // 25 % to 400 % in steps; at each end the command that would go past it rests.
+  void zoomStaysWithinItsRange() {
+    for (int i = 0; i < 10; ++i)
       Key(Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), TZoomView::kMaxZoom);
+    QCOMPARE(fEditor->ZoomView->Zoom(), kMaxZoom);
+    QVERIFY(!fEditor->Ampliar1->isEnabled());
+    QVERIFY(fEditor->Reduzir1->isEnabled());
     QWheelEvent wheel(QPointF(20, 20), fEditor->ZoomView->mapToGlobal(QPointF(20, 20)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(fEditor->ZoomView->viewport(), &wheel);
-    QCOMPARE(fEditor->ZoomView->Zoom(), TZoomView::kMaxZoom - 1);
-    for (int i = 0; i < 6; ++i)
+    QCOMPARE(fEditor->ZoomView->Zoom(), 300);
+    QVERIFY(fEditor->Ampliar1->isEnabled());
+    QList<int> walked;
+    for (int i = 0; i < 10; ++i) {
       Key(Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), 1);
+      walked << fEditor->ZoomView->Zoom();
+    }
+    QCOMPARE(walked, (QList<int>{200, 150, 125, 100, 75, 50, 25, 25, 25, 25}));
+    QCOMPARE(fEditor->ZoomView->Zoom(), kMinZoom);
+    QVERIFY(!fEditor->Reduzir1->isEnabled());
+    QVERIFY(fEditor->Ampliar1->isEnabled());
+    Key(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(fEditor->ZoomView->Zoom(), 100);
+    QVERIFY(fEditor->Reduzir1->isEnabled());
+  }
+
+  // Where a model point shows in the view's viewport.
+  static QPointF InView(QPoint model) {
+    const qreal m = fEditor->iModelo->Magnification();
+    return fEditor->iModelo->mapTo(fEditor->ZoomView->viewport(), QPointF(model) * m);
+  }
+
+  // Ctrl+wheel keeps the point under the pointer where it is; Ctrl+plus and Ctrl+minus
+  // keep the selected object, or without one the middle of the view.
+  void zoomKeepsInPlaceWhatAPersonLooksAt() {
+    // A large area seen through a smaller window, scrolled into its middle, so that the
+    // view can keep any point in place.
+    fEditor->showNormal();
+    fEditor->resize(2200, 1700);
+    QTRY_COMPARE(fEditor->size(), QSize(2200, 1700));
+    fEditor->resize(640, 480);
+    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
+    QScrollBar *across = fEditor->ZoomView->horizontalScrollBar();
+    QScrollBar *down = fEditor->ZoomView->verticalScrollBar();
+    across->setValue(400);
+    down->setValue(300);
+    const QPoint model(600, 430);
+    const QPointF pointer = InView(model);
+    QCOMPARE(pointer, QPointF(200, 130));
+    for (int notch : {120, 120, -120, 120, -120, -120, -120, -120}) {
+      QWheelEvent wheel(pointer, fEditor->ZoomView->viewport()->mapToGlobal(pointer), QPoint(),
+                        QPoint(0, notch), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                        false);
+      QApplication::sendEvent(fEditor->ZoomView->viewport(), &wheel);
+      const QPointF now = InView(model);
+      QVERIFY2(qAbs(now.x() - pointer.x()) <= 1 && qAbs(now.y() - pointer.y()) <= 1,
+               qPrintable(QStringLiteral("at %1 %: (%2, %3)")
+                              .arg(fEditor->ZoomView->Zoom())
+                              .arg(now.x())
+                              .arg(now.y())));
+    }
+    QCOMPARE(fEditor->ZoomView->Zoom(), 50);
+
+    Key(Qt::Key_0, Qt::ControlModifier);
+    across->setValue(400);
+    down->setValue(300);
+    TVariavel *v = Place(fEditor->bVarContinua, QPoint(720, 500));
+    ClickButton(fEditor->bSelecao);
+    Click(QPoint(v->X, v->Y - 10));
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
+    const QPointF selected = InView(QPoint(v->X, v->Y));
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus,
+                        Qt::Key_Minus, Qt::Key_Minus}) {
+      Key(key, Qt::ControlModifier);
+      const QPointF now = InView(QPoint(v->X, v->Y));
+      QVERIFY2(qAbs(now.x() - selected.x()) <= 1 && qAbs(now.y() - selected.y()) <= 1,
+               qPrintable(QStringLiteral("at %1 %: (%2, %3)")
+                              .arg(fEditor->ZoomView->Zoom())
+                              .arg(now.x())
+                              .arg(now.y())));
+    }
+    QCOMPARE(fEditor->ZoomView->Zoom(), 75);
+
+    // Nothing selected: the model point in the middle of the view stays there.
+    Key(Qt::Key_0, Qt::ControlModifier);
+    across->setValue(400);
+    down->setValue(300);
+    Click(QPoint(420, 320));
+    QCOMPARE(Editor().SelectedObject, nullptr);
+    const QRectF view = fEditor->ZoomView->viewport()->rect();
+    auto middle = [&view] {
+      return fEditor->iModelo->mapFrom(fEditor->ZoomView->viewport(), view.center()) /
+             fEditor->iModelo->Magnification();
+    };
+    const QPointF before = middle();
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}) {
+      Key(key, Qt::ControlModifier);
+      const QPointF after = middle();
+      QVERIFY(qAbs(after.x() - before.x()) <= 1 && qAbs(after.y() - before.y()) <= 1);
+    }
+    QCOMPARE(fEditor->ZoomView->Zoom(), 75);
+  }
+
+  // Magnified, the model is drawn afresh at the zoom: text is not a blown-up copy of the
+  // 100 % pixels (whose every k x k block would be of one colour), and back at 100 % the
+  // area shows exactly the surface's pixels.
+  void zoomDrawsAtTheZoomAndLeaves100PercentAlone() {
+    TVariavel *v = Place(fEditor->bVarContinua, QPoint(150, 120));
+    QVERIFY(v);
+    auto shownAt100 = [] {
+      const QImage shown = fEditor->iModelo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage surface = WrapSurface(fEditor->iModelo->Picture())
+                                 .copy(0, 0, shown.width(), shown.height())
+                                 .convertToFormat(QImage::Format_RGB32);
+      return shown == surface;
+    };
+    QVERIFY(shownAt100());
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(fEditor->ZoomView->Zoom(), 200);
+    fEditor->ZoomView->horizontalScrollBar()->setValue(0);
+    fEditor->ZoomView->verticalScrollBar()->setValue(0);
+    const QImage shown = fEditor->iModelo->grab().toImage();
+    // The name, in the rows over the variable's box.
+    const QRect name(2 * (v->X - 40), 2 * (v->Y - v->HalfHeight - 16), 2 * 80, 2 * 15);
+    int mixed = 0, dark = 0;
+    for (int y = name.top(); y + 1 <= name.bottom(); y += 2)
+      for (int x = name.left(); x + 1 <= name.right(); x += 2) {
+        const QRgb a = shown.pixel(x, y);
+        dark += qGray(a) < 128;
+        if (a != shown.pixel(x + 1, y) || a != shown.pixel(x, y + 1) ||
+            a != shown.pixel(x + 1, y + 1))
+          ++mixed;
+      }
+    QVERIFY2(dark > 0, "no text where the name is");
+    QVERIFY2(mixed > 0, "the text is the 100 % pixels blown up");
+    Key(Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(shownAt100());
+  }
+
+  // "Exibir > Ajustar à janela" (Ctrl+Shift+F): every object in view at once, far ones
+  // included, from any zoom and scroll.
+  void fitToWindowShowsEveryObject_data() {
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("enlarged");
+    QTest::newRow("spread beyond the window, from 400 %")
+        << QList<QPoint>{{60, 60}, {900, 700}, {1500, 1100}} << 400 << false;
+    QTest::newRow("a small model, from 25 %")
+        << QList<QPoint>{{300, 200}, {380, 240}} << 25 << true;
+  }
+  void fitToWindowShowsEveryObject() {
+    QFETCH(QList<QPoint>, places);
+    QFETCH(int, zoom);
+    QFETCH(bool, enlarged);
+    fEditor->showNormal();
+    fEditor->resize(2200, 1700);
+    QTRY_COMPARE(fEditor->size(), QSize(2200, 1700));
+    for (const QPoint &at : places)
+      QVERIFY(Place(fEditor->bVarContinua, at));
+    ClickButton(fEditor->bSelecao);
+    fEditor->resize(640, 480);
+    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
+    fEditor->ZoomView->SetZoom(zoom);
+    fEditor->ZoomView->horizontalScrollBar()->setValue(
+        fEditor->ZoomView->horizontalScrollBar()->maximum() / 2);
+    Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    const QRect view = fEditor->ZoomView->viewport()->rect();
+    const QImage shown = fEditor->ZoomView->viewport()->grab().toImage();
+    for (const QPoint &at : places) {
+      TVariavel *v = nullptr;
+      for (auto &each : Editor().Variables)
+        if (QPoint(each->X, each->Y) == at)
+          v = each.get();
+      QVERIFY(v);
+      const QPointF corner = InView(QPoint(v->X - v->HalfWidth, v->Y - v->HalfHeight));
+      const QPointF far = InView(QPoint(v->X + v->HalfWidth + 1, v->Y + v->HalfHeight + 1));
+      QVERIFY2(view.contains(corner.toPoint()) && view.contains(far.toPoint()),
+               qPrintable(QStringLiteral("(%1, %2) out of view at %3 %")
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(fEditor->ZoomView->Zoom())));
+      // And it is drawn there: its frame's left side shows on screen (faint when shrunk).
+      const QPointF side = InView(QPoint(v->X - v->HalfWidth, v->Y));
+      int darkest = 255;
+      for (int dx = -1; dx <= 1; ++dx)
+        darkest = std::min(darkest, qGray(shown.pixel(int(side.x()) + dx, int(side.y()))));
+      QVERIFY2(darkest < (enlarged ? 128 : 240), qPrintable(QString::number(darkest)));
+    }
+    // Shrunk to take in the far objects, or enlarged to fill the window with a small model.
+    QCOMPARE(fEditor->ZoomView->Zoom() > 100, enlarged);
   }
 
   // A window smaller than the drawing area scrolls to every object; the area keeps its size.

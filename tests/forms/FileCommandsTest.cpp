@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -73,6 +74,43 @@ int PdfPages(const QByteArray &pdf) {
       QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
+// The text pdftotext finds in a PDF file.
+QString PdfText(const QString &pdf) {
+  QProcess run;
+  run.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  if (!run.waitForFinished(60000) || run.exitCode() != 0)
+    return QString();
+  return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+// A part of the first page of a PDF file as pdftoppm renders it at `dpi` (device pixels
+// of the whole page at that resolution).
+QImage RenderPage(const QString &pdf, int dpi, const QRect &part) {
+  const QString png = pdf + QStringLiteral(".page");
+  QFile::remove(png + ".png");
+  QProcess render;
+  render.start(QStringLiteral("pdftoppm"),
+               {"-r", QString::number(dpi), "-x", QString::number(part.x()), "-y",
+                QString::number(part.y()), "-W", QString::number(part.width()), "-H",
+                QString::number(part.height()), "-png", "-singlefile", pdf, png});
+  if (!render.waitForFinished(60000) || render.exitCode() != 0)
+    return QImage();
+  return QImage(png + ".png");
+}
+
+// A column within `slack` pixels of `top` that is dark for `length` rows down from it, or -1.
+int DarkColumnNear(const QImage &page, QPointF top, int slack, qreal length) {
+  auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+  for (int x = int(top.x()) - slack; x <= int(top.x()) + slack; ++x) {
+    bool whole = x >= 0 && x < page.width();
+    for (int y = int(top.y() + length / 24); whole && y < int(top.y() + length); ++y)
+      whole = y >= 0 && y < page.height() && dark(x, y);
+    if (whole)
+      return x;
+  }
+  return -1;
+}
+
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -86,6 +124,17 @@ class FileCommandsTest : public QObject {
   QString proposedName;
 
   TEditor &Editor() { return fEditor->Editor; }
+
+  // The printer dialog answers a PDF file, counting the times it is asked.
+  static void PrintInto(const QString &pdf, int *asked = nullptr) {
+    fEditor->Dialogs.ChoosePrinter = [pdf, asked](QPrinter &printer) {
+      if (asked)
+        ++*asked;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+  }
   QString InFolder(const QString &name) const { return folder.filePath(name); }
 
   void AnswerFileDialogs() {
@@ -532,8 +581,8 @@ private slots:
   void printToPdf() {
     Place(fEditor->bVarContinua, A);
     const QString pdf = InFolder("janela.pdf");
-    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
-    fEditor->Printer->setOutputFileName(pdf);
+    int printerAsked = 0;
+    PrintInto(pdf, &printerAsked);
     bool barHidden = false;
     QString title, date;
     fEditor->Dialogs.AskYesNo = [&](const QString &question) {
@@ -543,6 +592,7 @@ private slots:
       return question == QStringLiteral("Pronto para imprimir?");
     };
     ClickButton(fEditor->bImprimir);
+    QCOMPARE(printerAsked, 1);
     QVERIFY(barHidden);
     QCOMPARE(title, QStringLiteral("Causim - SemNome.CSM"));
     QCOMPARE(date,
@@ -553,74 +603,122 @@ private slots:
     const QByteArray bytes = ReadAll(pdf);
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(PdfPages(bytes), 1);
-    QVERIFY(bytes.contains("/Subtype /Image"));
-    QVERIFY(!bytes.contains("/DCTDecode")); // stored without loss, not as a JPEG
+    QVERIFY(bytes.contains("/Subtype /Image")); // the graph panel
+    QVERIFY(!bytes.contains("/DCTDecode"));     // stored without loss, not as a JPEG
+    // The model as vectors: its names are text in the page, as are the title and the date.
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Nome")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("SemNome.CSM")), qPrintable(text));
+    QVERIFY2(text.contains(date), qPrintable(text));
     QVERIFY(messages.isEmpty());
   }
 
-  // The printed page as pdftoppm renders it at 96 dpi, next to what should be on it: a
-  // variable's frame, at the window's size when it fits and scaled down to the printable
-  // area when it does not (a maximized window on a wide screen).
-  void printedPageShowsTheWholeWindow_data() {
-    QTest::addColumn<QSize>("window");
+  // The printed page as pdftoppm renders it at 96 dpi, next to what should be on it: each
+  // variable's frame, under the title and date lines at the model's own coordinates, at 96
+  // dpi when the model fits the page and scaled down to the printable area when it does
+  // not; whatever the window shows, at any zoom and scroll.
+  void printedPageShowsTheWholeModel_data() {
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("scaledDown");
-    QTest::newRow("fits the page at 96 dpi") << QSize(549, 433) << false;
-    QTest::newRow("1280 x 800, wider than the page") << QSize(1280, 800) << true;
+    QTest::newRow("fits the page at 96 dpi")
+        << QList<QPoint>{{100, 150}, {520, 380}} << 100 << false;
+    QTest::newRow("at 400 %, scrolled to the origin")
+        << QList<QPoint>{{100, 150}, {520, 380}} << 400 << false;
+    QTest::newRow("far apart, at 400 %, wider than the page")
+        << QList<QPoint>{{60, 60}, {700, 500}, {1900, 1300}} << 400 << true;
   }
-  void printedPageShowsTheWholeWindow() {
-    QFETCH(QSize, window);
+  void printedPageShowsTheWholeModel() {
+    QFETCH(QList<QPoint>, places);
+    QFETCH(int, zoom);
     QFETCH(bool, scaledDown);
+    // Placed in a window large enough, which then shrinks: the area keeps its size.
     fEditor->showNormal();
-    fEditor->resize(window);
-    QTRY_COMPARE(fEditor->size(), window);
-    // Near the right edge of the part of the area in view (the area keeps its size when the
-    // window shrinks): the frame's left column is 15 pixels left of the centre.
-    const QPoint at(fEditor->ZoomView->viewport()->width() - 30, 150);
-    Place(fEditor->bVarContinua, at);
-    QCOMPARE(Editor().Variables.size(), size_t(1));
-    const QPoint frameLeft = fEditor->iModelo->mapTo(fEditor->centralWidget(), at) - QPoint(15, 0);
-    const QSize client = fEditor->centralWidget()->size();
+    fEditor->resize(2200, 1700);
+    QTRY_COMPARE(fEditor->size(), QSize(2200, 1700));
+    for (const QPoint &at : places)
+      Place(fEditor->bVarContinua, at);
+    fEditor->resize(640, 480);
+    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
+    QCOMPARE(Editor().Variables.size(), std::size_t(places.size()));
+    for (std::size_t i = 0; i < Editor().Variables.size(); ++i)
+      QCOMPARE(QPoint(Editor().Variables[i]->X, Editor().Variables[i]->Y), places[int(i)]);
+    fEditor->ZoomView->SetZoom(zoom);
+    QCOMPARE(fEditor->ZoomView->Zoom(), zoom);
+    fEditor->ZoomView->horizontalScrollBar()->setValue(0);
+    fEditor->ZoomView->verticalScrollBar()->setValue(0);
 
     const QString pdf = InFolder("pagina.pdf");
-    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
-    fEditor->Printer->setOutputFileName(pdf);
+    QFile::remove(pdf);
+    PrintInto(pdf);
     fEditor->Dialogs.AskYesNo = [](const QString &) { return true; };
     ClickButton(fEditor->bImprimir);
     QVERIFY(messages.isEmpty());
-
-    const QString png = InFolder("pagina");
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, png});
-    QVERIFY2(render.waitForFinished(60000) && render.exitCode() == 0,
-             qPrintable(render.errorString() + render.readAllStandardError()));
-    const QImage page(png + ".png");
-    QVERIFY(!page.isNull());
-
     const QRectF printable = fEditor->Printer->pageLayout().paintRectPixels(96);
-    const qreal scale = scaledDown ? std::min(printable.width() / client.width(),
-                                              printable.height() / client.height())
-                                   : 1.0;
+    const TfEditor::TPrintLayout layout = fEditor->PrintLayout();
+    QCOMPARE(layout.Model.topLeft(), QPointF(0, 35));
+    const qreal scale = std::min(
+        {1.0, printable.width() / layout.Size.width(), printable.height() / layout.Size.height()});
     QCOMPARE(scale < 1.0, scaledDown);
-    // The frame's left column, from its top to its bottom row (50 rows at 96 dpi).
-    const QPointF top = printable.topLeft() + QPointF(frameLeft.x(), frameLeft.y() - 25) * scale;
-    QVERIFY2(top.x() + 2 < page.width(), "the variable lies beyond the page");
-    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
-    int column = -1;
-    for (int x = int(top.x()) - 2; x <= int(top.x()) + 2 && column < 0; ++x) {
-      bool whole = true;
-      for (int y = int(top.y() + 2); y < int(top.y() + 48 * scale); ++y)
-        whole = whole && dark(x, y);
-      if (whole)
-        column = x;
+    // Rendered with four device pixels to each pixel of the page as printed, so that a
+    // line of one pixel, wherever it falls, still darkens whole device pixels; only the
+    // part of the page around each variable.
+    const int f = int(std::ceil(4 / scale));
+    for (const QPoint &at : places) {
+      // The frame's left column, 15 pixels left of the centre, from its top to its bottom
+      // row (50 rows at 96 dpi).
+      QPointF top = (printable.topLeft() + QPointF(at.x() - 15, 35 + at.y() - 25) * scale) * f;
+      const QRect around(int(top.x()) - 4 * f, int(top.y()) - 4 * f, int(40 * scale * f) + 8 * f,
+                         int(60 * scale * f) + 8 * f);
+      const QImage page = RenderPage(pdf, 96 * f, around);
+      QVERIFY2(page.size() == around.size(), "the variable lies beyond the page");
+      top -= around.topLeft();
+      auto dark = [&](qreal x, qreal y) { return qGray(page.pixel(int(x), int(y))) < 128; };
+      const int column = DarkColumnNear(page, top, 2 * f, 48 * scale * f);
+      QVERIFY2(column >= 0,
+               qPrintable(QStringLiteral("no frame near (%1, %2)").arg(top.x()).arg(top.y())));
+      QVERIFY(qAbs(column - top.x()) <= 0.5 * f);
+      // The frame's right column 29 pixels on, white inside and beyond.
+      const qreal middle = top.y() + 25 * scale * f;
+      QVERIFY(dark(column + 29.5 * scale * f, middle));
+      QVERIFY(!dark(column + 30.5 * scale * f, middle));
+      QVERIFY(!dark(column + 1.5 * scale * f, middle));
     }
-    QVERIFY2(column >= 0, qPrintable(QStringLiteral("no frame near x = %1").arg(top.x())));
-    QVERIFY(qAbs(column - top.x()) <= 1.5);
-    if (!scaledDown) {
-      // At exactly 96 pixels per inch: the frame's right column 29 pixels on, white beyond.
-      const int middle = int(top.y()) + 25;
-      QVERIFY(dark(column + 29, middle));
-      QVERIFY(!dark(column + 30, middle) && !dark(column + 1, middle));
-    }
+  }
+
+  // Ctrl+P and the tool button ask for the printer every time: a second printout never
+  // goes silently into the first one's file.
+  void everyPrintAsksForThePrinter() {
+    Place(fEditor->bVarContinua, A);
+    const QString first = InFolder("primeira.pdf"), second = InFolder("segunda.pdf");
+    QFile::remove(first);
+    QFile::remove(second);
+    QStringList asked;
+    QString next = first;
+    fEditor->Dialogs.ChoosePrinter = [&](QPrinter &printer) {
+      asked << printer.outputFileName();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(next);
+      return !next.isEmpty();
+    };
+    fEditor->Dialogs.AskYesNo = [](const QString &) { return true; };
+    fEditor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fEditor));
+    KeyToFocus(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(QFile::exists(first));
+    const QByteArray firstBytes = ReadAll(first);
+    next = second;
+    KeyToFocus(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.last(), first); // the dialog opens on the last choice
+    QVERIFY(QFile::exists(second));
+    // Cancelled: nothing printed, the earlier files as they were.
+    next.clear();
+    ClickButton(fEditor->bImprimir);
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(ReadAll(first), firstBytes);
+    QVERIFY(messages.isEmpty());
   }
 
   // "&Imprimir..." stops the animation and asks for the printer first; "No" prints
@@ -630,12 +728,7 @@ private slots:
     QFile::remove(pdf);
     ClickButton(fEditor->bPlay);
     int printerAsked = 0;
-    fEditor->Dialogs.ChoosePrinter = [&](QPrinter &printer) {
-      ++printerAsked;
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(pdf);
-      return true;
-    };
+    PrintInto(pdf, &printerAsked);
     int questions = 0;
     fEditor->Dialogs.AskYesNo = [&](const QString &) { return ++questions, false; };
     fEditor->Imprimir1->trigger();

@@ -209,6 +209,7 @@ private slots:
         {"E&xibir", "&View"},
         {"  &Resultados", "  &Results"},
         {"  &Laços", "  &Loops"},
+        {"  &Ajustar à janela", "  &Fit to window"},
         {"A&juda", "&Help"},
         {"  &Guia", "  &Guide"},
         {"  Sobre", "  About"},
@@ -519,6 +520,7 @@ private slots:
   void printQuestionSpeaksTheLanguageWithQtsButtons() {
     fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
     fEditor->Printer->setOutputFileName(folder.filePath(QStringLiteral("nada.pdf")));
+    fEditor->Dialogs.ChoosePrinter = [](QPrinter &) { return true; };
     QString question;
     QStringList buttons;
     bool answered = false;

@@ -151,7 +151,8 @@ private slots:
         {fEditor->Sobre1, "Sobre"},
         {fEditor->ExportarImagem1, "E&xportar imagem..."},
         {fEditor->CopiarImagem1, "C&opiar imagem"},
-        {fEditor->Resultados1, "&Resultados"}};
+        {fEditor->Resultados1, "&Resultados"},
+        {fEditor->AjustarJanela1, "&Ajustar à janela"}};
     for (const auto &[action, caption] : items)
       QCOMPARE(action->text(), caption);
     QStringList menus;
@@ -167,6 +168,8 @@ private slots:
                                                    {fEditor->Sair1, "Ctrl+Q"}};
     for (const auto &[action, key] : keys)
       QCOMPARE(action->shortcut(), QKeySequence(key));
+
+    QCOMPARE(fEditor->AjustarJanela1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
   }
 
   void placeBothKindsOfVariables() {

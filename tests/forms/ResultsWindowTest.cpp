@@ -12,12 +12,17 @@
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
 #include "forms/ResultsTableModel.h"
+#include "image/ResultsChart.h"
+#include "platform/NumberFormat.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -88,6 +93,17 @@ class ResultsWindowTest : public QObject {
 private:
   QList<TShownMessage> messages_;
   QTemporaryDir folder_;
+
+  // The window's CSV of the live run: the headless run's lines behind a run column.
+  void ExportedIsHeadlessWithARunColumn(TfResultados *window, const QStringList &headless) {
+    const QString path = folder_.filePath(QStringLiteral("resultados.csv"));
+    QVERIFY(window->ExportCsv(path));
+    const QStringList exported = Lines(ReadFile(path).toStdString());
+    QCOMPARE(exported.size(), headless.size());
+    QCOMPARE(exported.front(), "run," + headless.front());
+    for (int i = 1; i < headless.size(); ++i)
+      QCOMPARE(exported[i], QString::fromUtf8(kLiveRunName) + "," + headless[i]);
+  }
 
 private slots:
   void init() {
@@ -188,13 +204,7 @@ private slots:
       }
     }
     // The window's CSV: the same lines behind a run column.
-    const QString path = folder_.filePath(QStringLiteral("resultados.csv"));
-    QVERIFY(window->ExportCsv(path));
-    const QStringList exported = Lines(ReadFile(path).toStdString());
-    QCOMPARE(exported.size(), headless.size());
-    QCOMPARE(exported.front(), "run," + headless.front());
-    for (int i = 1; i < headless.size(); ++i)
-      QCOMPARE(exported[i], QString::fromUtf8(kLiveRunName) + "," + headless[i]);
+    ExportedIsHeadlessWithARunColumn(window, headless);
   }
 
   void aKeptRunStaysAfterZeroingTheClock() {
@@ -236,6 +246,125 @@ private slots:
     window->Refresh();
     QCOMPARE(window->lstExecucoes->count(), 1);
     QVERIFY(fEditor->Editor.Results.Kept().empty());
+  }
+
+  // Only Chuva is plotted: the chart and the table show it alone, the exported CSV holds
+  // every variable's value and level, the headless run's columns behind the run column.
+  void csvHoldsEveryVariableNotOnlyThePlotted() {
+    constexpr int kTicks = 20;
+    fEditor->OpenModelFile(kModel);
+    fEditor->MetodoHangeKutaClick();
+    fEditor->Resultados1Click();
+    TfResultados *window = fEditor->Resultados;
+    for (auto &v : fEditor->Editor.Variables)
+      v->PlotInGraph = v->Name == "Chuva";
+    fEditor->bRelogioClick();
+    fEditor->bPlayClick();
+    fEditor->Relogio->stop();
+    for (int i = 0; i < kTicks; ++i)
+      fEditor->RelogioTimer();
+    fEditor->SpeedButton2Click();
+    window->Refresh();
+    QCOMPARE(window->Valores->columnCount(), 2);
+    QCOMPARE(window->Valores->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Chuva"));
+
+    const QStringList headless = Lines(HeadlessCsv("rk4", kTicks));
+    QCOMPARE(headless.front(), QStringLiteral("tick,Chuva.value,Chuva.level,Represa.value,"
+                                              "Represa.level,Rio.value,Rio.level"));
+    ExportedIsHeadlessWithARunColumn(window, headless);
+  }
+
+  // Two runs compared: each kept run has a line of its own, the run chosen in the list is
+  // drawn over the others, the table shows it or every run with a run column, and Ctrl+C
+  // copies the table as tab-separated text or, from the chart, the chart as an image.
+  void runsComparedInTheChartTheTableAndTheClipboard() {
+    fEditor->OpenModelFile(kModel);
+    fEditor->Resultados1Click();
+    TfResultados *window = fEditor->Resultados;
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    int kept = 0;
+    window->AskRunName = [&kept](const QString &) {
+      return QStringList{QStringLiteral("Primeira"), QStringLiteral("Segunda")}.value(kept++);
+    };
+    AnimateFromZero(5);
+    window->bGuardar->click();
+    fEditor->bRelogioClick();
+    for (int i = 0; i < 4; ++i)
+      fEditor->RelogioTimer();
+    window->bGuardar->click();
+    fEditor->bRelogioClick();
+    for (int i = 0; i < 3; ++i)
+      fEditor->RelogioTimer();
+    fEditor->SpeedButton2Click();
+    window->Refresh();
+    const TResultsStore &store = fEditor->Editor.Results;
+    QCOMPARE(store.Kept().size(), std::size_t(2));
+    QCOMPARE(window->lstExecucoes->count(), 3);
+
+    // Each kept run's dash pattern differs from the other's, in the legend and the lines.
+    const QString svg =
+        QString::fromUtf8(ResultsChartSvg(store, QSize(800, 500), FileChartTexts("dias", "Atual")));
+    QSet<QString> patterns;
+    const QRegularExpression dash(QStringLiteral("stroke-dasharray=\"([^\"]*)\""));
+    for (auto it = dash.globalMatch(svg); it.hasNext();)
+      patterns << it.next().captured(1);
+    QVERIFY2(patterns.size() >= 2, qPrintable(QStringList(patterns.values()).join(" | ")));
+
+    // Choosing a run draws it over the others.
+    auto chart = [window] { return window->iGraficoResultados->grab().toImage(); };
+    window->Abas->setCurrentIndex(0);
+    window->lstExecucoes->setCurrentRow(0);
+    const QImage liveChosen = chart();
+    window->lstExecucoes->setCurrentRow(1);
+    const QImage firstChosen = chart();
+    QVERIFY(liveChosen != firstChosen);
+    window->lstExecucoes->setCurrentRow(0);
+    QCOMPARE(chart(), liveChosen);
+
+    // The table: the chosen run, then every run one after the other.
+    window->lstExecucoes->setCurrentRow(1);
+    TResultsTableModel *table = window->Valores;
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), 4);
+    window->cTodasExecucoes->setChecked(true);
+    QCOMPARE(table->rowCount(), 6 + 5 + 4);
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Execução"));
+    QCOMPARE(table->data(table->index(0, 0)).toString(), QStringLiteral("Primeira"));
+    QCOMPARE(table->data(table->index(6, 0)).toString(), QStringLiteral("Segunda"));
+    QCOMPARE(table->data(table->index(11, 0)).toString(), QString::fromUtf8(kLiveRunName));
+    QCOMPARE(table->data(table->index(14, 1), Qt::UserRole).toString(), QStringLiteral("3"));
+
+    // Ctrl+C in the table: every row, tab-separated, numbers whole in the user's decimals.
+    window->Abas->setCurrentIndex(1);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->tblValores->setFocus();
+    window->tblValores->clearSelection();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window->tblValores, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines =
+        QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 15);
+    QCOMPARE(lines[0].split('\t').mid(0, 2), QStringList({"Execução", "Tempo"}));
+    const TRecordedRun &second = store.Kept()[1];
+    const int chuva = int(std::find_if(second.Series().begin(), second.Series().end(),
+                                       [](const TSeriesInfo &s) { return s.Name == "Chuva"; }) -
+                          second.Series().begin());
+    QString value = QString::fromStdString(FormatRealC17(second.Value(2, std::size_t(chuva))));
+    value.replace('.', QChar::fromLatin1(fEditor->Editor.DecimalSeparator));
+    const QStringList row = lines[6 + 2 + 1].split('\t');
+    QCOMPARE(row.value(0), QStringLiteral("Segunda"));
+    QCOMPARE(row.value(1), QString::number(second.Tick(2)));
+    QCOMPARE(row.value(lines[0].split('\t').indexOf(QStringLiteral("Chuva"))), value);
+
+    // From the chart: the chart as an image.
+    window->Abas->setCurrentIndex(0);
+    window->iGraficoResultados->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window->iGraficoResultados, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), window->ChartSize());
   }
 
   void pngAt2xIsThePictureWithEachPixelRepeated() {

@@ -1,0 +1,69 @@
+// Zoom steps, anchored scrolling and fitting the model into the view.
+#include "editor/ZoomGeometry.h"
+
+#include "editor/KeyboardEditing.h"
+#include "editor/uEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace causim {
+
+int ClampZoom(int zoom) {
+  return std::clamp(zoom, kMinZoom, kMaxZoom);
+}
+
+int ZoomInStep(int zoom) {
+  for (int step : kZoomSteps)
+    if (step > zoom)
+      return step;
+  return kMaxZoom;
+}
+
+int ZoomOutStep(int zoom) {
+  for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+    if (*it < zoom)
+      return *it;
+  return kMinZoom;
+}
+
+double AnchoredScroll(double scroll, double at, double from, double to) {
+  const double model = (scroll + at) / from;
+  return model * to - at;
+}
+
+TZoomFit FitZoom(const Rect &box, int width, int height, double base) {
+  TZoomFit fit;
+  const int boxWidth = box.Right - box.Left, boxHeight = box.Bottom - box.Top;
+  if (boxWidth <= 0 || boxHeight <= 0 || width <= 0 || height <= 0 || base <= 0)
+    return fit;
+  const double across = width / (boxWidth * base), down = height / (boxHeight * base);
+  // Whole percents, rounded down so that the box still fits.
+  fit.Zoom = ClampZoom(static_cast<int>(std::floor(100 * std::min(across, down) + 1e-9)));
+  const double scale = base * fit.Zoom / 100.0;
+  fit.ScrollX = std::max(0.0, (box.Left + box.Right) / 2.0 * scale - width / 2.0);
+  fit.ScrollY = std::max(0.0, (box.Top + box.Bottom) / 2.0 * scale - height / 2.0);
+  return fit;
+}
+
+Rect ModelBounds(const TEditor &editor, int margin) {
+  Rect extent;
+  bool any = false;
+  auto add = [&](const TObjGrafico &object) {
+    // The selection mark lies a few pixels outside the object's box.
+    constexpr int kMarkMargin = 3;
+    const Rect box = ObjectBox(object, kMarkMargin + margin);
+    if (!any)
+      extent = box;
+    extent = {std::min(extent.Left, box.Left), std::min(extent.Top, box.Top),
+              std::max(extent.Right, box.Right), std::max(extent.Bottom, box.Bottom)};
+    any = true;
+  };
+  for (const auto &v : editor.Variables)
+    add(*v);
+  for (const auto &r : editor.Relationships)
+    add(*r);
+  return extent;
+}
+
+} // namespace causim
