@@ -49,20 +49,23 @@ TZoomFit FitZoom(const Rect &box, int width, int height, double base) {
 Rect ModelBounds(const TEditor &editor, int margin) {
   Rect extent;
   bool any = false;
-  auto add = [&](const TObjGrafico &object) {
-    // The selection mark lies a few pixels outside the object's box.
-    constexpr int kMarkMargin = 3;
-    const Rect box = ObjectBox(object, kMarkMargin + margin);
+  auto add = [&](const Rect &box) {
     if (!any)
       extent = box;
     extent = {std::min(extent.Left, box.Left), std::min(extent.Top, box.Top),
               std::max(extent.Right, box.Right), std::max(extent.Bottom, box.Bottom)};
     any = true;
   };
-  for (const auto &v : editor.Variables)
-    add(*v);
+  // The selection mark lies a few pixels outside the object's box.
+  constexpr int kMarkMargin = 3;
+  for (const auto &v : editor.Variables) {
+    add(ObjectBox(*v, kMarkMargin + margin));
+    // The name, over the box, may be wider than it.
+    add({v->X - v->HalfNameWidth - margin, v->Y - v->HalfHeight - v->NameHeight - margin,
+         v->X + v->HalfNameWidth + margin + 1, v->Y - v->HalfHeight + margin});
+  }
   for (const auto &r : editor.Relationships)
-    add(*r);
+    add(ObjectBox(*r, kMarkMargin + margin));
   return extent;
 }
 

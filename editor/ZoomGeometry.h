@@ -39,8 +39,8 @@ struct TZoomFit {
 // the view pixels per model pixel at 100 %. An empty box gives 100 % at the origin.
 TZoomFit FitZoom(const Rect &box, int width, int height, double base = 1.0);
 
-// The model pixels every object covers, selection marks included, with `margin` pixels more
-// on every side; empty (all zero) for a model without objects.
+// The model pixels every object covers, selection marks and names included, with `margin` pixels
+// more on every side; empty (all zero) for a model without objects.
 Rect ModelBounds(const TEditor &editor, int margin = 0);
 
 } // namespace causim

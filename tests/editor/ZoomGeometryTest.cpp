@@ -89,8 +89,8 @@ TEST(ZoomGeometryTest, ExtentCoversEveryObjectAndItsSelectionMark) {
   Surface area(1400, 800);
   editor.AttachCanvas(&area);
   EXPECT_EQ(ModelBounds(editor), Rect{});
-  TVariavel &near = test::AddVariable(editor, 40, 30);
-  TVariavel &far = test::AddVariable(editor, 1200, 600);
+  TVariavel &near = test::AddVariable(editor, 40, 60);
+  TVariavel &far = test::AddVariable(editor, 1200, 600, "Um nome mais largo que a caixa");
   test::AddRelationship(editor, near, far, 1);
   const Rect extent = ModelBounds(editor, 10);
   for (const auto *o :
@@ -102,8 +102,10 @@ TEST(ZoomGeometryTest, ExtentCoversEveryObjectAndItsSelectionMark) {
     EXPECT_GE(extent.Right, box.Right);
     EXPECT_GE(extent.Bottom, box.Bottom);
   }
-  // Exactly the far corners: no more room than asked for.
-  EXPECT_EQ(extent.Right, ObjectBox(far, 13).Right);
+  // The far name, wider than its box, and the near name over its box are inside too.
+  ASSERT_GT(far.HalfNameWidth, far.HalfWidth + 3);
+  EXPECT_EQ(extent.Right, far.X + far.HalfNameWidth + 10 + 1);
+  EXPECT_EQ(extent.Top, near.Y - near.HalfHeight - near.NameHeight - 10);
   EXPECT_EQ(extent.Left, ObjectBox(near, 13).Left);
 }
 

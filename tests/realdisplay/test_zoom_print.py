@@ -1,0 +1,114 @@
+"""Zoom, "Exibir > Ajustar à janela" and printing on a real display: magnified to 400 % the
+window shows only a corner of the model; Ctrl+Shift+F brings every object into view at once;
+Ctrl+P at 400 % goes through the print dialog to a PDF file that holds every object."""
+
+import glob
+import os
+import subprocess
+
+from desktop import DesktopTest, _parse_ppm, main, wait_until
+
+# Four variables spread over the area, each with a level bar in a colour of its own:
+# (name, x, y, colour as the file holds it, the colour on screen).
+VARIABLES = [
+    ("Norte", 90, 90, 255, (255, 0, 0)),
+    ("Leste", 560, 90, 16711680, (0, 0, 255)),
+    ("Sul", 90, 380, 32768, (0, 128, 0)),
+    ("Oeste", 560, 380, 16711935, (255, 0, 255)),
+]
+
+
+def model_bytes():
+    lines = ["CAUSIM - VERSAO 1.0", ""]
+    for name, x, y, colour, _ in VARIABLES:
+        lines += ["VARIAVEL------------------------------------------", "VARIAVEL CONTINUA",
+                  name, str(x), str(y), "0,9", str(colour), "NAO TRACAR GRAFICO", "2",
+                  "ACORDADA", "AUTOMUDANCA: DIMINUI", "0", "COMBINACAO DE RELACIONAMENTOS: SOMA",
+                  ""]
+    lines += ["AMBIENTE------------------------------------------", "2", "7", "horas", "100", "",
+              "FIM", ""]
+    return "\r\n".join(lines).encode("cp1252")
+
+
+def colours_in(image, box=None):
+    """The names of the variables whose colour covers at least 12 pixels of the image (within
+    `box`): near the colour, as smoothed edges of a drawing at any scale are."""
+    left, top, right, bottom = box or (0, 0, image.width, image.height)
+    counts = dict.fromkeys((v[0] for v in VARIABLES), 0)
+    for y in range(top, bottom):
+        row = image.rgb[3 * (y * image.width + left):3 * (y * image.width + right)]
+        for i in range(0, len(row), 3):
+            r, g, b = row[i], row[i + 1], row[i + 2]
+            if r == g == b:
+                continue  # white, black and greys: every colour's own pixels differ
+            for name, _, _, _, (cr, cg, cb) in VARIABLES:
+                if abs(r - cr) + abs(g - cg) + abs(b - cb) < 90:
+                    counts[name] += 1
+    return [name for name, n in counts.items() if n >= 12]
+
+
+class ZoomAndFit(DesktopTest):
+    def colours_shown(self, app):
+        x, y, width, height = self.desktop.window_geometry(app.window)
+        shot = self.desktop.screenshot()
+        # Below the tool bar, whose pictures have colours of their own: its last grey row.
+        top = max([row for row in range(y, min(y + 200, shot.height))
+                   if shot.pixel(x + 3, row) == (192, 192, 192)], default=y) + 2
+        return colours_in(shot, (x, top, x + width, y + height))
+
+    def wait_colours(self, app, names, what):
+        shown = []
+        def every():
+            shown[:] = self.colours_shown(app)
+            return shown == names
+        try:
+            wait_until(every, what)
+        except AssertionError:
+            self.desktop.screenshot(save_as=os.path.join(self.work, "tela.png"))
+            self.assertEqual(shown, names, what + " (screenshot in %s)" % self.work)
+
+    def start_at_400(self):
+        """causim with the model open, magnified to 400 %: some objects out of view."""
+        path = os.path.join(self.work, "quatro.csm")
+        with open(path, "wb") as f:
+            f.write(model_bytes())
+        app = self.start(path)
+        wait_until(lambda: app.title() == "Causim - " + path, "the model's name in the title")
+        app.focus()
+        names = [v[0] for v in VARIABLES]
+        self.wait_colours(app, names, "every level bar at 100 %")
+        for _ in range(5):
+            app.key("ctrl+plus")
+        wait_until(lambda: len(self.colours_shown(app)) < len(names),
+                   "objects out of view at 400 %")
+        return app, names
+
+    def test_fit_to_window_shows_every_object(self):
+        app, names = self.start_at_400()
+        app.key("ctrl+shift+f")
+        self.wait_colours(app, names, "every level bar after fitting")
+
+    def test_print_at_400_percent_holds_every_object(self):
+        app, names = self.start_at_400()
+        app.key("ctrl+p")
+        # Qt's own print dialog; without a printer it prints to a PDF file in the home folder.
+        app.wait_window(r"^(Imprimir|Print)")
+        app.key("Return")
+        app.wait_window(r"^Causim$")  # "Pronto para imprimir?"
+        app.key("Return")
+        def written():
+            # Whole once its end of file is there: the printer writes it as it goes.
+            for pdf in glob.glob(os.path.join(app.home, "**", "*.pdf"), recursive=True):
+                with open(pdf, "rb") as f:
+                    if f.read().rstrip().endswith(b"%%EOF"):
+                        return pdf
+            return None
+        pdf = wait_until(written, "the printed PDF")
+        page = subprocess.run(["pdftoppm", "-r", "100", "-singlefile", pdf], check=True,
+                              capture_output=True, timeout=60).stdout
+        self.assertEqual(colours_in(_parse_ppm(page)), names)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+        self.assertIn("quatro.csm", text)  # the title line
+
+if __name__ == "__main__":
+    main()
