@@ -49,8 +49,13 @@ QString TfGuia::Text() {
          "<tr><td>Enter</td><td>as propriedades do objeto; com uma ferramenta de variável, "
          "coloca uma no meio da área</td></tr>"
          "<tr><td>Delete</td><td>apaga o objeto selecionado</td></tr>"
+         "<tr><td>Page Up, Page Down</td><td>sobem e descem o nível da variável selecionada "
+         "de 0,05 (com Shift, o limiar de uma variável liga-desliga)</td></tr>"
+         "<tr><td>Home, End</td><td>põem o nível no fundo e no topo da escala (com Shift, o "
+         "limiar)</td></tr>"
          "<tr><td>Ctrl+mais, Ctrl+menos, Ctrl+0</td><td>ampliar, reduzir, tamanho "
          "normal</td></tr>"
+         "<tr><td>Ctrl+Shift+F</td><td>ajustar à janela</td></tr>"
          "<tr><td>F1</td><td>este guia</td></tr>"
          "<tr><td>Ctrl+Q</td><td>sair</td></tr>"
          "</table>");

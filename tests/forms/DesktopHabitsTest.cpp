@@ -390,7 +390,9 @@ private slots:
     // F1 shows the guide beside the window; "Sobre" stays in the menu, without a key.
     Key(Qt::Key_F1);
     QTRY_VERIFY(fEditor->Guia && fEditor->Guia->isVisible());
-    QVERIFY(fEditor->Guia->Texto->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+    // Every key a person can only learn from the guide or the README is in it.
+    for (const char *key : {"Ctrl+Z", "Page Up", "Home, End", "Ctrl+Shift+F"})
+      QVERIFY2(fEditor->Guia->Texto->toPlainText().contains(QLatin1String(key)), key);
     QVERIFY(!fEditor->Guia->isModal());
     fEditor->Guia->close();
     QVERIFY(fEditor->Sobre1->shortcut().isEmpty());
