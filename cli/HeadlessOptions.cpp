@@ -23,6 +23,7 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
     "            [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]\n"
     "            [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]\n"
     "            [--gif SAIDA.gif [--gif-every N]]\n"
+    "            [--export-insightmaker SAIDA.InsightMaker]\n"
     "            [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...\n"
     "            [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]\n"
     "            [--shard K/N] [--loops SAIDA|-] [--loop-scores SAIDA|-]\n"
@@ -41,7 +42,7 @@ struct TOptionEntry {
   bool Repeatable = false;
 };
 
-const std::array<TOptionEntry, 23> kOptions = {{
+const std::array<TOptionEntry, 24> kOptions = {{
     {"simulate", QT_TRANSLATE_NOOP("CommandLine", "MODELO.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "anima o modelo sem janela")},
     {"ticks", "N", QT_TRANSLATE_NOOP("CommandLine", "passos da animação (padrão 100)")},
@@ -64,6 +65,8 @@ const std::array<TOptionEntry, 23> kOptions = {{
      QT_TRANSLATE_NOOP("CommandLine", "um quadro do GIF a cada N passos (padrão 1)")},
     {"save", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.csm"),
      QT_TRANSLATE_NOOP("CommandLine", "grava o modelo depois da animação")},
+    {"export-insightmaker", QT_TRANSLATE_NOOP("CommandLine", "SAIDA.InsightMaker"),
+     QT_TRANSLATE_NOOP("CommandLine", "o modelo no formato do Insight Maker, antes da animação")},
     {"graph-size", QT_TRANSLATE_NOOP("CommandLine", "LxA"),
      QT_TRANSLATE_NOOP("CommandLine", "tamanho da imagem do gráfico (padrão 800x100)")},
     {"area-size", QT_TRANSLATE_NOOP("CommandLine", "LxA"),
@@ -373,6 +376,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     if (path == "-" && o.LoopScoresPath == "-")
       return Bad(Fill(
           Tr("CommandLine", "%1 e --loop-scores não podem ir ambos para a saída padrão"), {name}));
+  if (isSet("export-insightmaker"))
+    o.InsightMakerPath = value("export-insightmaker");
   for (const char *name : {"graph-size", "area-size"}) {
     if (!isSet(name))
       continue;
@@ -424,8 +429,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));
-    for (const char *name :
-         {"png", "model-png", "model-svg", "graph-svg", "gif", "save", "loops", "loop-scores"})
+    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "gif", "save", "loops",
+                             "loop-scores", "export-insightmaker"})
       if (isSet(name))
         return Bad(Fill(Tr("CommandLine", "--%1 não combina com --sweep (um só arquivo para todas "
                                           "as variantes)"),

@@ -65,6 +65,7 @@ struct THeadlessOptions {
   std::optional<std::string> LoopScoresPath; // "-" for standard output
   std::optional<std::string> GifPath;        // the animation: area and graph every GifEvery ticks
   long long GifEvery = 1;
+  std::optional<std::string> InsightMakerPath; // the model for Insight Maker, before the run
   int GraphWidth = 800, GraphHeight = 100;
   int AreaWidth = 800, AreaHeight = 600;
   std::vector<TOverride> Sets;

@@ -10,6 +10,7 @@
 #include "editor/LoopScores.h"
 #include "editor/LoopStructure.h"
 #include "editor/LoopsCsv.h"
+#include "editor/InsightMakerExport.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
 #include "editor/ResultsCsv.h"
@@ -85,6 +86,8 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
     files.emplace_back("--loops", *o.LoopsPath);
   if (o.LoopScoresPath && *o.LoopScoresPath != "-")
     files.emplace_back("--loop-scores", *o.LoopScoresPath);
+  if (o.InsightMakerPath)
+    files.emplace_back("--export-insightmaker", *o.InsightMakerPath);
   return files;
 }
 
@@ -246,6 +249,13 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     return Fail(err, error);
   if (!run.Apply(o.Sets, {}, {}, error))
     return Fail(err, error);
+  // The model as the run starts it, with the run's method, for another tool to run alike.
+  if (o.Method)
+    run.Editor().SetIntegrationMethod(*o.Method);
+  std::string exportError;
+  const bool exported = !o.InsightMakerPath ||
+                        WriteFileAtomically(*o.InsightMakerPath,
+                                            InsightMakerModel(run.Editor(), o.Ticks), exportError);
 
   std::optional<TModelLoops> loops;
   if (o.LoopsPath || o.LoopScoresPath)
@@ -312,6 +322,8 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
                   {*o.GifPath})
           << "\n";
   }
+  error = exportError;
+  report(exported);
   if (o.GraphPngPath)
     report(SaveSurfacePng(run.Graph(), *o.GraphPngPath, error));
   if (o.ModelPngPath)

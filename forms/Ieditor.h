@@ -66,6 +66,8 @@ struct TWindowDialogs {
   // "Exportar animação...": the ticks to record, a frame every `every` ticks, then the GIF
   // file; empty when cancelled.
   std::function<QString(long long &ticks, long long &every)> ChooseAnimationFile;
+  // "Exportar para Insight Maker...": the chosen path, or empty when cancelled.
+  std::function<QString()> ChooseInsightMakerFile;
 };
 
 class TfEditor : public QMainWindow, public TEditorHost {
@@ -132,6 +134,7 @@ public:
   void Resultados1Click();
   void Lacos1Click();
   void ExportarImagem1Click();
+  void ExportarInsightMaker1Click();
   void CopiarImagem1Click();
   // The model area as a PNG enlarged `factor` times, or as SVG for factor 0.
   bool ExportModelImage(const QString &path, int factor);
@@ -141,6 +144,8 @@ public:
   // the model, under a progress dialog whose "Cancelar" leaves no file; false when
   // cancelled or failed (the failure told).
   bool ExportAnimation(const QString &path, long long ticks, long long every);
+  // The model for Insight Maker; false, having said why, when it cannot be written.
+  bool ExportInsightMaker(const QString &path);
 
   // The model's file name (that of "Gravar"); empty while the model has none.
   QString ModelFileName() const { return fileName_; }
@@ -200,7 +205,8 @@ public:
   QMenu *Editar1 = nullptr, *ArquivosRecentes1 = nullptr, *MenuObjeto = nullptr;
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
           *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
-  QAction *ExportarImagem1, *CopiarImagem1, *Resultados1, *Lacos1, *AjustarJanela1;
+  QAction *ExportarImagem1, *CopiarImagem1, *ExportarInsightMaker1, *Resultados1, *Lacos1,
+      *AjustarJanela1;
   QAction *ExportarAnimacao1 = nullptr;
   // The "Resultados" and "Laços" windows, made when first asked for.
   TfResultados *Resultados = nullptr;

@@ -1,8 +1,9 @@
 // The main window's commands for results and pictures: the "E&xibir" menu (Alt+X; Alt+E
-// is "Editar"'s) with the "Resultados" and "Laços" windows, and "Exportar imagem..." and
-// "Copiar imagem" of the model area.
+// is "Editar"'s) with the "Resultados" and "Laços" windows, "Exportar imagem..." and
+// "Copiar imagem" of the model area, and "Exportar para Insight Maker...".
 #include "forms/Ieditor.h"
 
+#include "editor/InsightMakerExport.h"
 #include "editor/ModelPicture.h"
 #include "forms/FileDialogs.h"
 #include "forms/Flacos.h"
@@ -54,6 +55,16 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
   CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
   CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(CopiarImagem1, &QAction::triggered, this, &TfEditor::CopiarImagem1Click);
+  ExportarInsightMaker1 = arquivo->addAction(tr("Exportar para Insight &Maker..."));
+  ExportarInsightMaker1->setObjectName(QStringLiteral("ExportarInsightMaker1"));
+  connect(ExportarInsightMaker1, &QAction::triggered, this, &TfEditor::ExportarInsightMaker1Click);
+
+  Dialogs.ChooseInsightMakerFile = [this] {
+    QFileDialog dialog(this, tr("Exportar para Insight Maker"), QString(),
+                       tr("Modelos do Insight Maker (*.InsightMaker)"));
+    MakeSaveDialog(dialog, QString::fromLatin1(kInsightMakerSuffix));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
 
   Dialogs.ChooseImageFile = [this](int &factor) {
     QStringList filters;
@@ -150,6 +161,22 @@ void TfEditor::ExportarImagem1Click() {
   const QString path = Dialogs.ChooseImageFile(factor);
   if (!path.isEmpty())
     ExportModelImage(path, factor);
+}
+
+bool TfEditor::ExportInsightMaker(const QString &path) {
+  return WriteFileOrTell(path, InsightMakerModel(Editor, kInsightMakerDefaultTicks),
+                         [this, &path](const QString &reason) {
+                           Dialogs.ShowMessage(
+                               QMessageBox::Critical,
+                               tr("Não foi possível exportar o modelo para \"%1\".").arg(path),
+                               reason);
+                         });
+}
+
+void TfEditor::ExportarInsightMaker1Click() {
+  const QString path = Dialogs.ChooseInsightMakerFile();
+  if (!path.isEmpty())
+    ExportInsightMaker(path);
 }
 
 void TfEditor::CopiarImagem1Click() {

@@ -272,6 +272,7 @@ Source&gt;Target); numbers with a decimal point
             [--png SAIDA.png] [--model-png SAIDA.png] [--save SAIDA.csm]
             [--model-svg SAIDA.svg] [--graph-svg SAIDA.svg]
             [--gif SAIDA.gif [--gif-every N]]
+            [--export-insightmaker SAIDA.InsightMaker]
             [--graph-size LxA] [--area-size LxA] [--set NOME.CAMPO=VALOR]...
             [--sweep NOME.CAMPO=DE:ATE:N]... [--jobs N] [--summary]
             [--shard K/N] [--loops SAIDA|-] [--loop-scores SAIDA|-]
@@ -281,11 +282,20 @@ Source&gt;Target); numbers with a decimal point
               [--png OUT.png] [--model-png OUT.png] [--save OUT.csm]
               [--model-svg OUT.svg] [--graph-svg OUT.svg]
               [--gif OUT.gif [--gif-every N]]
+              [--export-insightmaker OUT.InsightMaker]
               [--graph-size WxH] [--area-size WxH] [--set NAME.FIELD=VALUE]...
               [--sweep NAME.FIELD=FROM:TO:N]... [--jobs N] [--summary]
               [--shard K/N] [--loops OUT|-] [--loop-scores OUT|-]
        causim --help shows every option
 </translation>
+    </message>
+    <message>
+        <source>SAIDA.InsightMaker</source>
+        <translation>OUT.InsightMaker</translation>
+    </message>
+    <message>
+        <source>o modelo no formato do Insight Maker, antes da animação</source>
+        <translation>the model in Insight Maker&apos;s format, before the animation</translation>
     </message>
     <message>
         <source>CSV da pontuação relativa de cada laço a cada passo (- : saída padrão)</source>
@@ -1111,6 +1121,22 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
         <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Exportar para Insight &amp;Maker...</source>
+        <translation>Export to Insight &amp;Maker...</translation>
+    </message>
+    <message>
+        <source>Exportar para Insight Maker</source>
+        <translation>Export to Insight Maker</translation>
+    </message>
+    <message>
+        <source>Modelos do Insight Maker (*.InsightMaker)</source>
+        <translation>Insight Maker models (*.InsightMaker)</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar o modelo para &quot;%1&quot;.</source>
+        <translation>The model could not be exported to &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A cópia automática do modelo não pôde ser gravada.</source>

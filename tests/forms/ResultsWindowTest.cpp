@@ -7,6 +7,7 @@
 
 #include "../image/SvgCompare.h"
 #include "cli/HeadlessRun.h"
+#include "editor/InsightMakerExport.h"
 #include "editor/ResultsCsv.h"
 #include "forms/Fresultados.h"
 #include "forms/Fvar.h"
@@ -365,6 +366,37 @@ private slots:
     QTest::keyClick(window->iGraficoResultados, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), window->ChartSize());
+  }
+
+  // The menu item writes the model as it stands for 100 ticks, after the file dialog; a
+  // cancelled dialog writes nothing and a file that cannot be written is told.
+  void insightMakerExportWritesTheModelOrSaysWhyNot() {
+    fEditor->OpenModelFile(kModel);
+    const QString path = folder_.filePath(QStringLiteral("modelo.InsightMaker"));
+    QString answer;
+    int asked = 0;
+    fEditor->Dialogs.ChooseInsightMakerFile = [&] {
+      ++asked;
+      return answer;
+    };
+    fEditor->ExportarInsightMaker1->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(!QFile::exists(path));
+
+    answer = path;
+    fEditor->ExportarInsightMaker1->trigger();
+    const QByteArray written = ReadFile(path);
+    QCOMPARE(written.toStdString(), InsightMakerModel(fEditor->Editor, 100));
+    QVERIFY(written.contains("<Stock id=\"4\" name=\"Represa\""));
+    QVERIFY(written.contains("TimeLength=\"100\""));
+    QVERIFY(messages_.isEmpty());
+
+    answer = folder_.filePath(QStringLiteral("falta/modelo.InsightMaker"));
+    fEditor->ExportarInsightMaker1->trigger();
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
+    QVERIFY(messages_[0].Text.contains(answer));
+    QVERIFY(!messages_[0].Detail.isEmpty());
   }
 
   void pngAt2xIsThePictureWithEachPixelRepeated() {
