@@ -55,7 +55,7 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
   CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
   CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(CopiarImagem1, &QAction::triggered, this, &TfEditor::CopiarImagem1Click);
-  ExportarInsightMaker1 = arquivo->addAction(tr("Exportar para Insight &Maker..."));
+  ExportarInsightMaker1 = arquivo->addAction(tr("Exportar para Insi&ght Maker..."));
   ExportarInsightMaker1->setObjectName(QStringLiteral("ExportarInsightMaker1"));
   connect(ExportarInsightMaker1, &QAction::triggered, this, &TfEditor::ExportarInsightMaker1Click);
 

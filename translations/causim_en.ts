@@ -1123,8 +1123,8 @@ Source&gt;Target); numbers with a decimal point
         <translation>Could not save the image to &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Exportar para Insight &amp;Maker...</source>
-        <translation>Export to Insight &amp;Maker...</translation>
+        <source>Exportar para Insi&amp;ght Maker...</source>
+        <translation>Export to Insi&amp;ght Maker...</translation>
     </message>
     <message>
         <source>Exportar para Insight Maker</source>

@@ -151,7 +151,7 @@ private slots:
         {fEditor->Sobre1, "Sobre"},
         {fEditor->ExportarImagem1, "E&xportar imagem..."},
         {fEditor->CopiarImagem1, "C&opiar imagem"},
-        {fEditor->ExportarInsightMaker1, "Exportar para Insight &Maker..."},
+        {fEditor->ExportarInsightMaker1, "Exportar para Insi&ght Maker..."},
         {fEditor->Resultados1, "&Resultados"},
         {fEditor->AjustarJanela1, "&Ajustar à janela"}};
     for (const auto &[action, caption] : items)
