@@ -167,8 +167,9 @@ TEST_F(OutputFileTest, CharacterDevicesAreWrittenIntoNeverReplaced) {
     EXPECT_TRUE(file.WritesIntoDevice());
     file.Write(std::string(100000, 'x'));
     EXPECT_EQ(file.Commit(error), c.written);
-    if (!c.written)
+    if (!c.written) {
       EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
     EXPECT_EQ(Temporaries(), 0);
   }
   struct stat st {};
