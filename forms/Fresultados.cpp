@@ -140,6 +140,7 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
                                 tr(kLiveRunName));
       },
       Abas);
+  iGraficoResultados->setAccessibleName(tr("Gráfico dos resultados"));
   Abas->addTab(iGraficoResultados, tr("Gráfico"));
   tblValores = new QTableView(Abas);
   tblValores->setObjectName(QStringLiteral("tblValores"));

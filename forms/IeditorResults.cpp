@@ -51,13 +51,13 @@ void TfEditor::AddPictureItems(QMenu *arquivo) {
   ExportarImagem1->setObjectName(QStringLiteral("ExportarImagem1"));
   connect(ExportarImagem1, &QAction::triggered, this, &TfEditor::ExportarImagem1Click);
   AddAnimationItem(arquivo);
+  ExportarInsightMaker1 = arquivo->addAction(tr("Exportar para Insi&ght Maker..."));
+  ExportarInsightMaker1->setObjectName(QStringLiteral("ExportarInsightMaker1"));
+  connect(ExportarInsightMaker1, &QAction::triggered, this, &TfEditor::ExportarInsightMaker1Click);
   CopiarImagem1 = arquivo->addAction(tr("C&opiar imagem"));
   CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
   CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(CopiarImagem1, &QAction::triggered, this, &TfEditor::CopiarImagem1Click);
-  ExportarInsightMaker1 = arquivo->addAction(tr("Exportar para Insi&ght Maker..."));
-  ExportarInsightMaker1->setObjectName(QStringLiteral("ExportarInsightMaker1"));
-  connect(ExportarInsightMaker1, &QAction::triggered, this, &TfEditor::ExportarInsightMaker1Click);
 
   Dialogs.ChooseInsightMakerFile = [this] {
     QFileDialog dialog(this, tr("Exportar para Insight Maker"), QString(),

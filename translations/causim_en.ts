@@ -1315,6 +1315,10 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
 <context>
     <name>causim::TfResultados</name>
     <message>
+        <source>Gráfico dos resultados</source>
+        <translation>Results chart</translation>
+    </message>
+    <message>
         <source>Resultados</source>
         <translation>Results</translation>
     </message>

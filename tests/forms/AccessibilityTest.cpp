@@ -217,11 +217,12 @@ private slots:
     ClickButton(fEditor->bPause);
     fEditor->Resultados1Click();
     TfResultados *results = fEditor->Resultados;
-    const QStringList column{"Execuções", "Guardar execução", "Exportar CSV...", "Exportar PNG...",
-                             "Exportar SVG..."};
+    const QStringList column{"Execuções",       "Tabela com todas", "Guardar execução",
+                             "Exportar CSV...", "Exportar PNG...",  "Exportar SVG..."};
     results->windowHandle()->requestActivate();
     QTRY_COMPARE(QApplication::activeWindow(), results);
-    QCOMPARE(WalkFrom(results->Abas), QStringList{"Gráfico"} + column);
+    // The chart takes the focus too, so that Ctrl+C copies it.
+    QCOMPARE(WalkFrom(results->Abas), QStringList({"Gráfico", "Gráfico dos resultados"}) + column);
     results->Abas->setCurrentIndex(1);
     results->Refresh();
     QVERIFY(results->Valores->rowCount() > 1);

@@ -670,7 +670,10 @@ private slots:
     TVariavel *v = Place(fEditor->bVarContinua, QPoint(150, 120));
     QVERIFY(v);
     auto shownAt100 = [] {
+      // Without the keyboard's frame, which is drawn over the picture, never into it.
+      fEditor->iModelo->clearFocus();
       const QImage shown = fEditor->iModelo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      fEditor->iModelo->setFocus();
       const QImage surface = WrapSurface(fEditor->iModelo->Picture())
                                  .copy(0, 0, shown.width(), shown.height())
                                  .convertToFormat(QImage::Format_RGB32);

@@ -193,6 +193,7 @@ private slots:
         {"  Arquivos &recentes", "  &Recent files"},
         {"  E&xportar imagem...", "  &Export image..."},
         {"  Exportar ani&mação...", "  Export ani&mation..."},
+        {"  Exportar para Insi&ght Maker...", "  Export to Insi&ght Maker..."},
         {"  C&opiar imagem", "  &Copy image"},
         {"  &Imprimir...", "  &Print..."},
         {"  Sai&r", "  &Quit"},
