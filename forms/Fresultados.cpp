@@ -1,6 +1,8 @@
 // The results window.
 #include "forms/Fresultados.h"
 
+#include "editor/FeedbackLoops.h"
+#include "editor/LoopScores.h"
 #include "editor/ResultsCsv.h"
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
@@ -45,15 +47,16 @@ constexpr int kRefreshCostShare = 20;
 // copy: a window moved over it or uncovered costs no drawing.
 class TResultsChartView : public QWidget {
 public:
-  TResultsChartView(const TResultsStore &store, std::function<TChartTexts()> texts, QWidget *parent)
-      : QWidget(parent), store_(store), texts_(std::move(texts)) {
-    setObjectName(QStringLiteral("iGraficoResultados"));
+  TResultsChartView(const TResultsStore &store, TChartOf of, std::function<TChartTexts()> texts,
+                    QWidget *parent)
+      : QWidget(parent), Of(of), store_(store), texts_(std::move(texts)) {
     setMinimumSize(320, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click gives it the focus, so that Ctrl+C copies the chart.
     setFocusPolicy(Qt::StrongFocus);
   }
 
+  const TChartOf Of;
   // The run drawn over the others, or none.
   const TRecordedRun *Highlighted = nullptr;
 
@@ -81,7 +84,7 @@ private:
       picture_.setDevicePixelRatio(ratio);
     }
     QPainter painter(&picture_);
-    PaintResultsChart(painter, QRectF(rect()), store_, texts_(), Highlighted);
+    PaintResultsChart(painter, QRectF(rect()), store_, texts_(), Highlighted, Of);
     stale_ = false;
   }
 
@@ -98,6 +101,13 @@ TResultsChartView *ChartView(QWidget *chart) {
 void RedrawChart(QWidget *chart) {
   ChartView(chart)->Redraw();
 }
+
+constexpr const char *kNoScoresYet = QT_TRANSLATE_NOOP(
+    "causim::TfResultados", "Anime o modelo com esta janela aberta para ver que laço domina.");
+constexpr const char *kRelativeScore =
+    QT_TRANSLATE_NOOP("causim::TfResultados", "Pontuação relativa");
+constexpr const char *kNoLoops =
+    QT_TRANSLATE_NOOP("causim::TfResultados", "O modelo não tem laços de realimentação.");
 
 QPushButton *AddButton(QVBoxLayout *column, const char *name, const QString &caption) {
   auto *button = new QPushButton(caption);
@@ -134,12 +144,8 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   Abas = new QTabWidget(this);
   Abas->setObjectName(QStringLiteral("Abas"));
   iGraficoResultados = new TResultsChartView(
-      editor_.Results,
-      [this] {
-        return ScreenChartTexts(QString::fromStdString(ShownTimeUnit(TimeUnit().toStdString())),
-                                tr(kLiveRunName));
-      },
-      Abas);
+      editor_.Results, TChartOf::Values, [this] { return ScreenTexts(TChartOf::Values); }, Abas);
+  iGraficoResultados->setObjectName(QStringLiteral("iGraficoResultados"));
   iGraficoResultados->setAccessibleName(tr("Gráfico dos resultados"));
   Abas->addTab(iGraficoResultados, tr("Gráfico"));
   tblValores = new QTableView(Abas);
@@ -152,6 +158,14 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   // Tab goes on to the list of runs; the arrows walk the cells.
   tblValores->setTabKeyNavigation(false);
   Abas->addTab(tblValores, tr("Tabela"));
+  iDominancia = new TResultsChartView(
+      editor_.Results, TChartOf::LoopScores, [this] { return ScreenTexts(TChartOf::LoopScores); },
+      Abas);
+  iDominancia->setObjectName(QStringLiteral("iDominancia"));
+  iDominancia->setAccessibleName(tr("Dominância dos laços"));
+  iDominancia->setAccessibleDescription(
+      tr("A pontuação relativa de cada laço a cada passo, de -100 % a 100 %"));
+  Abas->addTab(iDominancia, tr("Dominância"));
   row->addWidget(Abas, 1);
 
   auto *column = new QVBoxLayout;
@@ -207,15 +221,29 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   connect(refresh_, &QTimer::timeout, this, &TfResultados::Refresh);
 }
 
+// The loops are scored while the window is open, for its "Dominância" chart.
 void TfResultados::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
+  if (!askingForScores_) {
+    editor_.Results.LoopScores().Ask();
+    askingForScores_ = true;
+  }
   Refresh();
   refresh_->start();
 }
 
 void TfResultados::hideEvent(QHideEvent *event) {
   refresh_->stop();
+  if (askingForScores_) {
+    editor_.Results.LoopScores().StopAsking();
+    askingForScores_ = false;
+  }
   QWidget::hideEvent(event);
+}
+
+TfResultados::~TfResultados() {
+  if (askingForScores_)
+    editor_.Results.LoopScores().StopAsking();
 }
 
 void TfResultados::FillRunList() {
@@ -241,19 +269,21 @@ void TfResultados::HighlightSelectedRun() {
     run = &store.Live();
   else if (row >= 1 && std::size_t(row - 1) < store.Kept().size())
     run = &store.Kept()[std::size_t(row - 1)];
-  ChartView(iGraficoResultados)->Highlighted = run;
-  RedrawChart(iGraficoResultados);
+  for (QWidget *chart : {iGraficoResultados, iDominancia}) {
+    ChartView(chart)->Highlighted = run;
+    RedrawChart(chart);
+  }
 }
 
 void TfResultados::Copy() {
   Refresh();
-  if (iGraficoResultados->hasFocus()) {
-    QGuiApplication::clipboard()->setImage(ResultsChartImage(
-        editor_.Results, ChartSize(),
-        ScreenChartTexts(QString::fromStdString(ShownTimeUnit(TimeUnit().toStdString())),
-                         tr(kLiveRunName))));
-    return;
-  }
+  for (QWidget *chart : {iGraficoResultados, iDominancia})
+    if (chart->hasFocus()) {
+      const TChartOf of = ChartView(chart)->Of;
+      QGuiApplication::clipboard()->setImage(
+          ResultsChartImage(editor_.Results, ChartSize(), ScreenTexts(of), of));
+      return;
+    }
   // The cells chosen in the table, or else all of it.
   std::vector<int> rows, columns;
   const QModelIndexList chosen = tblValores->selectionModel()->selectedIndexes();
@@ -277,6 +307,7 @@ void TfResultados::RunItemChanged(QListWidgetItem *item) {
     return;
   kept[std::size_t(row - 1)].Shown = item->checkState() == Qt::Checked;
   RedrawChart(iGraficoResultados);
+  RedrawChart(iDominancia);
 }
 
 void TfResultados::Refresh() {
@@ -292,11 +323,16 @@ void TfResultados::Refresh() {
   }
   Valores->Refresh();
   const int thinnings = store.Live().Thinnings();
-  lAviso->setText(thinnings == 0
-                      ? QString()
-                      : tr("Execução longa: nos ticks mais antigos guarda-se um a cada %1.")
-                            .arg(1 << std::min(thinnings, 30)));
+  QString notice = thinnings == 0
+                       ? QString()
+                       : tr("Execução longa: nos ticks mais antigos guarda-se um a cada %1.")
+                             .arg(1 << std::min(thinnings, 30));
+  if (store.LoopScores().Capped())
+    notice += (notice.isEmpty() ? QString() : QStringLiteral("\n")) +
+              QString::fromStdString(CappedLoopsText());
+  lAviso->setText(notice);
   RedrawChart(iGraficoResultados);
+  RedrawChart(iDominancia);
   refresh_->setInterval(
       int(std::max<qint64>(kRefreshMilliseconds, kRefreshCostShare * took.elapsed())));
 }
@@ -333,16 +369,36 @@ bool TfResultados::ExportCsv(const QString &path) {
 }
 
 bool TfResultados::ExportChartPng(const QString &path) {
-  return Save(path, PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts())));
+  const TChartOf of = ShownChart();
+  return Save(path, PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of)));
 }
 
 bool TfResultados::ExportChartSvg(const QString &path) {
-  return Save(path, ResultsChartSvg(editor_.Results, ChartSize(), FileTexts()));
+  const TChartOf of = ShownChart();
+  return Save(path, ResultsChartSvg(editor_.Results, ChartSize(), FileTexts(of), of));
+}
+
+TChartOf TfResultados::ShownChart() const {
+  return Abas->currentWidget() == iDominancia ? TChartOf::LoopScores : TChartOf::Values;
 }
 
 // Files are the same in every language of the interface.
-TChartTexts TfResultados::FileTexts() const {
-  return FileChartTexts(TimeUnit(), QString::fromUtf8(kLiveRunName));
+TChartTexts TfResultados::FileTexts(TChartOf of) const {
+  TChartTexts texts = FileChartTexts(TimeUnit(), QString::fromUtf8(kLiveRunName));
+  if (of == TChartOf::LoopScores)
+    texts.ValueAxis = QString::fromUtf8(kRelativeScore);
+  return texts;
+}
+
+TChartTexts TfResultados::ScreenTexts(TChartOf of) const {
+  TChartTexts texts = ScreenChartTexts(
+      QString::fromStdString(ShownTimeUnit(TimeUnit().toStdString())), tr(kLiveRunName));
+  if (of == TChartOf::LoopScores) {
+    texts.ValueAxis = tr(kRelativeScore);
+    const TLoopScores *scores = editor_.Results.LoopScores().Scores();
+    texts.Empty = scores && scores->Loops().empty() ? tr(kNoLoops) : tr(kNoScoresYet);
+  }
+  return texts;
 }
 
 void TfResultados::AskAndExport(const QString &title, const QString &filter, const QString &suffix,

@@ -2,8 +2,9 @@
 // since the last "Zerar relógio" with the kept runs dashed under it (the run chosen in the
 // list drawn over them), a table of a run or of every run tick by tick, the list of runs
 // with check boxes, Ctrl+C for the table or the chart, "Guardar execução" and the exports (CSV of
-// every run, the chart as PNG or SVG). It only shows and exports the editor's results
-// store, following it while it is visible.
+// every run, the chart shown as PNG or SVG). A "Dominância" chart shows the loops' relative
+// scores of every run; the loops are scored while the window is open. It only shows and
+// exports the editor's results store, following it while it is visible.
 #pragma once
 
 #include "image/ResultsChart.h"
@@ -30,6 +31,7 @@ class TfResultados : public QWidget {
   Q_OBJECT
 public:
   TfResultados(TEditor &editor, QWidget *parent = nullptr);
+  ~TfResultados() override;
 
   // Questions asked through standard dialogs; tests put in their own answers.
   // The name of a run to keep, proposing one; empty when cancelled.
@@ -56,6 +58,8 @@ public:
 
   QTabWidget *Abas;
   QWidget *iGraficoResultados;
+  // The loops' relative scores of every run (the loops are scored while the window is open).
+  QWidget *iDominancia;
   QTableView *tblValores;
   TResultsTableModel *Valores;
   QListWidget *lstExecucoes;
@@ -72,7 +76,10 @@ private:
   void HighlightSelectedRun();
   void RunItemChanged(QListWidgetItem *item);
   bool Save(const QString &path, const QByteArray &bytes);
-  TChartTexts FileTexts() const;
+  // The chart on the tab shown, which the exports write.
+  TChartOf ShownChart() const;
+  TChartTexts FileTexts(TChartOf of) const;
+  TChartTexts ScreenTexts(TChartOf of) const;
   void AskAndExport(const QString &title, const QString &filter, const QString &suffix,
                     bool (TfResultados::*exporter)(const QString &));
 
@@ -80,6 +87,7 @@ private:
   QTimer *refresh_;
   unsigned long long revision_ = ~0ull;
   bool filling_ = false;
+  bool askingForScores_ = false;
 };
 
 // The live run's name in the list, the legend and the CSV (translated on screen only).

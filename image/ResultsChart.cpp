@@ -30,14 +30,25 @@ QColor ColorOf(TColor c) {
   return QColor::fromRgb(PixelFromColor(c));
 }
 
+// A run as drawn: the run itself (its name, its line) and the record drawn for it, its
+// values or its loops' scores.
+struct TDrawnRun {
+  const TRecordedRun *Run;
+  const TRecordedRun *Record;
+};
+
 // The runs drawn, kept ones first (under the live one).
-std::vector<const TRecordedRun *> DrawnRuns(const TResultsStore &store) {
-  std::vector<const TRecordedRun *> runs;
+std::vector<TDrawnRun> DrawnRuns(const TResultsStore &store, TChartOf of) {
+  auto record = [of](const TRecordedRun &run) {
+    const TRecordedRun *r = of == TChartOf::Values ? &run : run.LoopScores.get();
+    return r && !r->Empty() ? r : nullptr;
+  };
+  std::vector<TDrawnRun> runs;
   for (const TRecordedRun &run : store.Kept())
-    if (run.Shown && !run.Empty())
-      runs.push_back(&run);
-  if (!store.Live().Empty())
-    runs.push_back(&store.Live());
+    if (run.Shown && record(run))
+      runs.push_back({&run, record(run)});
+  if (record(store.Live()))
+    runs.push_back({&store.Live(), record(store.Live())});
   return runs;
 }
 
@@ -60,6 +71,12 @@ QPen RunPen(const TResultsStore &store, const TRecordedRun *run, QColor colour, 
 QString NumberText(double v, double step) {
   const int decimals = std::clamp(int(std::ceil(-std::log10(step))), 0, 6);
   return QLocale().toString(std::abs(v) < step / 1e6 ? 0.0 : v, 'f', decimals);
+}
+
+QString ScaleText(const TChartScale &scale, double v) {
+  if (!scale.Percent)
+    return NumberText(v, scale.ValueStep);
+  return NumberText(100 * v, 100 * scale.ValueStep) + QStringLiteral(" %");
 }
 
 // One series as a polyline with at most two points per pixel column (its lowest and
@@ -103,12 +120,13 @@ QPolygonF SeriesLine(const TRecordedRun &run, std::size_t series,
 } // namespace
 
 TChartTexts FileChartTexts(const QString &timeUnit, const QString &liveName) {
-  return {QString::fromUtf8(kTimeAxis).arg(timeUnit), QString::fromUtf8(kValueAxis), liveName};
+  return {QString::fromUtf8(kTimeAxis).arg(timeUnit), QString::fromUtf8(kValueAxis), liveName,
+          QString()};
 }
 
 TChartTexts ScreenChartTexts(const QString &timeUnit, const QString &liveName) {
   return {QCoreApplication::translate("ResultsChart", kTimeAxis).arg(timeUnit),
-          QCoreApplication::translate("ResultsChart", kValueAxis), liveName};
+          QCoreApplication::translate("ResultsChart", kValueAxis), liveName, QString()};
 }
 
 double NiceStep(double span, int wanted) {
@@ -122,11 +140,11 @@ double NiceStep(double span, int wanted) {
   return 10 * power;
 }
 
-TChartScale ChartScaleFor(const TResultsStore &store) {
+TChartScale ChartScaleFor(const TResultsStore &store, TChartOf of) {
   TChartScale scale;
   double tickMin = std::numeric_limits<double>::max(), tickMax = -tickMin;
   double valueMin = 0, valueMax = 0; // zero is always on the chart
-  for (const TRecordedRun *run : DrawnRuns(store)) {
+  for (const auto &[owner, run] : DrawnRuns(store, of)) {
     tickMin = std::min(tickMin, double(run->Tick(0)));
     tickMax = std::max(tickMax, double(run->Tick(run->Rows() - 1)));
     for (std::size_t row = 0; row < run->Rows(); ++row)
@@ -144,6 +162,12 @@ TChartScale ChartScaleFor(const TResultsStore &store) {
   scale.TickMin = std::floor(tickMin / scale.TickStep) * scale.TickStep;
   scale.TickMax = std::max(std::ceil(tickMax / scale.TickStep) * scale.TickStep,
                            scale.TickMin + scale.TickStep);
+  // Relative scores span -100 % to 100 % whatever they reach.
+  if (of == TChartOf::LoopScores) {
+    valueMin = -1;
+    valueMax = 1;
+    scale.Percent = true;
+  }
   if (valueMax - valueMin < 1e-9)
     valueMax = valueMin + 1;
   scale.ValueStep = NiceStep(valueMax - valueMin, 6);
@@ -154,7 +178,7 @@ TChartScale ChartScaleFor(const TResultsStore &store) {
 }
 
 void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStore &store,
-                       const TChartTexts &texts, const TRecordedRun *highlighted) {
+                       const TChartTexts &texts, const TRecordedRun *highlighted, TChartOf of) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(area, Qt::white);
@@ -162,12 +186,12 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   font.setPixelSize(11);
   painter.setFont(font);
   const QFontMetricsF metrics(font);
-  const auto runs = DrawnRuns(store);
-  const TChartScale scale = ChartScaleFor(store);
+  const auto runs = DrawnRuns(store, of);
+  const TChartScale scale = ChartScaleFor(store, of);
 
-  // The legend: each variable in its colour, then each run by its line.
+  // The legend: each variable (or loop) in its colour, then each run by its line.
   std::vector<std::pair<QString, QColor>> names;
-  for (const TRecordedRun *run : runs)
+  for (const auto &[owner, run] : runs)
     for (const TSeriesInfo &s : run->Series()) {
       if (!s.Plotted)
         continue;
@@ -178,7 +202,7 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   double legendWidth = 0;
   for (auto &n : names)
     legendWidth = std::max(legendWidth, metrics.horizontalAdvance(n.first));
-  for (const TRecordedRun *run : runs)
+  for (const auto &[run, record] : runs)
     legendWidth =
         std::max(legendWidth, metrics.horizontalAdvance(run == &store.Live()
                                                             ? texts.LiveName
@@ -188,7 +212,7 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   const double line = metrics.height();
   double labelWidth = 0;
   for (double v = scale.ValueMin; v <= scale.ValueMax + scale.ValueStep / 2; v += scale.ValueStep)
-    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(NumberText(v, scale.ValueStep)));
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(ScaleText(scale, v)));
   const QRectF plot(area.left() + labelWidth + 10 + line, area.top() + 8,
                     area.width() - labelWidth - 10 - line - legendWidth - 16,
                     area.height() - 8 - 2 * line - 10);
@@ -216,7 +240,7 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   for (double v = scale.ValueMin; v <= scale.ValueMax + scale.ValueStep / 2; v += scale.ValueStep) {
     const QPointF p = at(scale.TickMin, v);
     painter.drawText(QRectF(plot.left() - labelWidth - 6, p.y() - line / 2, labelWidth, line),
-                     Qt::AlignRight | Qt::AlignVCenter, NumberText(v, scale.ValueStep));
+                     Qt::AlignRight | Qt::AlignVCenter, ScaleText(scale, v));
   }
   for (double t = scale.TickMin; t <= scale.TickMax + scale.TickStep / 2; t += scale.TickStep) {
     const QPointF p = at(t, scale.ValueMin);
@@ -239,12 +263,12 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   // The highlighted run over the others.
   auto drawn = runs;
   std::stable_partition(drawn.begin(), drawn.end(),
-                        [highlighted](const TRecordedRun *run) { return run != highlighted; });
-  for (const TRecordedRun *run : drawn) {
+                        [highlighted](const TDrawnRun &run) { return run.Run != highlighted; });
+  for (const auto &[owner, run] : drawn) {
     for (std::size_t s = 0; s < run->Series().size(); ++s) {
       if (!run->Series()[s].Plotted)
         continue;
-      painter.setPen(RunPen(store, run, ColorOf(run->Series()[s].Color), run == highlighted));
+      painter.setPen(RunPen(store, owner, ColorOf(run->Series()[s].Color), owner == highlighted));
       const QPolygonF points = SeriesLine(*run, s, at);
       if (points.size() == 1)
         painter.drawPoint(points.front());
@@ -253,6 +277,12 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
     }
   }
   painter.restore();
+
+  if (runs.empty() && !texts.Empty.isEmpty()) {
+    painter.setPen(Qt::darkGray);
+    painter.drawText(plot.adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                     texts.Empty);
+  }
 
   // Legend.
   double y = plot.top();
@@ -266,7 +296,7 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
     y += line;
   }
   y += line / 2;
-  for (const TRecordedRun *run : runs) {
+  for (const auto &[run, record] : runs) {
     const bool live = run == &store.Live();
     painter.setPen(RunPen(store, run, Qt::black, run == highlighted));
     painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 22, y + line / 2));
@@ -281,15 +311,17 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
   painter.restore();
 }
 
-QImage ResultsChartImage(const TResultsStore &store, QSize size, const TChartTexts &texts) {
+QImage ResultsChartImage(const TResultsStore &store, QSize size, const TChartTexts &texts,
+                         TChartOf of) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintResultsChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), store, texts);
+  PaintResultsChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), store, texts, nullptr, of);
   return image;
 }
 
-QByteArray ResultsChartSvg(const TResultsStore &store, QSize size, const TChartTexts &texts) {
+QByteArray ResultsChartSvg(const TResultsStore &store, QSize size, const TChartTexts &texts,
+                           TChartOf of) {
   QByteArray svg;
   QBuffer buffer(&svg);
   buffer.open(QIODevice::WriteOnly);
@@ -299,7 +331,7 @@ QByteArray ResultsChartSvg(const TResultsStore &store, QSize size, const TChartT
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(QStringLiteral("Resultados"));
   QPainter painter(&generator);
-  PaintResultsChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), store, texts);
+  PaintResultsChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), store, texts, nullptr, of);
   painter.end();
   return svg;
 }

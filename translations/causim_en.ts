@@ -1418,6 +1418,30 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <source>Execuções</source>
         <translation>Runs</translation>
     </message>
+    <message>
+        <source>Anime o modelo com esta janela aberta para ver que laço domina.</source>
+        <translation>Animate the model with this window open to see which loop dominates.</translation>
+    </message>
+    <message>
+        <source>Pontuação relativa</source>
+        <translation>Relative score</translation>
+    </message>
+    <message>
+        <source>O modelo não tem laços de realimentação.</source>
+        <translation>The model has no feedback loops.</translation>
+    </message>
+    <message>
+        <source>Dominância dos laços</source>
+        <translation>Loop dominance</translation>
+    </message>
+    <message>
+        <source>A pontuação relativa de cada laço a cada passo, de -100 % a 100 %</source>
+        <translation>Each loop&apos;s relative score at every step, from -100 % to 100 %</translation>
+    </message>
+    <message>
+        <source>Dominância</source>
+        <translation>Dominance</translation>
+    </message>
 </context>
 <context>
     <name>causim::TfVariavel</name>

@@ -8,6 +8,7 @@
 #include "../image/SvgCompare.h"
 #include "cli/HeadlessRun.h"
 #include "editor/InsightMakerExport.h"
+#include "editor/LoopScoreRecorder.h"
 #include "editor/ResultsCsv.h"
 #include "forms/Fresultados.h"
 #include "forms/Fvar.h"
@@ -84,6 +85,44 @@ void AnimateFromZero(int ticks) {
 QByteArray ReadFile(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where a chart's lines of one colour run, by pixel row, inside its plot: the plot's frame
+// is found by its two long dark sides (a line at -100 % or 100 % hides the top or bottom
+// side), and the rows are counted between them (the legend, to the right, is left out).
+struct TChartRows {
+  int Top = -1, Bottom = -1; // the frame's top and bottom rows
+  std::vector<int> Coloured; // rows holding the colour inside the plot
+};
+TChartRows ColouredRows(const QImage &chart, QColor colour) {
+  TChartRows rows;
+  auto near = [](QColor a, QColor b, int by) {
+    return std::abs(a.red() - b.red()) < by && std::abs(a.green() - b.green()) < by &&
+           std::abs(a.blue() - b.blue()) < by;
+  };
+  std::vector<int> sides;
+  for (int x = 0; x < chart.width(); ++x) {
+    int run = 0;
+    for (int y = 0; y < chart.height(); ++y) {
+      run = near(chart.pixelColor(x, y), Qt::black, 90) ? run + 1 : 0;
+      if (run > chart.height() / 2 && (sides.empty() || sides.back() != x)) {
+        sides.push_back(x);
+        rows.Bottom = y;
+        rows.Top = y - run + 1;
+      } else if (run > chart.height() / 2) {
+        rows.Bottom = y;
+      }
+    }
+  }
+  if (sides.size() < 2)
+    return rows;
+  for (int y = std::max(rows.Top - 3, 0); y <= std::min(rows.Bottom + 3, chart.height() - 1); ++y)
+    for (int x = sides.front() + 3; x < sides.back() - 3; ++x)
+      if (near(chart.pixelColor(x, y), colour, 40)) {
+        rows.Coloured.push_back(y);
+        break;
+      }
+  return rows;
 }
 
 } // namespace
@@ -397,6 +436,78 @@ private slots:
     QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
     QVERIFY(messages_[0].Text.contains(answer));
     QVERIFY(!messages_[0].Detail.isEmpty());
+  }
+
+  // The "Dominância" chart: the loops are scored while the window is open, each loop's
+  // relative score drawn per tick in the loop's colour from -100 % (the plot's bottom) to
+  // 100 % (its top), and a kept run keeps its scores, dashed.
+  void dominanceChartDrawsEachLoopsShareAndKeptRunsKeepTheirs() {
+    fEditor->OpenModelFile(kModel);
+    QVERIFY(!fEditor->Editor.Results.LoopScores().Asked());
+    fEditor->Resultados1Click();
+    TfResultados *window = fEditor->Resultados;
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(fEditor->Editor.Results.LoopScores().Asked());
+    window->AskRunName = [](const QString &) { return QStringLiteral("Rio secando"); };
+    window->Abas->setCurrentWidget(window->iDominancia);
+    QCOMPARE(window->Abas->tabText(window->Abas->currentIndex()), QStringLiteral("Dominância"));
+
+    // Rio decays by itself, its one loop: balancing, all of the whole, -100 % every tick.
+    AnimateFromZero(12);
+    fEditor->SpeedButton2Click();
+    window->Refresh();
+    const TResultsStore &store = fEditor->Editor.Results;
+    const TRecordedRun *scores = store.Live().LoopScores.get();
+    QVERIFY(scores);
+    QCOMPARE(scores->Series().size(), std::size_t(1));
+    QCOMPARE(scores->Series()[0].Name, std::string("B1"));
+    QCOMPARE(scores->Rows(), std::size_t(12));
+    for (std::size_t row = 0; row < scores->Rows(); ++row)
+      QCOMPARE(double(scores->Value(row, 0)), -1.0);
+    const QColor colour = QColor::fromRgb(PixelFromColor(LoopColor(0)));
+    TChartRows rows = ColouredRows(window->iDominancia->grab().toImage(), colour);
+    QVERIFY(rows.Bottom - rows.Top > 100);
+    QVERIFY(!rows.Coloured.empty());
+    for (int y : rows.Coloured)
+      QVERIFY2(std::abs(y - rows.Bottom) <= 3, qPrintable(QString::number(y)));
+    window->bGuardar->click();
+    QVERIFY(store.Kept().front().LoopScores);
+
+    // Rio now grows by itself: reinforcing, +100 % while it moves (it reaches its limit at
+    // tick 5), at the top; the kept run stays at the bottom, dashed.
+    static_cast<TVarContinua &>(*fEditor->Editor.Variables[2]).SelfChangeDecreases = false;
+    AnimateFromZero(4);
+    fEditor->SpeedButton2Click();
+    window->Refresh();
+    scores = store.Live().LoopScores.get();
+    QVERIFY(scores);
+    QCOMPARE(scores->Series()[0].Name, std::string("R1"));
+    for (std::size_t row = 0; row < scores->Rows(); ++row)
+      QCOMPARE(double(scores->Value(row, 0)), 1.0);
+    rows = ColouredRows(window->iDominancia->grab().toImage(), colour);
+    int top = 0, bottom = 0;
+    for (int y : rows.Coloured) {
+      QVERIFY2(std::abs(y - rows.Top) <= 3 || std::abs(y - rows.Bottom) <= 3,
+               qPrintable(QString::number(y)));
+      (std::abs(y - rows.Top) <= 3 ? top : bottom) += 1;
+    }
+    QVERIFY(top > 0 && bottom > 0);
+    const QString svg = QString::fromUtf8(ResultsChartSvg(
+        store, QSize(800, 500), FileChartTexts("dias", "Atual"), TChartOf::LoopScores));
+    QVERIFY(svg.contains(QStringLiteral("stroke-dasharray")));
+    QVERIFY(svg.contains(QStringLiteral("R1")));
+
+    // The PNG export writes the chart shown: this one, then the values'.
+    const QString png = folder_.filePath(QStringLiteral("dominancia.png"));
+    QVERIFY(window->ExportChartPng(png));
+    QVERIFY(!ColouredRows(QImage(png), colour).Coloured.empty());
+    window->Abas->setCurrentWidget(window->iGraficoResultados);
+    QVERIFY(window->ExportChartPng(png));
+    QVERIFY(ColouredRows(QImage(png), colour).Coloured.empty());
+
+    // Closed, the window no longer asks for the scores.
+    window->close();
+    QVERIFY(!fEditor->Editor.Results.LoopScores().Asked());
   }
 
   void pngAt2xIsThePictureWithEachPixelRepeated() {
