@@ -14,6 +14,7 @@
 #include "model/VariableClasses.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
+#include "platform/XmlText.h"
 
 #include <charconv>
 #include <deque>
@@ -37,32 +38,6 @@ std::string Number(double v) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, result.ptr);
-}
-
-std::string Escaped(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\n':
-      out += "&#10;";
-      break;
-    default:
-      out += c;
-    }
-  }
-  return out;
 }
 
 // The engine's functions for what the animation does at every substep.
@@ -397,13 +372,14 @@ std::string TExporter::Write(long long ticks) {
   xml += "<Setting id=\"2\" Note=\"\" Version=\"38\" TimeStart=\"0\" TimeLength=\"" +
          std::to_string(ticks) + "\" TimeStep=\"" + kStep + "\" TimeUnits=\"" + unit.Engine +
          "\" SolutionAlgorithm=\"" + (editor_.IntegrationMethod == TMethod::Euler ? "RK1" : "RK4") +
-         "\" Units=\"\" BackgroundColor=\"white\" Throttle=\"-1\" Macros=\"" + Escaped(macros) +
+         "\" Units=\"\" BackgroundColor=\"white\" Throttle=\"-1\" Macros=\"" +
+         XmlEscaped(macros, true) +
          "\">\n<mxCell parent=\"1\" vertex=\"1\" visible=\"0\"><mxGeometry x=\"20\" y=\"20\" "
          "width=\"80\" height=\"40\" as=\"geometry\"/></mxCell>\n</Setting>\n";
   for (const TCell &cell : out_) {
     xml += "<" + cell.Kind + " id=\"" + std::to_string(cell.Id) + "\"";
     for (const auto &[key, value] : cell.Attributes)
-      xml += " " + key + "=\"" + Escaped(value) + "\"";
+      xml += " " + key + "=\"" + XmlEscaped(value, true) + "\"";
     xml += ">\n";
     std::string style = cell.Kind;
     style[0] = static_cast<char>(style[0] - 'A' + 'a');

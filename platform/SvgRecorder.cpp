@@ -3,6 +3,7 @@
 
 #include "platform/FigureLayout.h"
 #include "platform/FontEngine.h"
+#include "platform/XmlText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,31 +25,6 @@ std::string Colour(TColor c) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "#%06x", PixelFromColor(c) & 0xFFFFFFu);
   return buffer;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '&':
-      out += "&amp;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    default:
-      // Control characters are not allowed in XML 1.0.
-      if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-        out += c;
-    }
-  }
-  return out;
 }
 
 std::string Stroke(TColor color, int width) {
@@ -212,7 +188,8 @@ void TSvgRecorder::Text(const Surface &s, int x, int y, std::string_view utf8) {
     FilledBox(s, x, y, s.TextWidth(utf8), font.CellHeight(), s.BrushColor());
   Element(s, "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + font.Ascent()) +
                  "\" font-family=\"Liberation Sans\" font-size=\"11\" fill=\"" +
-                 Colour(s.FontColor()) + "\" xml:space=\"preserve\">" + Escaped(utf8) + "</text>");
+                 Colour(s.FontColor()) + "\" xml:space=\"preserve\">" + XmlEscaped(utf8) +
+                 "</text>");
 }
 
 std::string TSvgRecorder::Document() const {
