@@ -109,8 +109,8 @@ bool UsableFolder(const QString &folder, std::string &reason) {
 
 std::vector<QString> AutosaveFolders() {
 #ifdef Q_OS_UNIX
-  const QString preferred =
-      BaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + QStringLiteral("/causim/autosave");
+  const QString preferred = BaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) +
+                            QStringLiteral("/causim/autosave");
 #else
   const QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
   const QString preferred =
@@ -119,8 +119,8 @@ std::vector<QString> AutosaveFolders() {
           : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
                 QStringLiteral("/autosave");
 #endif
-  return {preferred,
-          BaseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/causim/autosave")};
+  return {preferred, BaseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
+                         QStringLiteral("/causim/autosave")};
 }
 
 TModelAutosave::TModelAutosave() {

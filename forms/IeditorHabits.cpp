@@ -348,11 +348,12 @@ void TfEditor::AutosaveNow() {
   if (Autosave->FolderProblem().isEmpty() || AutosaveFallbackTold)
     return;
   AutosaveFallbackTold = true;
-  Dialogs.ShowMessage(QMessageBox::Information,
-                      tr("A pasta das cópias automáticas, %1, não pode ser usada: %2.")
-                          .arg(QDir::toNativeSeparators(AutosaveFolder()), Autosave->FolderProblem()),
-                      tr("As cópias automáticas do modelo vão para %1.")
-                          .arg(QDir::toNativeSeparators(Autosave->Folder())));
+  Dialogs.ShowMessage(
+      QMessageBox::Information,
+      tr("A pasta das cópias automáticas, %1, não pode ser usada: %2.")
+          .arg(QDir::toNativeSeparators(AutosaveFolder()), Autosave->FolderProblem()),
+      tr("As cópias automáticas do modelo vão para %1.")
+          .arg(QDir::toNativeSeparators(Autosave->Folder())));
 }
 
 void TfEditor::OfferRecovery() {

@@ -74,8 +74,8 @@ bool Arguments(std::string_view lines, std::vector<std::string> &args) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
-  std::vector<std::string> args = {"--simulate", kModels[data[0] % 3], "--ticks", "3",
-                                   "--jobs",     "2",                    "--csv",   "-"};
+  std::vector<std::string> args = {
+      "--simulate", kModels[data[0] % 3], "--ticks", "3", "--jobs", "2", "--csv", "-"};
   if (!Arguments(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1), args))
     return 0;
   std::ostringstream out, err;

@@ -148,9 +148,8 @@ struct AssociationRoot::State {
     // The user's own list: only a regular file is read, and only up to a bound, so that a
     // link to a device or a pipe in its place can neither fill the memory nor hang.
     std::string present;
-    const causim::TReadOutcome read =
-        causim::ReadRegularFile(QFile::encodeName(PathOf(file)).toStdString(), kMaxMimeAppsBytes,
-                                present);
+    const causim::TReadOutcome read = causim::ReadRegularFile(
+        QFile::encodeName(PathOf(file)).toStdString(), kMaxMimeAppsBytes, present);
     switch (read.Problem) {
     case causim::TReadProblem::None:
       return WithDefaultApplication(QByteArray::fromStdString(present));

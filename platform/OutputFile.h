@@ -62,7 +62,7 @@ public:
   void Abort();
 
   const std::string &Target() const { return target_; } // after following links
-  std::string TargetFolder() const; // the folder that holds Target()
+  std::string TargetFolder() const;                     // the folder that holds Target()
   bool WritesIntoDevice() const { return device_; }
 
 private:

@@ -45,8 +45,8 @@ protected:
     const QString base = where + QStringLiteral("/perdido");
     EXPECT_TRUE(QDir().mkpath(where));
     EXPECT_TRUE(QFile::copy(window.Path(), base + QStringLiteral(".csm")));
-    EXPECT_TRUE(
-        QFile::copy(window.Path().chopped(4) + QStringLiteral(".nome"), base + QStringLiteral(".nome")));
+    EXPECT_TRUE(QFile::copy(window.Path().chopped(4) + QStringLiteral(".nome"),
+                            base + QStringLiteral(".nome")));
     return base.toStdString();
   }
 
@@ -65,9 +65,9 @@ TEST_F(ModelAutosaveTest, AStateFolderThatCannotBeUsedFallsBackToThePrivateDataF
     const char *what;
     std::function<void()> block; // done to the state folder
   } cases[] = {
-      {"a file where the folder goes",
-       [&] { folder.Put("state", "não é uma pasta"); }},
-      {"a file inside the path", [&] {
+      {"a file where the folder goes", [&] { folder.Put("state", "não é uma pasta"); }},
+      {"a file inside the path",
+       [&] {
          fs::create_directories(folder.Dir / "state");
          folder.Put("state/causim", "");
        }},
@@ -176,7 +176,8 @@ TEST_F(ModelAutosaveTest, ANameFileThatIsNoSmallFileIsNotRead) {
       {"link to /dev/zero", [](const std::string &p) { fs::create_symlink("/dev/zero", p); }},
       {"pipe", [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
       {"folder", [](const std::string &p) { fs::create_directories(p); }},
-      {"20 MB", [](const std::string &p) {
+      {"20 MB",
+       [](const std::string &p) {
          { std::ofstream(p) << ""; }
          fs::resize_file(p, 20 << 20);
        }},

@@ -895,7 +895,8 @@ private slots:
       fEditor->AutosaveNow();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Warning);
-    QCOMPARE(messages[0].Text, QStringLiteral("A cópia automática do modelo não pôde ser gravada."));
+    QCOMPARE(messages[0].Text,
+             QStringLiteral("A cópia automática do modelo não pôde ser gravada."));
     QVERIFY2(messages[0].Detail.contains(path) &&
                  messages[0].Detail.contains(QStringLiteral("não é um arquivo comum")),
              qPrintable(messages[0].Detail));
@@ -931,8 +932,8 @@ private slots:
     QCOMPARE(messages[0].Icon, QMessageBox::Information);
     QVERIFY2(messages[0].Text.contains(file + QStringLiteral("/causim/autosave")),
              qPrintable(messages[0].Text));
-    const QString fallback = QFile::decodeName(qgetenv("XDG_DATA_HOME")) +
-                             QStringLiteral("/causim/autosave");
+    const QString fallback =
+        QFile::decodeName(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/causim/autosave");
     QCOMPARE(messages[0].Detail,
              QStringLiteral("As cópias automáticas do modelo vão para %1.").arg(fallback));
     QCOMPARE(fEditor->Autosave->Folder(), fallback);

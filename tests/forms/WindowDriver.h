@@ -31,8 +31,8 @@ struct TShownMessage {
   QString Detail;
 };
 
-// The settings and autosaves (both of their folders) of a test run go to a folder of its own, made afresh for each
-// run of a test program.
+// The settings and autosaves (both of their folders) of a test run go to a folder of its own, made
+// afresh for each run of a test program.
 inline const QTemporaryDir &TestFolders() {
   static QTemporaryDir folder;
   static const bool redirected = [] {

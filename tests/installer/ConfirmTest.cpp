@@ -540,10 +540,14 @@ void ConfirmTest::speaksTheLanguageChosen() {
 void ConfirmTest::associationListThatIsNoSmallFileIsLeftAlone_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("link to /dev/zero") << "zero" << "não é um arquivo comum";
-  QTest::newRow("pipe") << "fifo" << "não é um arquivo comum";
-  QTest::newRow("folder") << "folder" << "não é um arquivo comum";
-  QTest::newRow("5 MB") << "large" << "tem mais de 4 MB";
+  QTest::newRow("link to /dev/zero") << "zero"
+                                     << "não é um arquivo comum";
+  QTest::newRow("pipe") << "fifo"
+                        << "não é um arquivo comum";
+  QTest::newRow("folder") << "folder"
+                          << "não é um arquivo comum";
+  QTest::newRow("5 MB") << "large"
+                        << "tem mais de 4 MB";
 }
 
 void ConfirmTest::associationListThatIsNoSmallFileIsLeftAlone() {
@@ -623,10 +627,15 @@ void ConfirmTest::ownFolderComesFromTheSystemNotTheWorkingDirectory_data() {
   QTest::addColumn<QString>("folder"); // empty: refused
   QTest::newRow("plain") << QByteArray("/opt/causim/build/installer/extreg")
                          << "/opt/causim/build/installer";
-  QTest::newRow("blank and accent") << QByteArray("/home/ana/meus modelos/constru\xc3\xa7\xc3\xa3o/extreg")
-                                    << QString::fromUtf8("/home/ana/meus modelos/construção");
-  QTest::newRow("latin-1 byte") << QByteArray("/home/ana/constru\xe7" "ao/extreg") << "";
-  QTest::newRow("lone continuation byte") << QByteArray("/tmp/a\x80" "b/extreg") << "";
+  QTest::newRow("blank and accent")
+      << QByteArray("/home/ana/meus modelos/constru\xc3\xa7\xc3\xa3o/extreg")
+      << QString::fromUtf8("/home/ana/meus modelos/construção");
+  QTest::newRow("latin-1 byte") << QByteArray("/home/ana/constru\xe7"
+                                              "ao/extreg")
+                                << "";
+  QTest::newRow("lone continuation byte") << QByteArray("/tmp/a\x80"
+                                                        "b/extreg")
+                                          << "";
   QTest::newRow("empty") << QByteArray() << "";
 }
 
