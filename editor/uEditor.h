@@ -26,11 +26,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace causim {
 
 class TAnimationKernel;
+
+// Positions of the variables in the editor's list, as IndexOfVariable gives them.
+class TVariablePositions {
+public:
+  explicit TVariablePositions(const std::vector<std::unique_ptr<TVariavel>> &variables);
+  int Of(const TVariavel *v) const; // or -1
+
+private:
+  std::unordered_map<const TVariavel *, int> positions_;
+};
 
 enum class TMode {
   Selecting = 0,
@@ -157,6 +168,8 @@ public:
 
   // Position of a variable in Variables, or -1.
   int IndexOfVariable(const TVariavel *v) const;
+  // The same for many lookups: every variable's position, found in one pass.
+  TVariablePositions VariablePositions() const;
 
   // While set, the objects the editing tools take out of the model (deleting, replacing a
   // variable by one of another class) are moved into Removed instead of being freed, so

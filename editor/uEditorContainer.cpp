@@ -39,6 +39,21 @@ int TEditor::IndexOfVariable(const TVariavel *v) const {
   return -1;
 }
 
+TVariablePositions TEditor::VariablePositions() const {
+  return TVariablePositions(Variables);
+}
+
+TVariablePositions::TVariablePositions(const std::vector<std::unique_ptr<TVariavel>> &variables) {
+  positions_.reserve(variables.size());
+  for (size_t i = 0; i < variables.size(); ++i)
+    positions_.emplace(variables[i].get(), static_cast<int>(i)); // the first, should one repeat
+}
+
+int TVariablePositions::Of(const TVariavel *v) const {
+  const auto found = positions_.find(v);
+  return found == positions_.end() ? -1 : found->second;
+}
+
 void TEditor::Discard(std::unique_ptr<TObjGrafico> object) {
   if (KeepRemoved)
     Removed.push_back(std::move(object));

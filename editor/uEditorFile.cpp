@@ -151,13 +151,14 @@ void TEditor::WriteLines(std::vector<std::string> &lines) const {
     }
     lines.emplace_back();
   }
+  const TVariablePositions positions = VariablePositions();
   for (auto &holder : Relationships) {
     const TRelacionamento *r = holder.get();
     lines.emplace_back(kw::kRelationshipMarker);
     lines.push_back(FormatInt(r->X));
     lines.push_back(FormatInt(r->Y));
-    lines.push_back(FormatInt(IndexOfVariable(r->Source)));
-    lines.push_back(FormatInt(IndexOfVariable(r->Target)));
+    lines.push_back(FormatInt(positions.Of(r->Source)));
+    lines.push_back(FormatInt(positions.Of(r->Target)));
     lines.push_back(FormatInt(static_cast<int>(r->Kind)));
     lines.emplace_back(r->SameDirection ? kw::kSameDirection : kw::kOppositeDirection);
     lines.emplace_back(r->Awake ? kw::kRelationshipAwake : kw::kAsleep);
@@ -222,18 +223,20 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
   r->Y = StoredPosition(
       in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y do relacionamento)")));
   const int count = static_cast<int>(editor.Variables.size());
-  const std::string range = count == 0
-                                ? Tr("ModelFile", "uma variável, mas não há variáveis")
-                                : Fill(Tr("ModelFile", "a posição de uma variável, de 0 a %1"),
-                                       {std::to_string(count - 1)});
+  // Worded only for a line that fails: a file has tens of thousands of good ones.
+  auto range = [count] {
+    return count == 0 ? Tr("ModelFile", "uma variável, mas não há variáveis")
+                      : Fill(Tr("ModelFile", "a posição de uma variável, de 0 a %1"),
+                             {std::to_string(count - 1)});
+  };
   int source =
       in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (origem do relacionamento)"));
   if (source < 0 || source >= count)
-    in.Fail(range);
+    in.Fail(range());
   int target =
       in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (destino do relacionamento)"));
   if (target < 0 || target >= count)
-    in.Fail(range);
+    in.Fail(range());
   r->Source = editor.Variables[source].get();
   r->Target = editor.Variables[target].get();
   r->Source->AddRelationship(r.get());

@@ -6,10 +6,13 @@
 #include "platform/SurfaceRecorder.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace causim {
 
@@ -79,12 +82,21 @@ public:
   }
 };
 
-// Ellipse of semi-axes A/2 and B/2 through the outermost pixel centres of its box. Each row
-// takes the nearest column e of the exact curve; where the curve runs flat, the row's run
-// extends outward to meet the next row inward, which keeps the outline 8-connected.
-class OvalShape final : public RingShape {
+// The outline of an ellipse of semi-axes A/2 and B/2 through the outermost pixel centres of
+// its box; it depends on the box's size alone. Each row takes the nearest column e of the
+// exact curve; where the curve runs flat, the row's run extends outward to meet the next row
+// inward, which keeps the outline 8-connected.
+class OvalOutline {
 public:
-  OvalShape(i64 left, i64 top, i64 width, i64 height) : RingShape(left, top, width, height) {
+  // Up to this height (B) the column of every row is worked out once, at the start.
+  static constexpr i64 kListedRows = 2048;
+
+  OvalOutline(i64 a, i64 b) : A(a), B(b) {
+    if (B <= kListedRows) {
+      columns_.resize(static_cast<std::size_t>(B / 2 + 1));
+      for (i64 vAbs = B % 2; vAbs <= B; vAbs += 2)
+        columns_[static_cast<std::size_t>(vAbs / 2)] = Column(vAbs);
+    }
     lastUpperRow_ = B / 2;
     FindSteepRow();
     const i64 centre = Offset(lastUpperRow_);
@@ -93,18 +105,15 @@ public:
     loop_ = 2 * leftHalf_ - (A % 2 == 0 ? 2 : 0);
   }
 
-  i64 Inner(i64 vAbs) const override {
-    const long double exact = Exact(vAbs);
-    i64 e = A % 2 == 0 ? 2 * std::llround(exact / 2) : 2 * std::llround(std::floor(exact / 2)) + 1;
-    return std::clamp<i64>(e, A % 2, A);
+  // vAbs has the parity of B and lies within 0..B.
+  i64 Inner(i64 vAbs) const {
+    return columns_.empty() ? Column(vAbs) : columns_[static_cast<std::size_t>(vAbs / 2)];
   }
-  i64 Outer(i64 vAbs) const override {
-    return std::max(Inner(vAbs), Inner(std::abs(vAbs - 2)) - 2);
-  }
+  i64 Outer(i64 vAbs) const { return std::max(Inner(vAbs), Inner(std::abs(vAbs - 2)) - 2); }
 
-  // The upper-left quarter is numbered from the top; the other three follow by symmetry.
-  i64 WalkIndex(i64 x, i64 y) const override {
-    const i64 u = ColumnOffset(x), v = RowOffset(y);
+  // The pixel at doubled offsets (u, v) from the centre: the upper-left quarter is numbered
+  // from the top; the other three follow by symmetry.
+  i64 WalkIndex(i64 u, i64 v) const {
     const i64 k = ArcIndex((B - std::abs(v)) / 2, std::abs(u));
     const i64 onLeft = v <= 0 ? k : leftHalf_ - 1 - k;
     if (u <= 0)
@@ -112,7 +121,14 @@ public:
     return A % 2 == 0 ? loop_ - onLeft : loop_ - 1 - onLeft;
   }
 
+  const i64 A, B;
+
 private:
+  i64 Column(i64 vAbs) const {
+    const long double exact = Exact(vAbs);
+    i64 e = A % 2 == 0 ? 2 * std::llround(exact / 2) : 2 * std::llround(std::floor(exact / 2)) + 1;
+    return std::clamp<i64>(e, A % 2, A);
+  }
   long double Exact(i64 vAbs) const {
     const long double rows =
         static_cast<long double>(B - vAbs) * static_cast<long double>(B + vAbs);
@@ -145,6 +161,7 @@ private:
     return row <= steepRow_ ? (uAbs - A % 2) / 2 : steepStart_ + (row - steepRow_);
   }
 
+  std::vector<i64> columns_; // Inner of vAbs = B % 2, B % 2 + 2, ... B; empty above the limit
   i64 lastUpperRow_ = 0;
   i64 steepRow_ = 0;
   i64 steepStart_ = 0;
@@ -152,10 +169,46 @@ private:
   i64 loop_ = 0;
 };
 
-std::unique_ptr<RingShape> MakeRing(const FigureBox &box) {
-  if (box.Oval)
-    return std::make_unique<OvalShape>(box.Left, box.Top, box.Width, box.Height);
-  return std::make_unique<BoxShape>(box.Left, box.Top, box.Width, box.Height);
+// The model draws its ellipses in a handful of sizes (the rate symbols and their selection
+// marks): each thread keeps the outlines of the last sizes it drew, so that another ellipse
+// of one of them costs no square root.
+const OvalOutline &ListedOutline(i64 a, i64 b) {
+  constexpr std::size_t kKept = 8;
+  thread_local std::array<std::unique_ptr<OvalOutline>, kKept> kept;
+  thread_local std::size_t next = 0;
+  for (const auto &outline : kept)
+    if (outline && outline->A == a && outline->B == b)
+      return *outline;
+  std::unique_ptr<OvalOutline> &slot = kept[next];
+  next = (next + 1) % kKept;
+  slot = std::make_unique<OvalOutline>(a, b);
+  return *slot;
+}
+
+// An ellipse placed in its box.
+class OvalShape final : public RingShape {
+public:
+  OvalShape(i64 left, i64 top, const OvalOutline &outline)
+      : RingShape(left, top, outline.A + 1, outline.B + 1), outline_(outline) {}
+
+  i64 Inner(i64 vAbs) const override { return outline_.Inner(vAbs); }
+  i64 Outer(i64 vAbs) const override { return outline_.Outer(vAbs); }
+  i64 WalkIndex(i64 x, i64 y) const override {
+    return outline_.WalkIndex(ColumnOffset(x), RowOffset(y));
+  }
+
+private:
+  const OvalOutline &outline_;
+};
+
+// Sets n pixels to p. White, which every clearing writes, has four equal bytes: memset fills
+// whole rows of it many times faster than a loop of 4-byte stores.
+void FillPixels(std::uint32_t *from, i64 n, std::uint32_t p) {
+  const auto byte = static_cast<unsigned char>(p);
+  if (p == byte * 0x01010101u)
+    std::memset(from, byte, static_cast<std::size_t>(n) * sizeof p);
+  else
+    std::fill(from, from + n, p);
 }
 
 // A line as seen along its major axis (the one with the larger extent).
@@ -180,6 +233,35 @@ struct LinePath {
 
   bool xMajor;
   i64 major0, minor0, dMinor, step, length;
+};
+
+// The minor coordinates of a line's steps k, k + 1, ... one after another, as MinorAt gives
+// them: the rounded quotient is kept with its remainder, so that a step costs an addition
+// instead of a 128-bit division. The line must have a length.
+class MinorSteps {
+public:
+  MinorSteps(const LinePath &path, i64 k)
+      : minor0_(path.minor0), divisor_(2 * path.length), rise_(2 * path.dMinor) {
+    // MinorAt's rounding: floor((2 dMinor k + length - 1) / (2 length)).
+    const i128 n = static_cast<i128>(rise_) * k + path.length - 1;
+    quotient_ = FloorDiv(n, divisor_);
+    remainder_ = static_cast<i64>(n - static_cast<i128>(quotient_) * divisor_);
+  }
+  i64 At() const { return minor0_ + quotient_; }
+  // |rise| <= divisor, so the remainder leaves [0, divisor) by at most one divisor.
+  void Next() {
+    remainder_ += rise_;
+    if (remainder_ >= divisor_) {
+      remainder_ -= divisor_;
+      ++quotient_;
+    } else if (remainder_ < 0) {
+      remainder_ += divisor_;
+      --quotient_;
+    }
+  }
+
+private:
+  i64 minor0_, divisor_, rise_, quotient_ = 0, remainder_ = 0;
 };
 
 } // namespace
@@ -219,7 +301,7 @@ void Surface::WriteSpan(i64 x0, i64 x1, i64 y, TColor c, PenMode mode) {
   std::uint32_t *row = pixels_.data() + y * width_;
   const std::uint32_t p = PixelFromColor(c);
   if (mode == PenMode::Copy) {
-    std::fill(row + x0, row + x1 + 1, p);
+    FillPixels(row + x0, x1 - x0 + 1, p);
     return;
   }
   // Not-xor: the complement of pen xor destination; applied twice it restores the pixel.
@@ -299,8 +381,14 @@ void Surface::DrawFigure(Figure figure, int left, int top, int right, int bottom
   const FigureBox box(figure == Figure::Oval, left, top, right, bottom, outline);
   if (box.Empty())
     return;
-  const auto ring = MakeRing(box);
-  DrawRing(*ring, outline ? Outline::Pen : Outline::Brush);
+  const Outline drawnBy = outline ? Outline::Pen : Outline::Brush;
+  if (!box.Oval)
+    return DrawRing(BoxShape(box.Left, box.Top, box.Width, box.Height), drawnBy);
+  const i64 a = box.Width - 1, b = box.Height - 1;
+  if (b <= OvalOutline::kListedRows)
+    return DrawRing(OvalShape(box.Left, box.Top, ListedOutline(a, b)), drawnBy);
+  const OvalOutline tall(a, b);
+  DrawRing(OvalShape(box.Left, box.Top, tall), drawnBy);
 }
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {
@@ -351,13 +439,29 @@ void Surface::ThinLine(i64 x0, i64 y0, i64 x1, i64 y1) {
   const i64 kFirst = std::max<i64>(0, path.step > 0 ? clipLo - path.major0 : path.major0 - clipHi);
   const i64 kLast =
       std::min(path.length - 1, path.step > 0 ? clipHi - path.major0 : path.major0 - clipLo);
-  for (i64 k = kFirst; k <= kLast; ++k) {
-    const i64 major = path.MajorAt(k), minor = path.MinorAt(major);
-    const i64 x = path.xMajor ? major : minor, y = path.xMajor ? minor : major;
-    if (penStyle_ == PenStyle::Dotted)
-      DottedPixel(x, y, k); // each line restarts the dots
-    else
-      WritePixel(x, y, penColor_, penMode_);
+  if (kFirst > kLast)
+    return;
+  MinorSteps minor(path, kFirst);
+  if (penStyle_ == PenStyle::Dotted) {
+    for (i64 k = kFirst; k <= kLast; ++k, minor.Next()) {
+      const i64 major = path.MajorAt(k);
+      DottedPixel(path.xMajor ? major : minor.At(), path.xMajor ? minor.At() : major, k);
+    }
+    return; // each line restarts the dots
+  }
+  // A solid line writes its pixels straight into the rows: a step costs no call.
+  const i64 minorLo = path.xMajor ? clip_.Top : clip_.Left;
+  const i64 minorHi = (path.xMajor ? clip_.Bottom : clip_.Right) - 1;
+  const std::uint32_t p = PixelFromColor(penColor_);
+  const bool notXor = penMode_ == PenMode::NotXor;
+  for (i64 k = kFirst; k <= kLast; ++k, minor.Next()) {
+    const i64 m = minor.At();
+    if (m < minorLo || m > minorHi)
+      continue;
+    const i64 major = path.MajorAt(k);
+    std::uint32_t &pixel = path.xMajor ? pixels_[static_cast<std::size_t>(m * width_ + major)]
+                                       : pixels_[static_cast<std::size_t>(major * width_ + m)];
+    pixel = notXor ? ~(pixel ^ p) : p;
   }
 }
 

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace causim::test {
 namespace {
@@ -308,6 +311,30 @@ TEST_P(EllipseFigures, WritesStayInsideTheClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EllipseFigures, ::testing::ValuesIn(kEllipses));
+
+// An ellipse's outline depends on its size alone and is kept for the sizes drawn last: one
+// drawn after many others of near sizes (same width, same height, swapped) must be the one
+// a thread that drew nothing before draws, dotted walk included.
+TEST(EllipseTest, EachSizeDrawsAsFreshAfterManyOthers) {
+  auto draw = [](int w, int h) {
+    Surface s(70, 70);
+    s.SetBrushColor(kGreen);
+    s.SetPenStyle(PenStyle::Dotted);
+    s.Ellipse(2, 3, 2 + w, 3 + h);
+    return Snapshot(s);
+  };
+  std::vector<std::pair<int, int>> sizes;
+  for (int w = 3; w < 60; w += 7)
+    for (int h : {w, w + 1, w + 12})
+      sizes.push_back({w, h}), sizes.push_back({h, w});
+  std::vector<Pixels> fresh;
+  for (auto [w, h] : sizes)
+    std::thread([&] { fresh.push_back(draw(w, h)); }).join();
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < sizes.size(); ++i)
+      EXPECT_EQ(draw(sizes[i].first, sizes[i].second), fresh[i])
+          << sizes[i].first << " x " << sizes[i].second << ", pass " << pass;
+}
 
 } // namespace
 } // namespace causim::test

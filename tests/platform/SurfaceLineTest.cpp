@@ -1,7 +1,10 @@
 // Lines of the drawing surface: end point left out, rounding, dotted and wide pens, clipping.
 #include "SurfaceTestSupport.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <random>
 
 namespace causim::test {
 namespace {
@@ -222,6 +225,74 @@ TEST_P(LineFigures, WritesStayInsideTheClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineFigures, ::testing::ValuesIn(kLineFigures));
+
+// The pixels a 1-pixel line from `from` to `to` leaves inside `clip`: at each step k along
+// the major axis (end point left out), the nearest integer to the exact minor coordinate,
+// the smaller one on a tie; worked out by comparing remainders.
+PointSet ExactLine(Point from, Point to, Rect clip) {
+  using i128 = __int128;
+  const long long dx = static_cast<long long>(to.first) - from.first;
+  const long long dy = static_cast<long long>(to.second) - from.second;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long length = std::llabs(xMajor ? dx : dy), rise = xMajor ? dy : dx;
+  const long long major0 = xMajor ? from.first : from.second;
+  const long long minor0 = xMajor ? from.second : from.first;
+  const long long step = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const long long lo = xMajor ? clip.Left : clip.Top, hi = xMajor ? clip.Right : clip.Bottom;
+  PointSet pixels;
+  for (long long major = lo; major < hi; ++major) {
+    const long long k = (major - major0) * step;
+    if (k < 0 || k >= length)
+      continue;
+    const i128 exact = static_cast<i128>(rise) * k; // the minor offset is exact / length
+    i128 below = exact / length;
+    if (below * length > exact)
+      --below;
+    const i128 twiceRest = 2 * (exact - below * length);
+    const long long minor = minor0 + static_cast<long long>(twiceRest > length ? below + 1 : below);
+    const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+    if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom)
+      pixels.insert({static_cast<int>(x), static_cast<int>(y)});
+  }
+  return pixels;
+}
+
+// Lines from far outside, most of them crossing the surface, with and without a clip: the
+// pixels inside stay on the exact line all the way, however far its start lies.
+TEST(LineTest, LinesFromFarAwayStayOnTheExactLineInsideTheClip) {
+  std::mt19937 rnd(7);
+  auto far = [&rnd]() -> int {
+    switch (rnd() % 4) {
+    case 0:
+      return rnd() % 2 ? INT_MAX - static_cast<int>(rnd() % 5)
+                       : INT_MIN + static_cast<int>(rnd() % 5);
+    case 1:
+      return static_cast<int>(rnd() % 2000001) - 1000000;
+    default:
+      return static_cast<int>(rnd() % 401) - 200;
+    }
+  };
+  for (int i = 0; i < 400; ++i) {
+    Surface s(64, 48);
+    if (i % 2)
+      s.SetClipRect({static_cast<int>(rnd() % 20), static_cast<int>(rnd() % 20),
+                     40 + static_cast<int>(rnd() % 30), 30 + static_cast<int>(rnd() % 20)});
+    // Through a point of the surface: the far end mirrored about it, where int allows.
+    const Point from{far(), far()};
+    const Point centre{static_cast<int>(rnd() % 64), static_cast<int>(rnd() % 48)};
+    auto mirrored = [](int a, int c) {
+      return static_cast<int>(std::clamp<long long>(2LL * c - a, INT_MIN, INT_MAX));
+    };
+    const Point to = i % 3 == 0 ? Point{far(), far()}
+                                : Point{mirrored(from.first, centre.first),
+                                        mirrored(from.second, centre.second)};
+    s.MoveTo(from.first, from.second);
+    s.LineTo(to.first, to.second);
+    EXPECT_EQ(PixelsOf(s, kBlack), ExactLine(from, to, s.ClipRect()))
+        << "from (" << from.first << ", " << from.second << ") to (" << to.first << ", "
+        << to.second << ")";
+  }
+}
 
 } // namespace
 } // namespace causim::test
