@@ -193,15 +193,20 @@ const FontEngine::Glyph &FontEngine::GlyphFor(char32_t codePoint) {
     g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
-    g.width = static_cast<int>(bm.width);
-    g.rows = static_cast<int>(bm.rows);
-    g.bits.resize(static_cast<std::size_t>(g.width) * g.rows);
-    for (int r = 0; r < g.rows; ++r) {
+    const int width = static_cast<int>(bm.width);
+    for (int r = 0; r < static_cast<int>(bm.rows); ++r) {
       const unsigned char *row = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
-      for (int c = 0; c < g.width; ++c) {
-        bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[c >> 3] >> (7 - (c & 7))) & 1
-                                                      : row[c] >= 128;
-        g.bits[static_cast<std::size_t>(r) * g.width + c] = on ? 1 : 0;
+      auto on = [&](int c) {
+        return bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[c >> 3] >> (7 - (c & 7))) & 1
+                                                   : row[c] >= 128;
+      };
+      for (int c = 0; c < width; ++c) {
+        if (!on(c))
+          continue;
+        const int from = c;
+        while (c + 1 < width && on(c + 1))
+          ++c;
+        g.runs.push_back({r, from, c});
       }
     }
   }
@@ -217,14 +222,13 @@ long long FontEngine::TextWidth(std::string_view utf8) {
 }
 
 void FontEngine::Render(std::string_view utf8, long long x, long long baseline,
-                        const std::function<void(long long, long long)> &plot) {
+                        const std::function<void(long long, long long, long long)> &plot) {
   std::lock_guard lock(mutex_);
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Glyph &g = GlyphFor(NextCodePoint(utf8, pos));
-    for (int r = 0; r < g.rows; ++r)
-      for (int c = 0; c < g.width; ++c)
-        if (g.bits[static_cast<std::size_t>(r) * g.width + c])
-          plot(x + g.left + c, baseline - g.top + r);
+    const long long left = x + g.left, top = baseline - g.top;
+    for (const Glyph::Run &run : g.runs)
+      plot(left + run.from, left + run.to, top + run.row);
     x += g.advance;
   }
 }

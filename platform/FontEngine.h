@@ -1,7 +1,6 @@
 // The one text face of the drawing surface: Liberation Sans at 11 pixels, black and white.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,19 +34,21 @@ public:
   // Sum of the hinted advances of the characters of a UTF-8 string.
   long long TextWidth(std::string_view utf8);
 
-  // Calls plot(x, y) once for every set glyph pixel of the string laid out from pen
-  // position x on the baseline row y (the first row below the glyphs' bodies).
+  // Calls plot(from, to, y) once for every run of set pixels, columns from..to of row y, of
+  // the glyphs of the string laid out from pen position x on the baseline row (the first
+  // row below the glyphs' bodies). Runs of neighbouring glyphs may overlap.
   void Render(std::string_view utf8, long long x, long long baseline,
-              const std::function<void(long long, long long)> &plot);
+              const std::function<void(long long, long long, long long)> &plot);
 
 private:
   struct Glyph {
     int advance = 0;
     int left = 0; // bitmap offset from the pen position
     int top = 0;  // rows of the bitmap above the baseline
-    int width = 0;
-    int rows = 0;
-    std::vector<std::uint8_t> bits; // one byte per pixel, row by row
+    struct Run {
+      int row, from, to; // columns from..to of a bitmap row, all set
+    };
+    std::vector<Run> runs; // row by row, left to right
   };
   struct Face;
 

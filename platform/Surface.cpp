@@ -502,8 +502,9 @@ void Surface::TextOut(int x, int y, std::string_view utf8) {
     for (i64 row = y; row < static_cast<i64>(y) + font.CellHeight(); ++row)
       WriteSpan(x, right, row, brushColor_, PenMode::Copy);
   }
-  font.Render(utf8, x, static_cast<i64>(y) + font.Ascent(),
-              [this](i64 px, i64 py) { WritePixel(px, py, fontColor_, PenMode::Copy); });
+  font.Render(utf8, x, static_cast<i64>(y) + font.Ascent(), [this](i64 from, i64 to, i64 row) {
+    WriteSpan(from, to, row, fontColor_, PenMode::Copy);
+  });
 }
 
 int Surface::TextWidth(std::string_view utf8) const {
