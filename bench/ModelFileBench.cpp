@@ -39,11 +39,8 @@ void BM_WriteModel(benchmark::State &state) {
   state.counters["relationships"] = static_cast<double>(editor.Relationships.size());
 }
 
-void BM_ReadModel(benchmark::State &state) {
-  Surface area(1920, 1080);
-  TPlainEditorHost host;
-  TEditor editor(host);
-  editor.AttachCanvas(&area);
+// Reads the benchmark model into `editor` at every iteration.
+void ReadEveryIteration(benchmark::State &state, TEditor &editor) {
   const auto &lines = ModelLines();
   for (auto _ : state) {
     TModelFileResult result = editor.ReadModel(lines);
@@ -54,8 +51,25 @@ void BM_ReadModel(benchmark::State &state) {
   state.counters["relationships"] = static_cast<double>(editor.Relationships.size());
 }
 
+void BM_ReadModel(benchmark::State &state) {
+  Surface area(1920, 1080);
+  TPlainEditorHost host;
+  TEditor editor(host);
+  editor.AttachCanvas(&area);
+  ReadEveryIteration(state, editor);
+}
+
+// The same reading without a surface, as a headless sweep's variants read: what is left of
+// BM_ReadModel without measuring the names and drawing the model.
+void BM_ReadModelWithoutSurface(benchmark::State &state) {
+  TPlainEditorHost host;
+  TEditor editor(host);
+  ReadEveryIteration(state, editor);
+}
+
 BENCHMARK(BM_WriteModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadModelWithoutSurface)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace causim::bench
