@@ -248,16 +248,21 @@ public:
     remainder_ = static_cast<i64>(n - static_cast<i128>(quotient_) * divisor_);
   }
   i64 At() const { return minor0_ + quotient_; }
+  // Moves to the next step and answers how the minor coordinate moved: -1, 0 or 1.
   // |rise| <= divisor, so the remainder leaves [0, divisor) by at most one divisor.
-  void Next() {
+  int Next() {
     remainder_ += rise_;
     if (remainder_ >= divisor_) {
       remainder_ -= divisor_;
       ++quotient_;
-    } else if (remainder_ < 0) {
+      return 1;
+    }
+    if (remainder_ < 0) {
       remainder_ += divisor_;
       --quotient_;
+      return -1;
     }
+    return 0;
   }
 
 private:
@@ -449,19 +454,26 @@ void Surface::ThinLine(i64 x0, i64 y0, i64 x1, i64 y1) {
     }
     return; // each line restarts the dots
   }
-  // A solid line writes its pixels straight into the rows: a step costs no call.
+  // A solid line writes its pixels straight into the buffer, at a place that moves with the
+  // steps: a pixel costs no call and no multiplication.
   const i64 minorLo = path.xMajor ? clip_.Top : clip_.Left;
   const i64 minorHi = (path.xMajor ? clip_.Bottom : clip_.Right) - 1;
+  const i64 majorStride = path.xMajor ? path.step : path.step * width_;
+  const i64 minorStride = path.xMajor ? width_ : 1;
+  i64 m = minor.At();
+  i64 at = path.MajorAt(kFirst) * (majorStride / path.step) + m * minorStride;
   const std::uint32_t p = PixelFromColor(penColor_);
   const bool notXor = penMode_ == PenMode::NotXor;
-  for (i64 k = kFirst; k <= kLast; ++k, minor.Next()) {
-    const i64 m = minor.At();
-    if (m < minorLo || m > minorHi)
-      continue;
-    const i64 major = path.MajorAt(k);
-    std::uint32_t &pixel = path.xMajor ? pixels_[static_cast<std::size_t>(m * width_ + major)]
-                                       : pixels_[static_cast<std::size_t>(major * width_ + m)];
-    pixel = notXor ? ~(pixel ^ p) : p;
+  for (i64 k = kFirst; k <= kLast; ++k) {
+    if (m >= minorLo && m <= minorHi) {
+      std::uint32_t &pixel = pixels_[static_cast<std::size_t>(at)];
+      pixel = notXor ? ~(pixel ^ p) : p;
+    }
+    at += majorStride;
+    if (const int moved = minor.Next()) {
+      m += moved;
+      at += moved > 0 ? minorStride : -minorStride;
+    }
   }
 }
 
