@@ -59,9 +59,10 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   relationshipSource_.assign(nr, -1);
   relationshipTarget_.assign(nr, -1);
   relationshipInput_.assign(nr, -1);
+  const TVariablePositions positions = editor.VariablePositions();
   for (int r = 0; r < nr; ++r) {
-    relationshipSource_[r] = editor.IndexOfVariable(relationships[r]->Source);
-    relationshipTarget_[r] = editor.IndexOfVariable(relationships[r]->Target);
+    relationshipSource_[r] = positions.Of(relationships[r]->Source);
+    relationshipTarget_[r] = positions.Of(relationships[r]->Target);
   }
   // Inputs in the order the tick combines them: the target's own list.
   for (int v = 0; v < nv; ++v) {

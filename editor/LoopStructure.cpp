@@ -4,7 +4,6 @@
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 
-#include <unordered_map>
 
 namespace causim {
 
@@ -34,20 +33,14 @@ TLoopVariable LoopVariable(const TVariavel &v) {
 
 TLoopStructure TakeLoopStructure(const TEditor &editor) {
   TLoopStructure s;
-  std::unordered_map<const TVariavel *, int> position;
   s.Variables.reserve(editor.Variables.size());
-  for (const auto &v : editor.Variables) {
-    position.emplace(v.get(), static_cast<int>(s.Variables.size()));
+  for (const auto &v : editor.Variables)
     s.Variables.push_back(LoopVariable(*v));
-  }
-  const auto at = [&](const TVariavel *v) {
-    const auto it = position.find(v);
-    return it == position.end() ? -1 : it->second;
-  };
+  const TVariablePositions positions = editor.VariablePositions();
   s.Relationships.reserve(editor.Relationships.size());
   for (const auto &r : editor.Relationships)
-    s.Relationships.push_back(
-        {at(r->Source), at(r->Target), r->Awake, r->SameDirection, r->Strength});
+    s.Relationships.push_back({positions.Of(r->Source), positions.Of(r->Target), r->Awake,
+                               r->SameDirection, r->Strength});
   return s;
 }
 
