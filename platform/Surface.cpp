@@ -461,7 +461,8 @@ void Surface::ThinLine(i64 x0, i64 y0, i64 x1, i64 y1) {
   const i64 majorStride = path.xMajor ? path.step : path.step * width_;
   const i64 minorStride = path.xMajor ? width_ : 1;
   i64 m = minor.At();
-  i64 at = path.MajorAt(kFirst) * (majorStride / path.step) + m * minorStride;
+  const i64 major = path.MajorAt(kFirst);
+  i64 at = path.xMajor ? m * width_ + major : major * width_ + m;
   const std::uint32_t p = PixelFromColor(penColor_);
   const bool notXor = penMode_ == PenMode::NotXor;
   for (i64 k = kFirst; k <= kLast; ++k) {
