@@ -19,7 +19,7 @@ void BM_TickWithLoopScores(benchmark::State &state) {
   TEditor editor(host);
   BuildBenchModel(editor, static_cast<int>(state.range(0)));
   editor.SetIntegrationMethod(state.range(1) ? TMethod::Euler : TMethod::RungeKutta);
-  editor.PinTickPath({true, 1});
+  editor.PinKernelThreads(1);
   std::optional<TLoopScores> scores;
   if (state.range(2))
     scores.emplace(editor, FindFeedbackLoops(editor).Loops);

@@ -1,9 +1,11 @@
 // One animation tick on models of 10 to 10,000 variables, through the compiled kernel, the
-// per-object phases and the plain flat-array kernel, counted as relationship evaluations
-// per second (relationships x 100 substeps x 4 stages under Runge-Kutta, x 1 under Euler).
+// tests' per-object reference tick and the plain flat-array kernel, counted as relationship
+// evaluations per second (relationships x 100 substeps x 4 stages under Runge-Kutta, x 1 under
+// Euler).
 #include "BenchModel.h"
 #include "FlatKernel.h"
 #include "model/AnimationArithmetic.h"
+#include "tests/editor/ReferenceTick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,12 +43,15 @@ struct Model {
   }
 };
 
-// Arguments: variables, Euler (1) or Runge-Kutta (0), compiled kernel (1) or per object (0),
+// Arguments: variables, Euler (1) or Runge-Kutta (0), compiled kernel (1) or reference (0),
 // threads of the kernel (0: its own choice by size).
 void BM_Tick(benchmark::State &state) {
   const bool euler = state.range(1) != 0;
   Model model(static_cast<int>(state.range(0)), euler);
-  model.Editor.PinTickPath({state.range(2) != 0, static_cast<int>(state.range(3))});
+  test::TReferenceTick reference;
+  if (state.range(2) == 0)
+    model.Editor.UseIntegrator(&reference);
+  model.Editor.PinKernelThreads(static_cast<int>(state.range(3)));
   int ticks = 0;
   for (auto _ : state) {
     if (++ticks % kTicksBetweenRestarts == 0) {

@@ -55,7 +55,7 @@ void RunVariant(const THeadlessOptions &options, const std::string &model, long 
   TVariantRun variant(options, TPictures::None);
   // The variants already share the cores; the kernel's own split of a large model's tick
   // gives the same values on one thread.
-  variant.Editor().PinTickPath({.Kernel = true, .Threads = 1});
+  variant.Editor().PinKernelThreads(1);
   const std::vector<double> values = SweepValuesOf(options.Sweeps, run);
   std::string error;
   if (!variant.Read(model).Ok() || !variant.Apply(options.Sets, options.Sweeps, values, error))

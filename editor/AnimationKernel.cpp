@@ -193,9 +193,9 @@ void TAnimationKernel::PlanEntries() {
                      entries_.size());
     entries_.push_back(e);
   }
-  SplitIntoParts();
-  for (const Part &part : parts_)
-    std::sort(order_.begin() + part.EntryBegin, order_.begin() + part.EntryEnd);
+  SplitIntoShares();
+  for (const ThreadShare &share : shares_)
+    std::sort(order_.begin() + share.EntryBegin, order_.begin() + share.EntryEnd);
 
   sorted_.resize(entries_.size());
   states_.resize(entries_.size());
@@ -225,20 +225,20 @@ void TAnimationKernel::PlanEntries() {
     runs_.back().End = static_cast<std::uint32_t>(p + 1);
     states_[p].Next = vars_[e.Var]->NextValue;
   }
-  for (Part &part : parts_)
+  for (ThreadShare &share : shares_)
     for (const Run &run : runs_) {
-      const std::uint32_t begin = std::max(run.Begin, part.EntryBegin);
-      const std::uint32_t end = std::min(run.End, part.EntryEnd);
+      const std::uint32_t begin = std::max(run.Begin, share.EntryBegin);
+      const std::uint32_t end = std::min(run.End, share.EntryEnd);
       if (begin < end)
-        part.Runs.push_back({begin, end, run.How, run.Proportion});
+        share.Runs.push_back({begin, end, run.How, run.Proportion});
     }
 }
 
 // The threads' shares: contiguous ranges of variables of about equal cost, so that no two
-// threads write values into one cache line (each part's entries are then sorted into runs
+// threads write values into one cache line (each share's entries are then sorted into runs
 // within it); the relationships and write-backs in equal slices. Called with order_ still
 // in variable order.
-void TAnimationKernel::SplitIntoParts() {
+void TAnimationKernel::SplitIntoShares() {
   const std::uint32_t count = static_cast<std::uint32_t>(order_.size());
   int threads = threadsWanted_;
   if (threads <= 0) {
@@ -258,19 +258,19 @@ void TAnimationKernel::SplitIntoParts() {
   std::uint64_t total = 0;
   for (std::uint32_t p = 0; p < count; ++p)
     total += cost(p);
-  parts_.assign(threads_, Part{});
+  shares_.assign(threads_, ThreadShare{});
   std::uint32_t p = 0;
   std::uint64_t done = 0;
   const std::uint32_t m = static_cast<std::uint32_t>(rels_.size());
   for (int t = 0; t < threads_; ++t) {
-    Part &part = parts_[t];
-    part.EntryBegin = p;
+    ThreadShare &share = shares_[t];
+    share.EntryBegin = p;
     const std::uint64_t until = total * static_cast<std::uint64_t>(t + 1) / threads_;
     while (p < count && (t + 1 == threads_ || done < until))
       done += cost(p++);
-    part.EntryEnd = p;
-    part.RelBegin = static_cast<std::uint32_t>(std::uint64_t{m} * t / threads_);
-    part.RelEnd = static_cast<std::uint32_t>(std::uint64_t{m} * (t + 1) / threads_);
+    share.EntryEnd = p;
+    share.RelBegin = static_cast<std::uint32_t>(std::uint64_t{m} * t / threads_);
+    share.RelEnd = static_cast<std::uint32_t>(std::uint64_t{m} * (t + 1) / threads_);
   }
 }
 
@@ -288,8 +288,8 @@ void TAnimationKernel::UseThreads(int threads) {
 
 // The effects as the last evaluation of the tick leaves them in the relationships, for
 // every active one whether or not its target integrates.
-void TAnimationKernel::EvaluateLastEffects(const Part &part) const {
-  for (std::uint32_t j = part.RelBegin; j < part.RelEnd; ++j) {
+void TAnimationKernel::EvaluateLastEffects(const ThreadShare &share) const {
+  for (std::uint32_t j = share.RelBegin; j < share.RelEnd; ++j) {
     if (!active_[j])
       continue;
     TRelacionamento *r = rels_[j];
@@ -349,8 +349,8 @@ void TAnimationKernel::RunEntries(const Run &run) {
   }
 }
 
-template <int Stage, bool Last> void TAnimationKernel::RunStage(const Part &part) {
-  for (const Run &run : part.Runs) {
+template <int Stage, bool Last> void TAnimationKernel::RunStage(const ThreadShare &share) {
+  for (const Run &run : share.Runs) {
     switch (run.How) {
     case Combine::None:
       RunEntries<Stage, Last, Combine::None, false>(run);
@@ -385,8 +385,8 @@ void TAnimationKernel::EndStage() {
     barrier_->arrive_and_wait();
 }
 
-void TAnimationKernel::WriteBack(const Part &part, bool euler) const {
-  for (std::uint32_t p = part.EntryBegin; p < part.EntryEnd; ++p) {
+void TAnimationKernel::WriteBack(const ThreadShare &share, bool euler) const {
+  for (std::uint32_t p = share.EntryBegin; p < share.EntryEnd; ++p) {
     const Entry &e = sorted_[p];
     TVariavel *v = vars_[e.Var];
     v->Value = cur_[e.Var];
@@ -411,39 +411,39 @@ bool TAnimationKernel::Integrate(const VariableList &variables,
   if (threads_ == 1)
     RunTick(0, euler);
   else
-    pool_->Run([this, euler](int part) { RunTick(part, euler); });
+    pool_->Run([this, euler](int share) { RunTick(share, euler); });
   if (threadsWanted_ <= 0)
     choice_.Record(std::chrono::steady_clock::now() - start);
   return true;
 }
 
-// One thread's part of the tick's stages; every stage ends at the barrier, which makes the
+// One thread's share of the tick's stages; every stage ends at the barrier, which makes the
 // stage's values those the next one reads.
 void TAnimationKernel::RunTick(int index, bool euler) {
-  const Part &part = parts_[index];
+  const ThreadShare &share = shares_[index];
   for (int substep = 1; substep < kSubstepsPerTick; ++substep) {
     if (euler) {
-      RunStage<0, false>(part);
+      RunStage<0, false>(share);
       continue;
     }
-    RunStage<1, false>(part);
-    RunStage<2, false>(part);
-    RunStage<3, false>(part);
-    RunStage<4, false>(part);
+    RunStage<1, false>(share);
+    RunStage<2, false>(share);
+    RunStage<3, false>(share);
+    RunStage<4, false>(share);
   }
   // The last substep: the effects of its last evaluation stay in the relationships. They
   // read the values the last stage reads and write only the relationships.
   if (euler) {
-    EvaluateLastEffects(part);
-    RunStage<0, true>(part);
+    EvaluateLastEffects(share);
+    RunStage<0, true>(share);
   } else {
-    RunStage<1, false>(part);
-    RunStage<2, false>(part);
-    RunStage<3, false>(part);
-    EvaluateLastEffects(part);
-    RunStage<4, true>(part);
+    RunStage<1, false>(share);
+    RunStage<2, false>(share);
+    RunStage<3, false>(share);
+    EvaluateLastEffects(share);
+    RunStage<4, true>(share);
   }
-  WriteBack(part, euler);
+  WriteBack(share, euler);
 }
 
 } // namespace causim

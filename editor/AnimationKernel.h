@@ -1,8 +1,9 @@
 // The compiled form of a model for the animation's 100 substeps: values in contiguous
 // arrays, and per tick the active incoming relationships of each awake variable as flat
 // lists, so that effects are formed while they are combined. Leaves in every object the
-// same bits as the per-object phases run in list order: both decide by the rules of
-// model/AnimationArithmetic.h, and this class adds only the data layout and the loops.
+// same bits as the tests' plain reference tick, object by object in list order: both
+// decide by the rules of model/AnimationArithmetic.h, and this class adds only the data
+// layout and the loops.
 //
 // Large models split each stage between threads: a variable's next value depends only on
 // the values of the stage before, and each thread combines its own variables' incoming
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "editor/ThreadChoice.h"
+#include "editor/TickIntegrator.h"
 #include "platform/Extended.h"
 #include "platform/StageBarrier.h"
 #include "platform/WorkerPool.h"
@@ -25,21 +27,17 @@ class TRelacionamento;
 class TVariavel;
 class TVarLigaDesliga;
 
-class TAnimationKernel {
+class TAnimationKernel final : public TTickIntegrator {
 public:
-  using VariableList = std::vector<std::unique_ptr<TVariavel>>;
-  using RelationshipList = std::vector<std::unique_ptr<TRelacionamento>>;
-
   // Reads the structure of the model. False when the lists are not the consistent graph
-  // the editor keeps (a relationship outside the list, a variable listed twice), which
-  // only the per-object phases reproduce.
+  // the editor keeps (a relationship outside the list, a variable listed twice).
   bool Build(const VariableList &variables, const RelationshipList &relationships);
 
-  // The substeps of one tick (after RememberPreviousValues), writing Value, NextValue,
-  // StageValues and each relationship's Active and Effect back into the objects. Checks
-  // first that the lists still have the structure read by Build, and reads it again if
-  // not; false (nothing done) when the model is not one Build accepts.
-  bool Integrate(const VariableList &variables, const RelationshipList &relationships, bool euler);
+  // The substeps of one tick (TTickIntegrator). Checks first that the lists still have the
+  // structure read by Build, and reads it again if not; false (nothing done) when the model
+  // is not one Build accepts.
+  bool Integrate(const VariableList &variables, const RelationshipList &relationships,
+                 bool euler) override;
 
   // Drops the structure read by Build, so the next Integrate reads it afresh.
   void Forget() { built_ = false; }
@@ -99,7 +97,7 @@ private:
 
   // One thread's share of the tick: runs of entries, the relationships whose last effects
   // it writes, and the entries it writes back.
-  struct Part {
+  struct ThreadShare {
     std::vector<Run> Runs;
     std::uint32_t RelBegin = 0;
     std::uint32_t RelEnd = 0;
@@ -116,14 +114,14 @@ private:
   bool Matches(const VariableList &variables, const RelationshipList &relationships) const;
   void Prepare();
   void PlanEntries();
-  void SplitIntoParts();
+  void SplitIntoShares();
   void UseThreads(int threads);
-  void RunTick(int part, bool euler);
-  void EvaluateLastEffects(const Part &part) const;
-  template <int Stage, bool Last> void RunStage(const Part &part);
+  void RunTick(int share, bool euler);
+  void EvaluateLastEffects(const ThreadShare &share) const;
+  template <int Stage, bool Last> void RunStage(const ThreadShare &share);
   template <int Stage, bool Last, Combine How, bool Proportion> void RunEntries(const Run &run);
   void EndStage();
-  void WriteBack(const Part &part, bool euler) const;
+  void WriteBack(const ThreadShare &share, bool euler) const;
 
   // Structure, from Build.
   std::vector<TVariavel *> vars_;
@@ -157,7 +155,7 @@ private:
   int threads_ = 1;
   int threadsOffered_ = 1; // what the choice was last reset to try against one
   TThreadChoice choice_;
-  std::vector<Part> parts_;
+  std::vector<ThreadShare> shares_;
   std::unique_ptr<TWorkerPool> pool_;
   std::unique_ptr<TStageBarrier<SwapBuffers>> barrier_;
 };

@@ -7,11 +7,9 @@
 // dialogs), uEditorAnimation.cpp (starting, the tick, stopping), uEditorGraph.cpp (the
 // graph panel) and uEditorFile.cpp (the model file's lines).
 //
-// A tick (Step) takes one of two paths to the same bits. Normally the compiled kernel
-// (AnimationKernel.h) integrates it, from 2,000 awake variables split between the cores;
-// the per-object phases in list order (uVarAnimation.cpp) run instead only when the
-// kernel refuses the lists (a relationship outside them, a variable listed twice), or
-// when a test or benchmark pins that path to compare the two.
+// A tick is computed by Simulate, without drawing: the compiled kernel (AnimationKernel.h)
+// integrates it, from 2,000 awake variables split between the cores. Step is Simulate with
+// the picture kept up to date around it (AnimationPainter.h).
 #pragma once
 
 #include "editor/DialogPorts.h"
@@ -32,6 +30,7 @@
 namespace causim {
 
 class TAnimationKernel;
+class TTickIntegrator;
 
 // Positions of the variables in the editor's list, as IndexOfVariable gives them.
 class TVariablePositions {
@@ -63,13 +62,6 @@ enum class TMethod : int { RungeKutta = 0, Euler = 1 };
 int MethodFileNumber(TMethod method);
 std::optional<TMethod> MethodOfFileNumber(int number);
 
-// Which path Step takes; see above. Threads 0 lets the kernel choose (by the model's size, then
-// by timing ticks both ways).
-struct TTickPath {
-  bool Kernel = true;
-  int Threads = 0;
-};
-
 class TEditor {
 public:
   explicit TEditor(TEditorHost &host);
@@ -96,6 +88,9 @@ public:
   void SetIntegrationMethod(TMethod method);
   void StartAnimation();
   void SaveValuesBeforeAnimation();
+  // One tick: the values, then the levels from them; draws nothing.
+  void Simulate();
+  // One tick shown: Simulate with the level marks, switch strips and graph kept up to date.
   void Step();
   void StopAnimation();
   void RestoreValuesBeforeAnimation();
@@ -156,8 +151,12 @@ public:
 
   TEditorHost &Host;
 
-  // Fixes the path of every later Step, for tests and benchmarks that compare the paths.
-  void PinTickPath(TTickPath path);
+  // Fixes the kernel's threads for every later tick (0: its own choice, by the model's size
+  // and then by timing ticks both ways), for runs that must not vary and for benchmarks.
+  void PinKernelThreads(int threads);
+  // Integrates the ticks with `integrator` instead of the kernel (null: the kernel again);
+  // the tests check the kernel against a reference this way. Not owned.
+  void UseIntegrator(TTickIntegrator *integrator);
 
   // Decimal separator of the reals WriteModel writes: the user's regional setting.
   char DecimalSeparator;
@@ -194,15 +193,6 @@ private:
   // Replaces the model by `other`'s objects, drawn on this surface; `other` is left empty.
   void TakeModelOf(TEditor &other);
 
-  // Step phases.
-  void RememberPreviousValues();
-  void EvaluateRelationships();
-  void IntegrateEuler();
-  void IntegrateRungeKuttaStage(int stage);
-  void ApplyNextValues();
-  void EraseLevelMarksAndUpdateLevels();
-  void DrawLevelMarks();
-
   // Frees an object taken out of the model, or keeps it in Removed.
   void Discard(std::unique_ptr<TObjGrafico> object);
 
@@ -210,7 +200,7 @@ private:
   template <class T> static void MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item);
 
   std::unique_ptr<TAnimationKernel> kernel_;
-  TTickPath tickPath_;
+  TTickIntegrator *integrator_;
 };
 
 } // namespace causim

@@ -21,7 +21,7 @@ constexpr const char *kNewVariableName = QT_TRANSLATE_NOOP("EditorMessages", "No
 
 TEditor::TEditor(TEditorHost &host)
     : Host(host), DecimalSeparator(SystemDecimalSeparator()),
-      kernel_(std::make_unique<TAnimationKernel>()) {}
+      kernel_(std::make_unique<TAnimationKernel>()), integrator_(kernel_.get()) {}
 
 TEditor::~TEditor() = default;
 

@@ -1,5 +1,6 @@
-// The arithmetic of one animation substep, shared by the per-object operations and the
-// compiled kernel so that both produce the same bits.
+// The arithmetic of one animation substep and the scale of values: the compiled kernel,
+// the variables' levels and the exports decide through these, and the tests' per-object
+// reference tick uses them too, so that its bits and the kernel's agree.
 #pragma once
 
 #include "model/ModelValues.h"
@@ -11,7 +12,11 @@ namespace causim {
 
 inline constexpr Extended kTimeStep = 0.001L;
 inline constexpr int kSubstepsPerTick = 100;
+// Values stay within +-6 (a level of +-tanh 3); so does a threshold's value.
 inline constexpr Extended kValueLimit = 6;
+// Nearer than this counts as there: an effect this near zero has no usable reciprocal, a
+// level this near +-1 has the value at the ends.
+inline constexpr Extended kNearZero = 1e-16L;
 
 // Euler: the rate applied over one time step from the substep's start value.
 inline Extended EulerNext(Extended value, Extended rate) {
@@ -42,7 +47,6 @@ inline Extended WithSelfChange(Extended next, Extended base, double signedRate) 
 
 // The opposite direction into a product target: the reciprocal of the effect, with +-6 in
 // place of the reciprocal of an effect within 1e-16 of zero.
-inline constexpr Extended kNearZero = 1e-16L;
 inline Extended OppositeProductEffect(Extended effect) {
   if (-kNearZero < effect && effect < 0)
     return -kValueLimit;
@@ -69,8 +73,8 @@ inline Extended ClampValue(Extended next) {
   return next < -kValueLimit ? -kValueLimit : next;
 }
 
-// --- The rules of a tick. The per-object phases and the compiled kernel both decide
-// through these; the kernel calls them with the combination known at compile time.
+// --- The rules of a tick. The compiled kernel calls them with the combination known at
+// compile time; the tests' reference tick calls them per object.
 
 // A relationship acts when it and its source are awake and an on-off source is on.
 inline bool RelationshipActs(bool awake, bool sourceAwake, bool sourceOn) {

@@ -13,9 +13,6 @@ namespace causim {
 
 namespace {
 
-constexpr Extended kNearOne = 1e-16L;
-constexpr Extended kValueAtEnds = 6;
-
 // x within [lo, hi], in 64 bits so that coordinates near the ends of the int range from a
 // file cannot overflow.
 bool Between(long long lo, long long x, long long hi) {
@@ -25,10 +22,10 @@ bool Between(long long lo, long long x, long long hi) {
 } // namespace
 
 Extended ValueFromLevel(Extended level) {
-  if (1 - level < kNearOne)
-    return kValueAtEnds;
-  if (1 + level < kNearOne)
-    return -kValueAtEnds;
+  if (1 - level < kNearZero)
+    return kValueLimit;
+  if (1 + level < kNearZero)
+    return -kValueLimit;
   return std::log((1 + level) / (1 - level));
 }
 
@@ -64,6 +61,15 @@ Extended TVariavel::OutputValue() const {
 void TVariavel::UpdateValueFromLevel() {
   Value = ValueFromLevel(Level);
   NextValue = Value;
+}
+
+void TVariavel::UpdateLevelFromValue() {
+  SetLevel(LevelFromValue(Value));
+}
+
+void TVariavel::RestoreValueBeforeAnimation() {
+  SetValue(ValueBeforeAnimation);
+  UpdateLevelFromValue();
 }
 
 // --- Level scales --------------------------------------------------------------------

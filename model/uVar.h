@@ -51,12 +51,9 @@ public:
   bool RemoveRelationship(TRelacionamento *r);
   bool ContainsPoint(int x, int y) const;
 
-  // One variable's share of an animation tick (uVarAnimation.cpp; the rules and the
-  // arithmetic are those of AnimationArithmetic.h).
+  // What a variable does around a tick's integration (the kernel's): the value remembered
+  // before it, the level after it, and the values of the animation's start.
   void RememberPreviousValue() { PreviousValue = Value; }
-  void EulerSubstep();
-  void RungeKuttaStage(int stage);
-  void ApplyNextValue() { SetValue(NextValue); }
   void UpdateLevelFromValue();
   void SaveValueBeforeAnimation() { ValueBeforeAnimation = Value; }
   void RestoreValueBeforeAnimation();

@@ -7,12 +7,6 @@
 
 namespace causim {
 
-namespace {
-
-constexpr Extended kThresholdValueLimit = 6;
-
-} // namespace
-
 TVarLigaDesliga::TVarLigaDesliga() {
   HalfWidth += 5;
 }
@@ -52,8 +46,7 @@ Extended TVarLigaDesliga::OutputValue() const {
 void TVarLigaDesliga::UpdateValueFromLevel() {
   TVariavel::UpdateValueFromLevel();
   // Unlike Value, the threshold's value is kept within the animation's range.
-  ThresholdValue =
-      std::clamp(ValueFromLevel(Threshold), -kThresholdValueLimit, kThresholdValueLimit);
+  ThresholdValue = std::clamp(ValueFromLevel(Threshold), -kValueLimit, kValueLimit);
 }
 
 bool TVarLigaDesliga::ThresholdCrossed() const {

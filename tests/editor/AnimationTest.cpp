@@ -1,7 +1,8 @@
 // One tick and the operations around it: combination modes, opposite directions, on-off
 // sources, self-change, asleep variables, restore and zero, and the level marks. Every
-// case runs through the compiled kernel and through the per-object phases.
+// case runs through the compiled kernel and through the tests' reference tick.
 #include "EditorFixture.h"
+#include "ReferenceTick.h"
 
 #include "tests/model/ModelTestSupport.h"
 
@@ -24,13 +25,22 @@ bool SameIn(const Surface &now, const Surface &before, Rect r) {
   return true;
 }
 
+// Every case runs on the program's kernel and on the tests' plain reference tick, so the
+// worked values check both.
 class AnimationTest : public EditorTest, public ::testing::WithParamInterface<bool> {
 protected:
-  AnimationTest() { Editor.PinTickPath({GetParam(), 0}); }
+  AnimationTest() { UseParamPath(Editor); }
+  void UseParamPath(TEditor &editor) {
+    if (!GetParam())
+      editor.UseIntegrator(&reference_);
+  }
+
+private:
+  TReferenceTick reference_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, AnimationTest, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "Kernel" : "PerObject"; });
+                         [](const auto &info) { return info.param ? "Kernel" : "Reference"; });
 
 struct SourceSetup {
   Extended Value;
@@ -449,7 +459,7 @@ TEST_P(AnimationTest, StartAndStopSetTheRunState) {
 TEST_P(AnimationTest, RunsWithoutASurface) {
   TPlainEditorHost host;
   TEditor headless(host);
-  headless.PinTickPath({GetParam(), 0});
+  UseParamPath(headless);
   auto &source = AddVariable<TVarLigaDesliga>(headless, 100, 100);
   auto &target = AddVariable(headless, 300, 100);
   AddRelationship(headless, source, target, 1);
@@ -466,6 +476,58 @@ TEST_P(AnimationTest, RunsWithoutASurface) {
   EXPECT_EQ(target.Level, 0);
   headless.ZeroValues();
   EXPECT_EQ(source.Level, 0);
+}
+
+// Simulate is the tick without its picture: it leaves the area and the graph as they are,
+// and gives the values, levels and graph inputs Step gives on a twin model.
+TEST_P(AnimationTest, SimulateComputesWhatStepShowsAndDrawsNothing) {
+  TPlainEditorHost host;
+  TEditor twin(host);
+  UseParamPath(twin);
+  for (TEditor *e : {&Editor, &twin}) {
+    auto &source = AddVariable(*e, 80, 100, "Fonte");
+    auto &target = AddVariable<TVarLigaDesliga>(*e, 250, 100, "Chave");
+    source.Level = 0.5L;
+    source.PlotInGraph = true;
+    target.SelfChangeRate = 0.1;
+    AddRelationship(*e, source, target, 2);
+    e->StartAnimation();
+  }
+  const auto area = Snapshot(Area);
+  const auto graph = Snapshot(Graph);
+  for (int tick = 0; tick < 5; ++tick) {
+    Editor.Simulate();
+    twin.Step();
+  }
+  EXPECT_TRUE(Unchanged(Area, area));
+  EXPECT_TRUE(Unchanged(Graph, graph));
+  for (size_t i = 0; i < twin.Variables.size(); ++i) {
+    const TVariavel &a = *Editor.Variables[i];
+    const TVariavel &b = *twin.Variables[i];
+    EXPECT_EQ(a.Value, b.Value) << i;
+    EXPECT_EQ(a.Level, b.Level) << i;
+    EXPECT_EQ(a.PreviousValue, b.PreviousValue) << i;
+  }
+  EXPECT_GT(Editor.Variables[1]->Level, 0); // the ticks moved the target
+}
+
+// Lists that are no graph (a relationship whose source is not in the model) come only from
+// a fault in the editing code; the kernel's tick says so instead of passing as done.
+TEST_F(EditorTest, ATickRefusesListsThatAreNoGraph) {
+  TPlainEditorHost host;
+  TEditor other(host);
+  auto &outside = AddVariable(other, 80, 100);
+  auto &target = AddVariable(Editor, 250, 100);
+  auto relationship = std::make_unique<TRelacionamento>();
+  relationship->Source = &outside;
+  relationship->Target = &target;
+  relationship->SetCanvas(Editor.Canvas);
+  target.AddRelationship(relationship.get());
+  Editor.Relationships.push_back(std::move(relationship));
+  Editor.StartAnimation();
+  EXPECT_THROW(Editor.Simulate(), std::logic_error);
+  target.RemoveRelationship(Editor.Relationships.back().get());
+  Editor.Relationships.pop_back();
 }
 
 } // namespace

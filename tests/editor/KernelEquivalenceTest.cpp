@@ -1,7 +1,8 @@
-// The compiled kernel against the per-object phases on random models: after every tick,
-// under either method and with edits between ticks, every field the tick writes holds the
+// The compiled kernel against the reference tick (ReferenceTick.h) on random models: after every
+// tick, under either method and with edits between ticks, every field the tick writes holds the
 // same bits on both paths, with the kernel on one, two and four threads.
 #include "EditorFixture.h"
+#include "ReferenceTick.h"
 
 #include "editor/AnimationKernel.h"
 
@@ -147,23 +148,24 @@ struct HostedEditor {
 
 constexpr std::array<int, 3> kKernelThreads = {1, 2, 4};
 
-// The same model on the per-object path and on the kernel pinned to each thread count.
+// The same model on the reference tick and on the kernel pinned to each thread count.
 struct Models {
-  HostedEditor PerObject;
+  TReferenceTick ReferenceTick;
+  HostedEditor Reference;
   std::array<HostedEditor, kKernelThreads.size()> Kernels;
 
   Models(std::uint64_t seed, int variables, int perVariable) {
-    PerObject.Editor.PinTickPath({false, 1});
-    BuildRandomModel(PerObject.Editor, seed, variables, perVariable);
+    Reference.Editor.UseIntegrator(&ReferenceTick);
+    BuildRandomModel(Reference.Editor, seed, variables, perVariable);
     for (size_t k = 0; k < Kernels.size(); ++k) {
-      Kernels[k].Editor.PinTickPath({true, kKernelThreads[k]});
+      Kernels[k].Editor.PinKernelThreads(kKernelThreads[k]);
       BuildRandomModel(Kernels[k].Editor, seed, variables, perVariable);
     }
   }
 
   // The same edit, by position, on every model.
   template <class F> void Edit(F edit) {
-    edit(PerObject.Editor);
+    edit(Reference.Editor);
     for (HostedEditor &k : Kernels)
       edit(k.Editor);
   }
@@ -186,7 +188,7 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
     e.StartAnimation();
     e.SaveValuesBeforeAnimation();
   });
-  int lastOn = OnOffStates(p.PerObject.Editor);
+  int lastOn = OnOffStates(p.Reference.Editor);
   for (int tick = 1; tick <= ticks; ++tick) {
     const TMethod method = rnd.Pick({TMethod::RungeKutta, TMethod::Euler});
     p.Edit([&](TEditor &e) {
@@ -194,18 +196,18 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
       e.Step();
     });
     for (size_t k = 0; k < p.Kernels.size(); ++k) {
-      const std::string diff = FirstDifference(p.Kernels[k].Editor, p.PerObject.Editor);
+      const std::string diff = FirstDifference(p.Kernels[k].Editor, p.Reference.Editor);
       ASSERT_EQ(diff, "") << "seed " << seed << ", tick " << tick << ", " << kKernelThreads[k]
                           << " threads";
     }
-    const int on = OnOffStates(p.PerObject.Editor);
+    const int on = OnOffStates(p.Reference.Editor);
     switches += on != lastOn;
     lastOn = on;
 
     // Between ticks, what a user can do: change settings, drag a level and resume, delete
     // a relationship; the kernel notices without being told.
     const int v = rnd.Int(0, variables - 1);
-    const auto &relationships = p.PerObject.Editor.Relationships;
+    const auto &relationships = p.Reference.Editor.Relationships;
     const int r =
         relationships.empty() ? -1 : rnd.Int(0, static_cast<int>(relationships.size()) - 1);
     switch (rnd.Int(0, 7)) {
