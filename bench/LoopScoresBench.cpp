@@ -18,7 +18,7 @@ void BM_TickWithLoopScores(benchmark::State &state) {
   TPlainEditorHost host;
   TEditor editor(host);
   BuildBenchModel(editor, static_cast<int>(state.range(0)));
-  editor.SetIntegrationMethod(state.range(1) ? TMethod::Euler : TMethod::RungeKutta);
+  editor.Run.SetMethod(state.range(1) ? TMethod::Euler : TMethod::RungeKutta);
   editor.PinKernelThreads(1);
   std::optional<TLoopScores> scores;
   if (state.range(2))

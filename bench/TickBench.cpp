@@ -32,7 +32,7 @@ struct Model {
 
   Model(int variables, bool euler) {
     BuildBenchModel(Editor, variables);
-    Editor.SetIntegrationMethod(euler ? TMethod::Euler : TMethod::RungeKutta);
+    Editor.Run.SetMethod(euler ? TMethod::Euler : TMethod::RungeKutta);
     Editor.StartAnimation();
     Editor.SaveValuesBeforeAnimation();
   }

@@ -251,7 +251,7 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     return Fail(err, error);
   // The model as the run starts it, with the run's method, for another tool to run alike.
   if (o.Method)
-    run.Editor().SetIntegrationMethod(*o.Method);
+    run.Editor().Run.SetMethod(*o.Method);
   std::string exportError;
   const bool exported = !o.InsightMakerPath ||
                         WriteFileAtomically(*o.InsightMakerPath,
@@ -276,7 +276,7 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   bool gifOk = true;
   std::string gifError;
   if (gif || loopScores) {
-    const int delay = gif ? GifFrameDelay(run.Host().TimerInterval()) : 0;
+    const int delay = gif ? GifFrameDelay(run.Editor().Run.Interval()) : 0;
     run.OnTick = [&, delay](long long tick) {
       if (gif && gifOk && tick % o.GifEvery == 0)
         gifOk = gif->AddFrame(delay, gifError);
@@ -336,7 +336,7 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     // A file: the same texts in every language.
     const QByteArray svg =
         ResultsChartSvg(run.Editor().Results, kGraphSvgSize,
-                        FileChartTexts(QString::fromStdString(run.Host().TimeUnitText()),
+                        FileChartTexts(QString::fromStdString(run.Editor().Run.TimeUnit()),
                                        QStringLiteral("Execução")));
     report(WriteFileAtomically(*o.GraphSvgPath,
                                std::string_view(svg.constData(), std::size_t(svg.size())), error));

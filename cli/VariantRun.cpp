@@ -107,22 +107,18 @@ std::string TVariantRun::Header(const std::string &prefix) const {
 
 void TVariantRun::Animate(const std::string &prefix, std::string *rows,
                           const std::function<void()> &flush) {
-  if (options_.Method) {
-    editor_.SetIntegrationMethod(*options_.Method);
-    host_.SetMethodNumber(MethodFileNumber(*options_.Method));
-  }
+  TRunController &run = editor_.Run;
+  if (options_.Method)
+    run.SetMethod(*options_.Method);
   const bool everyTick = rows && !options_.Summary;
   auto endRow = [&] {
     if (flush && rows->size() >= kFlushBytes)
       flush();
   };
-  editor_.StartAnimation();
-  editor_.SaveValuesBeforeAnimation();
-  TLevelRange range(editor_);
   // Only --graph-svg reads the recorded run; sweeps and plain runs skip the recording.
-  const bool record = options_.GraphSvgPath.has_value();
-  if (record)
-    editor_.Results.RecordStart(editor_, 0);
+  run.Recording = options_.GraphSvgPath.has_value();
+  run.Start();
+  TLevelRange range(editor_);
   if (everyTick) {
     AppendRow(*rows, prefix, 0, editor_);
     endRow();
@@ -130,10 +126,7 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
   if (OnTick)
     OnTick(0);
   for (long long tick = 1; tick <= options_.Ticks; ++tick) {
-    editor_.Step();
-    host_.ClockTicks = NextClock(host_.ClockTicks);
-    if (record)
-      editor_.Results.RecordTick(editor_, tick);
+    run.Tick();
     if (everyTick) {
       AppendRow(*rows, prefix, tick, editor_);
       endRow();
@@ -144,10 +137,6 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
       OnTick(tick);
   }
   editor_.StopAnimation();
-  // Nothing shows the caption during the run: it is set once, as the window's clock would
-  // read after the ticks.
-  if (options_.Ticks > 0)
-    host_.ClockCaption = std::to_string(host_.ClockTicks);
   if (rows && options_.Summary)
     range.AppendRow(*rows, prefix, editor_);
 }

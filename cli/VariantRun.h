@@ -46,13 +46,12 @@ public:
   // With TPictures::Drawn only.
   Surface &Area() { return *area_; }
   Surface &Graph() { return *graph_; }
-  const TPlainEditorHost &Host() const { return host_; }
 
 private:
   const THeadlessOptions &options_;
   std::optional<Surface> area_;
   std::optional<Surface> graph_;
-  TPlainEditorHost host_; // the environment values a new window starts with
+  TPlainEditorHost host_;
   TEditor editor_;
 };
 

@@ -1,9 +1,10 @@
-// What TEditor needs of the main window: the four environment values that travel in the
-// model file, the information message box and the selection tool button. The window
-// implements it; headless runs and tests use plain implementations.
+// What TEditor needs of the main window, the things only a window does: showing the run's
+// values as they change, the information message box, the selection tool button and the
+// property dialogs. The window implements it; headless runs and tests use plain ones.
 #pragma once
 
 #include "editor/DialogPorts.h"
+#include "editor/RunController.h"
 
 #include <limits>
 #include <string>
@@ -15,19 +16,9 @@ class TEditorHost {
 public:
   virtual ~TEditorHost() = default;
 
-  // Environment values written to and read from the model file.
-  virtual int MethodNumber() const = 0;         // 1 Euler, 2 Runge-Kutta
-  virtual long long Clock() const = 0;          // ticks shown in lTempo
-  virtual std::string TimeUnitText() const = 0; // text of cBoxUnidades (UTF-8)
-  virtual int TimerInterval() const = 0;        // interval of Relogio, ms
-
-  // MethodNumber with the method check marks: Euler checked exactly for 1, Runge-Kutta
-  // exactly for 2.
-  virtual void SetMethodNumber(int method) = 0;
-  // Clock and the caption of lTempo (the line as the file holds it).
-  virtual void SetClock(long long clock, const std::string &caption) = 0;
-  virtual void SetTimeUnitText(const std::string &text) = 0;
-  virtual void SetTimerInterval(int milliseconds) = 0;
+  // A value of the editor's run (TEditor::Run) changed: the window shows it (method check
+  // marks, the clock's caption, the unit box, the timer's interval).
+  virtual void ShowRunValue(TRunValue) {}
 
   // An information message box with a single OK button.
   virtual void ShowInformation(const std::string &text) = 0;
@@ -47,29 +38,12 @@ inline long long NextClock(long long clock) {
   return clock < std::numeric_limits<long long>::max() ? clock + 1 : clock;
 }
 
-// A host that keeps the environment values in fields and records what it was asked to
-// show: headless runs and tests.
+// A host that records what it was asked to show: headless runs and tests.
 class TPlainEditorHost : public TEditorHost {
 public:
-  int MethodNumber() const override { return Method; }
-  long long Clock() const override { return ClockTicks; }
-  std::string TimeUnitText() const override { return TimeUnit; }
-  int TimerInterval() const override { return Interval; }
-  void SetMethodNumber(int method) override { Method = method; }
-  void SetClock(long long clock, const std::string &caption) override {
-    ClockTicks = clock;
-    ClockCaption = caption;
-  }
-  void SetTimeUnitText(const std::string &text) override { TimeUnit = text; }
-  void SetTimerInterval(int milliseconds) override { Interval = milliseconds; }
   void ShowInformation(const std::string &text) override { Messages.push_back(text); }
   void ShowSelectionToolDown() override { ++SelectionToolShown; }
 
-  int Method = 2;
-  long long ClockTicks = 0;
-  std::string ClockCaption = "0";
-  std::string TimeUnit = "segundos";
-  int Interval = 1;
   std::vector<std::string> Messages;
   int SelectionToolShown = 0;
 };

@@ -357,7 +357,7 @@ std::string TExporter::Write(long long ticks) {
     }
   }
 
-  const std::string stored = editor_.Host.TimeUnitText();
+  const std::string stored = editor_.Run.TimeUnit();
   TUnit unit = kUnits[6];
   for (const TUnit &u : kUnits)
     if (stored == u.Stored)
@@ -371,7 +371,7 @@ std::string TExporter::Write(long long ticks) {
                     "parent=\"0\"/>\n";
   xml += "<Setting id=\"2\" Note=\"\" Version=\"38\" TimeStart=\"0\" TimeLength=\"" +
          std::to_string(ticks) + "\" TimeStep=\"" + kStep + "\" TimeUnits=\"" + unit.Engine +
-         "\" SolutionAlgorithm=\"" + (editor_.IntegrationMethod == TMethod::Euler ? "RK1" : "RK4") +
+         "\" SolutionAlgorithm=\"" + (editor_.Run.Method() == TMethod::Euler ? "RK1" : "RK4") +
          "\" Units=\"\" BackgroundColor=\"white\" Throttle=\"-1\" Macros=\"" +
          XmlEscaped(macros, true) +
          "\">\n<mxCell parent=\"1\" vertex=\"1\" visible=\"0\"><mxGeometry x=\"20\" y=\"20\" "

@@ -17,6 +17,7 @@
 #include "editor/LineSource.h"
 #include "editor/ModelFileResult.h"
 #include "editor/ResultsStore.h"
+#include "editor/RunController.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
 #include "platform/Surface.h"
@@ -55,13 +56,6 @@ enum class TMode {
 
 enum class TRunState { Animating = 0, Editing = 1, Held = 2 };
 
-enum class TMethod : int { RungeKutta = 0, Euler = 1 };
-
-// A method's number in the model file and the window's check marks: 1 Euler, 2
-// Runge-Kutta; any other number names neither.
-int MethodFileNumber(TMethod method);
-std::optional<TMethod> MethodOfFileNumber(int number);
-
 class TEditor {
 public:
   explicit TEditor(TEditorHost &host);
@@ -84,8 +78,7 @@ public:
   void DeleteRelationship(TRelacionamento *r);
   void Clear();
 
-  // Animation.
-  void SetIntegrationMethod(TMethod method);
+  // Animation; TRunController (Run) drives these as "Animar" and the clock do.
   void StartAnimation();
   void SaveValuesBeforeAnimation();
   // One tick: the values, then the levels from them; draws nothing.
@@ -133,7 +126,6 @@ public:
   Surface *Canvas = nullptr;
   TMode Mode = TMode::Selecting;
   TRunState RunState = TRunState::Editing;
-  TMethod IntegrationMethod = TMethod::RungeKutta;
   std::vector<std::unique_ptr<TRelacionamento>> Relationships;
   std::vector<std::unique_ptr<TVariavel>> Variables;
   TObjGrafico *SelectedObject = nullptr;
@@ -150,6 +142,8 @@ public:
   bool Modified = false;
 
   TEditorHost &Host;
+  // The method, clock, interval and time unit, and the ticks as "Animar" runs them.
+  TRunController Run{*this, Host};
 
   // Fixes the kernel's threads for every later tick (0: its own choice, by the model's size
   // and then by timing ticks both ways), for runs that must not vary and for benchmarks.

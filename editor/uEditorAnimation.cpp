@@ -9,22 +9,6 @@
 
 namespace causim {
 
-int MethodFileNumber(TMethod method) {
-  return method == TMethod::Euler ? 1 : 2;
-}
-
-std::optional<TMethod> MethodOfFileNumber(int number) {
-  if (number == MethodFileNumber(TMethod::Euler))
-    return TMethod::Euler;
-  if (number == MethodFileNumber(TMethod::RungeKutta))
-    return TMethod::RungeKutta;
-  return std::nullopt;
-}
-
-void TEditor::SetIntegrationMethod(TMethod method) {
-  IntegrationMethod = method;
-}
-
 void TEditor::PinKernelThreads(int threads) {
   kernel_->SetThreads(threads);
 }
@@ -63,7 +47,7 @@ void TEditor::Simulate() {
       v->RememberPreviousValue();
   // The editor keeps its lists a graph the kernel reads; anything else is a fault of the
   // editing code, not of the model, and must not pass as a tick.
-  if (!integrator_->Integrate(Variables, Relationships, IntegrationMethod == TMethod::Euler))
+  if (!integrator_->Integrate(Variables, Relationships, Run.Method() == TMethod::Euler))
     throw std::logic_error("the model's lists do not form a graph the tick can read");
   for (auto &v : Variables)
     if (v->Awake)

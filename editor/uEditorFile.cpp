@@ -166,10 +166,10 @@ void TEditor::WriteLines(std::vector<std::string> &lines) const {
     lines.emplace_back();
   }
   lines.emplace_back(kw::kEnvironmentMarker);
-  lines.push_back(FormatInt(Host.MethodNumber()));
-  lines.push_back(FormatInt(Host.Clock()));
-  lines.push_back(Host.TimeUnitText());
-  lines.push_back(FormatInt(Host.TimerInterval()));
+  lines.push_back(FormatInt(Run.MethodNumber()));
+  lines.push_back(FormatInt(Run.Clock()));
+  lines.push_back(Run.TimeUnit());
+  lines.push_back(FormatInt(Run.Interval()));
   lines.emplace_back();
   lines.emplace_back(kw::kEnd);
 }
@@ -262,18 +262,16 @@ void ReadRelationship(TLineReader &in, TEditor &editor) {
 
 void ReadEnvironment(TLineReader &in, TEditor &editor) {
   int method = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (método de integração)"));
-  editor.Host.SetMethodNumber(method);
-  if (const std::optional<TMethod> m = MethodOfFileNumber(method))
-    editor.SetIntegrationMethod(*m);
+  editor.Run.SetMethodNumber(method);
   long long clock = in.Int64(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (relógio)"));
-  editor.Host.SetClock(clock, in.CurrentLine);
+  editor.Run.SetClock(clock, in.CurrentLine);
   in.NextLine();
-  editor.Host.SetTimeUnitText(in.CurrentLine);
+  editor.Run.SetTimeUnit(in.CurrentLine);
   int interval = in.Int(
       QT_TRANSLATE_NOOP("ModelFile", "um número inteiro não negativo (intervalo do relógio, ms)"));
   if (interval < 0)
     in.Fail(Tr("ModelFile", "um número inteiro não negativo (intervalo do relógio, ms)"));
-  editor.Host.SetTimerInterval(interval);
+  editor.Run.SetInterval(interval);
 }
 
 } // namespace

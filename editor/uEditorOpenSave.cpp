@@ -5,6 +5,7 @@
 
 #include "editor/ModelFileIO.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -12,47 +13,31 @@ namespace causim {
 
 namespace {
 
-// The environment values a file sets, held back until the file proved whole: a file that
-// fails leaves the window's clock, unit, interval and method as they were.
+// Notes which of the run's values a file sets, so that they are handed over only once the
+// file proved whole: a file that fails leaves the window's clock, unit, interval and method
+// as they were.
 class TPendingEnvironment : public TEditorHost {
 public:
-  explicit TPendingEnvironment(const TEditorHost &host) : host_(host) {}
-
-  int MethodNumber() const override { return method_.value_or(host_.MethodNumber()); }
-  long long Clock() const override { return clock_ ? clock_->first : host_.Clock(); }
-  std::string TimeUnitText() const override { return unit_.value_or(host_.TimeUnitText()); }
-  int TimerInterval() const override { return interval_.value_or(host_.TimerInterval()); }
-  void SetMethodNumber(int method) override { method_ = method; }
-  void SetClock(long long clock, const std::string &caption) override {
-    clock_.emplace(clock, caption);
-  }
-  void SetTimeUnitText(const std::string &text) override { unit_ = text; }
-  void SetTimerInterval(int milliseconds) override { interval_ = milliseconds; }
+  void ShowRunValue(TRunValue value) override { set_[static_cast<int>(value)] = true; }
   // Reading shows nothing and presses no button.
   void ShowInformation(const std::string &) override {}
   void ShowSelectionToolDown() override {}
 
   // Sets what the file set, and only that, as reading straight into the model would have.
-  void HandTo(TEditor &editor) const {
-    if (method_) {
-      editor.Host.SetMethodNumber(*method_);
-      if (const std::optional<TMethod> m = MethodOfFileNumber(*method_))
-        editor.SetIntegrationMethod(*m);
-    }
-    if (clock_)
-      editor.Host.SetClock(clock_->first, clock_->second);
-    if (unit_)
-      editor.Host.SetTimeUnitText(*unit_);
-    if (interval_)
-      editor.Host.SetTimerInterval(*interval_);
+  void HandTo(const TRunController &read, TRunController &run) const {
+    if (Set(TRunValue::Method))
+      run.SetMethodNumber(read.MethodNumber());
+    if (Set(TRunValue::Clock))
+      run.SetClock(read.Clock(), read.ClockCaption());
+    if (Set(TRunValue::TimeUnit))
+      run.SetTimeUnit(read.TimeUnit());
+    if (Set(TRunValue::Interval))
+      run.SetInterval(read.Interval());
   }
 
 private:
-  const TEditorHost &host_;
-  std::optional<int> method_;
-  std::optional<std::pair<long long, std::string>> clock_;
-  std::optional<std::string> unit_;
-  std::optional<int> interval_;
+  bool Set(TRunValue value) const { return set_[static_cast<int>(value)]; }
+  std::array<bool, 4> set_{};
 };
 
 } // namespace
@@ -64,7 +49,7 @@ TModelFileResult TEditor::OpenFile(const std::string &path) {
   if (!file.Open(path, error))
     return {Status::FileError, path, 0, error};
   // Read without a surface, so that nothing is drawn over this model meanwhile.
-  TPendingEnvironment environment(Host);
+  TPendingEnvironment environment;
   TEditor opened(environment);
   opened.DecimalSeparator = DecimalSeparator;
   TModelFileResult read = opened.ReadLines(file);
@@ -75,7 +60,7 @@ TModelFileResult TEditor::OpenFile(const std::string &path) {
   if (!read.Ok())
     return read;
   TakeModelOf(opened);
-  environment.HandTo(*this);
+  environment.HandTo(opened.Run, Run);
   return read;
 }
 

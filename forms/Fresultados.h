@@ -40,7 +40,7 @@ public:
   std::function<QString(const QString &title, const QString &filter, const QString &suffix)>
       ChooseFileToSave;
   std::function<void(const QString &text, const QString &detail)> ShowError;
-  // The model's time unit as the model holds it (TEditorHost::TimeUnitText).
+  // The model's time unit as the model holds it (TRunController::TimeUnit).
   std::function<QString()> TimeUnit;
 
   // Follows the store now (the window also does so four times a second while visible).

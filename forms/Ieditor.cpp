@@ -105,7 +105,7 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   Relogio->setObjectName(QStringLiteral("Relogio"));
   Relogio->setTimerType(Qt::PreciseTimer);
   connect(Relogio, &QTimer::timeout, this, &TfEditor::RelogioTimer);
-  timerInterval_ = kStartInterval;
+  Editor.Run.SetInterval(kStartInterval);
 
   SetCaptionFileName(UnnamedModel());
   ShowAnimationButtons(false);
@@ -269,7 +269,11 @@ void TfEditor::CreateToolBar() {
   cBoxUnidades->setFixedWidth(72);
   for (const char *unit : kTimeUnits)
     cBoxUnidades->addItem(QString::fromStdString(ShownTimeUnit(unit)));
-  SetTimeUnitText(kTimeUnits[0]);
+  Editor.Run.SetTimeUnit(kTimeUnits[0]);
+  // What the user types or chooses is the run's unit from then on.
+  connect(cBoxUnidades, &QComboBox::editTextChanged, this, [this](const QString &text) {
+    Editor.Run.SetTimeUnit(StoredTimeUnit(text.toStdString(), timeUnit_));
+  });
   // A unit chosen, or Enter in its text: the keyboard goes back to the model.
   connect(cBoxUnidades, &QComboBox::activated, this, [this] { iModelo->setFocus(); });
   connect(cBoxUnidades->lineEdit(), &QLineEdit::returnPressed, this,
@@ -383,29 +387,28 @@ void TfEditor::CreateClientArea() {
 
 // --- TEditorHost -----------------------------------------------------------------------
 
-std::string TfEditor::TimeUnitText() const {
-  return StoredTimeUnit(cBoxUnidades->currentText().toStdString(), timeUnit_);
-}
-
-void TfEditor::SetMethodNumber(int method) {
-  methodNumber_ = method;
-  MetodoEuler->setChecked(method == MethodFileNumber(TMethod::Euler));
-  MetodoHangeKuta->setChecked(method == MethodFileNumber(TMethod::RungeKutta));
-}
-
-void TfEditor::SetClock(long long clock, const std::string &caption) {
-  clock_ = clock;
-  lTempo->setText(QString::fromStdString(caption));
-}
-
-void TfEditor::SetTimeUnitText(const std::string &text) {
-  timeUnit_ = text;
-  cBoxUnidades->setEditText(QString::fromStdString(ShownTimeUnit(text)));
-}
-
-void TfEditor::SetTimerInterval(int milliseconds) {
-  timerInterval_ = milliseconds;
-  ApplyTimer();
+void TfEditor::ShowRunValue(TRunValue value) {
+  const TRunController &run = Editor.Run;
+  switch (value) {
+  case TRunValue::Method:
+    MetodoEuler->setChecked(run.MethodNumber() == MethodFileNumber(TMethod::Euler));
+    MetodoHangeKuta->setChecked(run.MethodNumber() == MethodFileNumber(TMethod::RungeKutta));
+    break;
+  case TRunValue::Clock:
+    lTempo->setText(QString::fromStdString(run.ClockCaption()));
+    break;
+  case TRunValue::TimeUnit:
+    // The box already shows a unit typed or chosen in it; a unit set by a file, a new
+    // model or the program is shown afresh, in the interface's language.
+    if (StoredTimeUnit(cBoxUnidades->currentText().toStdString(), timeUnit_) != run.TimeUnit()) {
+      timeUnit_ = run.TimeUnit();
+      cBoxUnidades->setEditText(QString::fromStdString(ShownTimeUnit(timeUnit_)));
+    }
+    break;
+  case TRunValue::Interval:
+    ApplyTimer();
+    break;
+  }
 }
 
 void TfEditor::ShowInformation(const std::string &text) {
@@ -520,8 +523,9 @@ bool TfEditor::TimerRunning() const {
 }
 
 void TfEditor::ApplyTimer() {
-  if (timerEnabled_ && timerInterval_ > 0) {
-    const int served = std::max(timerInterval_, kShortestServedInterval);
+  const int interval = Editor.Run.Interval();
+  if (timerEnabled_ && interval > 0) {
+    const int served = std::max(interval, kShortestServedInterval);
     if (!Relogio->isActive() || Relogio->interval() != served)
       Relogio->start(served);
   } else {
@@ -536,9 +540,7 @@ void TfEditor::bPlayClick() {
   ShowAnimationButtons(true);
   timerEnabled_ = true;
   ApplyTimer();
-  Editor.StartAnimation();
-  Editor.SaveValuesBeforeAnimation();
-  Editor.Results.RecordStart(Editor, clock_);
+  Editor.Run.Start();
   if (Lacos)
     Lacos->AnimationStarted();
   iModelo->update();
@@ -573,10 +575,7 @@ void TfEditor::SpeedButton4Click() {
 void TfEditor::RelogioTimer() {
   if (Editor.RunState != TRunState::Animating)
     return;
-  Editor.Step();
-  clock_ = NextClock(clock_);
-  lTempo->setText(QString::number(clock_));
-  Editor.Results.RecordTick(Editor, clock_);
+  Editor.Run.Tick();
   if (Lacos)
     Lacos->AnimationTicked();
   ShowTick();
@@ -612,29 +611,25 @@ void TfEditor::ShowTick() {
 }
 
 void TfEditor::bRelogioClick() {
-  clock_ = 0;
-  lTempo->setText(QStringLiteral("0"));
-  Editor.Results.ZeroClock(Editor);
+  Editor.Run.ZeroClock();
   ShowBlankGraph();
 }
 
 void TfEditor::Velocidade2Click() {
   SpeedButton2Click();
-  fVelocidade->scrVelocidade->setValue(SpeedPositionFromInterval(timerInterval_));
+  fVelocidade->scrVelocidade->setValue(SpeedPositionFromInterval(Editor.Run.Interval()));
   if (fVelocidade->exec() == QDialog::Accepted)
-    SetTimerInterval(IntervalFromSpeedPosition(fVelocidade->scrVelocidade->value()));
+    Editor.Run.SetInterval(IntervalFromSpeedPosition(fVelocidade->scrVelocidade->value()));
 }
 
 void TfEditor::MetodoEulerClick() {
   SpeedButton2Click();
-  Editor.SetIntegrationMethod(TMethod::Euler);
-  SetMethodNumber(MethodFileNumber(TMethod::Euler));
+  Editor.Run.SetMethod(TMethod::Euler);
 }
 
 void TfEditor::MetodoHangeKutaClick() {
   SpeedButton2Click();
-  Editor.SetIntegrationMethod(TMethod::RungeKutta);
-  SetMethodNumber(MethodFileNumber(TMethod::RungeKutta));
+  Editor.Run.SetMethod(TMethod::RungeKutta);
 }
 
 void TfEditor::Sobre1Click() {

@@ -78,14 +78,8 @@ public:
   ~TfEditor() override;
 
   // TEditorHost.
-  int MethodNumber() const override { return methodNumber_; }
-  long long Clock() const override { return clock_; }
-  std::string TimeUnitText() const override;
-  int TimerInterval() const override { return timerInterval_; }
-  void SetMethodNumber(int method) override;
-  void SetClock(long long clock, const std::string &caption) override;
-  void SetTimeUnitText(const std::string &text) override;
-  void SetTimerInterval(int milliseconds) override;
+  // The run's values (Editor.Run) in the check marks, lTempo, the unit box and the timer.
+  void ShowRunValue(TRunValue value) override;
   void ShowInformation(const std::string &text) override;
   void ShowSelectionToolDown() override;
   TVariableDialogPort *VariableDialog() override;
@@ -277,12 +271,10 @@ private:
   std::unique_ptr<QUndoStack> history_;
   QStringList commandLine_;
   bool activated_ = false;
-  long long clock_ = 0;
-  int methodNumber_ = 2;
-  int timerInterval_ = 1;
   bool timerEnabled_ = false;
   QString fileName_;
-  // The unit last set by the model (TimeUnitText keeps it while the box shows it).
+  // The unit the box was last set to show: while the box shows it, the run keeps it as
+  // stored (StoredTimeUnit).
   std::string timeUnit_;
 };
 

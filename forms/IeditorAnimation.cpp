@@ -21,7 +21,7 @@ void TfEditor::AddAnimationItem(QMenu *arquivo) {
   connect(ExportarAnimacao1, &QAction::triggered, this, &TfEditor::ExportarAnimacao1Click);
 
   Dialogs.ChooseAnimationFile = [this](long long &ticks, long long &every) {
-    TfAnimacao choice(TimerInterval(), this);
+    TfAnimacao choice(Editor.Run.Interval(), this);
     if (choice.exec() != QDialog::Accepted)
       return QString();
     ticks = choice.Ticks();

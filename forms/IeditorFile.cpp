@@ -77,11 +77,10 @@ void TfEditor::bNovoClick() {
     return;
   fileName_.clear();
   SetCaptionFileName(UnnamedModel());
-  SetClock(0, "0");
-  SetTimerInterval(kNewModelInterval);
-  SetTimeUnitText(kTimeUnits[0]);
-  SetMethodNumber(MethodFileNumber(TMethod::Euler));
-  Editor.SetIntegrationMethod(TMethod::Euler);
+  Editor.Run.SetClock(0, "0");
+  Editor.Run.SetInterval(kNewModelInterval);
+  Editor.Run.SetTimeUnit(kTimeUnits[0]);
+  Editor.Run.SetMethod(TMethod::Euler);
   Editor.Clear();
   ModelReplaced();
   bReinicializar->setEnabled(false);

@@ -105,7 +105,7 @@ void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
 void TfEditor::Resultados1Click() {
   if (!Resultados) {
     Resultados = new TfResultados(Editor, this);
-    Resultados->TimeUnit = [this] { return QString::fromStdString(TimeUnitText()); };
+    Resultados->TimeUnit = [this] { return QString::fromStdString(Editor.Run.TimeUnit()); };
   }
   Resultados->show();
   Resultados->raise();

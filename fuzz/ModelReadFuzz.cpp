@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     editor.StartAnimation();
     editor.SaveValuesBeforeAnimation();
     for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
-      editor.SetIntegrationMethod(method);
+      editor.Run.SetMethod(method);
       editor.Step();
       CheckState(editor);
     }

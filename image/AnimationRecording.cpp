@@ -23,12 +23,12 @@ TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, 
       onOff->ThresholdValue = from->ThresholdValue;
     }
   }
-  copy_.SetIntegrationMethod(model.IntegrationMethod);
+  copy_.Run.SetMethod(model.Run.Method());
   copy_.GraphImage = &graph_;
   copy_.GraphColumn = model.GraphColumn;
   copy_.GraphZeroY = model.GraphZeroY;
   copy_.GraphScale = model.GraphScale;
-  delay_ = GifFrameDelay(host_.TimerInterval());
+  delay_ = GifFrameDelay(copy_.Run.Interval());
   gif_ = std::make_unique<TAnimationGif>(copy_);
 }
 

@@ -34,7 +34,7 @@ TEST_F(AnimationRunTest, RungeKuttaFollowsTheRateChainExactly) {
   auto &x1 = Driven(source, 1);
   auto &x2 = Driven(x1, 1);
   auto &x3 = Driven(x2, 1);
-  Editor.SetIntegrationMethod(TMethod::RungeKutta);
+  Editor.Run.SetMethod(TMethod::RungeKutta);
   Editor.StartAnimation();
   HoldValue(source, 1);
   for (int n = 1; n <= 30; ++n) {
@@ -56,7 +56,7 @@ TEST_F(AnimationRunTest, EulerFollowsItsOwnRecurrenceOnTheRateChain) {
   auto &x1 = Driven(source, 1);
   auto &x2 = Driven(x1, 1);
   auto &x3 = Driven(x2, 1);
-  Editor.SetIntegrationMethod(TMethod::Euler);
+  Editor.Run.SetMethod(TMethod::Euler);
   Editor.StartAnimation();
   HoldValue(source, 1);
   for (int n = 1; n <= 30; ++n) {
@@ -78,7 +78,7 @@ TEST_F(AnimationRunTest, RateTargetGrowsATenthPerTickUpToSix) {
     auto &source = Source();
     auto &target = AddVariable(Editor, 300, 100, "Alvo");
     AddRelationship(Editor, source, target, 1);
-    Editor.SetIntegrationMethod(method);
+    Editor.Run.SetMethod(method);
     Editor.StartAnimation();
     HoldValue(source, 1);
     for (int n = 1; n <= 70; ++n) {
@@ -111,7 +111,7 @@ TEST_F(AnimationRunTest, OppositeProportionFollowsTheRate) {
             ? static_cast<TVariavel &>(AddVariable<TVarContinuaQualquerValor>(Editor, 400, 300))
             : AddVariable(Editor, 400, 300);
     AddRelationship(Editor, x, y, 2, false, 2.0);
-    Editor.SetIntegrationMethod(c.Method);
+    Editor.Run.SetMethod(c.Method);
     Editor.StartAnimation();
     HoldValue(source, 1);
     for (int n = 1; n <= 20; ++n) {
@@ -134,7 +134,7 @@ TEST_F(AnimationRunTest, SelfChangeDecaysExponentially) {
     auto &v = AddVariable(Editor, 100, 100);
     v.Level = 0.5L;
     v.SelfChangeRate = a;
-    Editor.SetIntegrationMethod(method);
+    Editor.Run.SetMethod(method);
     Editor.StartAnimation();
     const double y0 = std::log(3.0);
     const double factor = method == TMethod::Euler ? 1 - a : 1 - 4 * a;
@@ -160,7 +160,7 @@ TEST_F(AnimationRunTest, InflowAndSelfChangeSettleAtTheirBalance) {
     auto &y = Driven(source, 1);
     y.Level = 0.5L;
     y.SelfChangeRate = a;
-    Editor.SetIntegrationMethod(method);
+    Editor.Run.SetMethod(method);
     Editor.StartAnimation();
     HoldValue(source, c);
     const double balance = c * kStep / a;
@@ -187,7 +187,7 @@ TEST_F(AnimationRunTest, ValuesStayWithinSix) {
       auto &source = AddVariable(Editor, 60, 60);
       source.Level = 1; // Value 6
       auto &target = Driven(source, 1, k.Same, 2.0);
-      Editor.SetIntegrationMethod(method);
+      Editor.Run.SetMethod(method);
       Editor.StartAnimation();
       for (int n = 1; n <= 5; ++n) {
         Editor.Step();
@@ -209,20 +209,20 @@ TEST_F(AnimationRunTest, SwitchingMethodChangesTheNextTickOnly) {
   auto &x2 = Driven(x1, 1);
   Editor.StartAnimation();
   HoldValue(source, 1);
-  Editor.SetIntegrationMethod(TMethod::RungeKutta);
+  Editor.Run.SetMethod(TMethod::RungeKutta);
   Editor.Step();
   EXPECT_NEAR(double(x2.Value), 0.005, 1e-15); // t^2/2
 
   for (Extended &s : x2.StageValues)
     s = 99;
-  Editor.SetIntegrationMethod(TMethod::Euler);
+  Editor.Run.SetMethod(TMethod::Euler);
   Editor.Step();
   // Euler over the second tick from x1 = 0.1: x2 gains h * sum(0.1 + i h), i < 100.
   EXPECT_NEAR(double(x2.Value), 0.005 + 0.01 + kStep * kStep * 4950, 1e-15);
   for (Extended s : x2.StageValues)
     EXPECT_EQ(s, 99);
 
-  Editor.SetIntegrationMethod(TMethod::RungeKutta);
+  Editor.Run.SetMethod(TMethod::RungeKutta);
   Editor.Step();
   // Runge-Kutta from (0.2, 0.01995): exact for the linear rate, x2 gains 0.2 t + t^2/2.
   EXPECT_NEAR(double(x2.Value), 0.01995 + 0.02 + 0.005, 1e-15);

@@ -78,7 +78,7 @@ TEST_P(AnimationTest, ProportionTargetCombinesItsSources) {
     for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
       SCOPED_TRACE(std::string(c.Name) + (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
-      Editor.SetIntegrationMethod(method);
+      Editor.Run.SetMethod(method);
       TVariavel *target =
           c.AnyValueTarget
               ? static_cast<TVariavel *>(&AddVariable<TVarContinuaQualquerValor>(Editor, 300, 200))
@@ -201,7 +201,7 @@ TEST_P(AnimationTest, SelfChangeFollowsTheRecurrence) {
     for (TMethod method : {TMethod::Euler, TMethod::RungeKutta}) {
       SCOPED_TRACE(std::string(c.Name) + (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
-      Editor.SetIntegrationMethod(method);
+      Editor.Run.SetMethod(method);
       TVariavel &v =
           c.AnyValue
               ? static_cast<TVariavel &>(AddVariable<TVarContinuaQualquerValor>(Editor, 100, 200))
@@ -351,7 +351,7 @@ TEST_P(AnimationTest, StoppingLeavesTheAreaOfARepaint) {
       SCOPED_TRACE(std::string(onOff ? "on-off and asleep" : "continuous") +
                    (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
-      Editor.SetIntegrationMethod(method);
+      Editor.Run.SetMethod(method);
       auto &source = AddVariable(Editor, 80, 100, "Fonte");
       source.Level = 0.5L;
       source.Color = RGB(0, 0, 255);

@@ -192,7 +192,7 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
   for (int tick = 1; tick <= ticks; ++tick) {
     const TMethod method = rnd.Pick({TMethod::RungeKutta, TMethod::Euler});
     p.Edit([&](TEditor &e) {
-      e.SetIntegrationMethod(method);
+      e.Run.SetMethod(method);
       e.Step();
     });
     for (size_t k = 0; k < p.Kernels.size(); ++k) {

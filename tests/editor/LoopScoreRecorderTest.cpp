@@ -23,15 +23,12 @@ protected:
   // "Animar" and `count` ticks, recording as the window does; returns the scores computed
   // beside the run, tick by tick.
   std::vector<std::vector<double>> Animate(int count) {
-    Editor.StartAnimation();
-    Editor.SaveValuesBeforeAnimation();
-    Editor.Results.RecordStart(Editor, clock_);
+    Editor.Run.Start();
     TLoopScores beside(Editor, FindFeedbackLoops(Editor).Loops);
     beside.Start();
     std::vector<std::vector<double>> relative;
     for (int i = 0; i < count; ++i) {
-      Editor.Step();
-      Editor.Results.RecordTick(Editor, ++clock_);
+      Editor.Run.Tick();
       beside.Tick();
       relative.push_back(beside.Relative());
     }
@@ -49,7 +46,6 @@ protected:
   TVarContinuaQualquerValor &represa =
       AddVariable<TVarContinuaQualquerValor>(Editor, 100, 100, "Represa");
   TVarContinuaQualquerValor &rio = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "Rio");
-  long long clock_ = 0;
 };
 
 TEST_F(LoopScoreRecorderTest, NothingIsFoundOrScoredUnlessAskedFor) {
@@ -97,8 +93,7 @@ TEST_F(LoopScoreRecorderTest, AKeptRunKeepsItsScoresAndAStopAndStartGoesOn) {
 
   // "Zerar relógio" starts the live run and its scores anew; the kept run keeps its own.
   Editor.StartAnimation();
-  Editor.Results.ZeroClock(Editor);
-  clock_ = 0;
+  Editor.Run.ZeroClock();
   Editor.StopAnimation();
   Animate(3);
   EXPECT_EQ(Editor.Results.Live().LoopScores->Rows(), 3u);

@@ -101,7 +101,7 @@ TEST_F(WorkedExample, NoChangeScoresZero) {
 // Whole runs: the values come from the animation itself.
 class LoopRun : public EditorTest, public ::testing::WithParamInterface<TMethod> {
 protected:
-  LoopRun() { Editor.SetIntegrationMethod(GetParam()); }
+  LoopRun() { Editor.Run.SetMethod(GetParam()); }
 
   // Runs `ticks` ticks and calls `check` after each with the tick number.
   template <class Check> void Run(TLoopScores &scores, int ticks, Check check) {

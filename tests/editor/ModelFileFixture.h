@@ -41,10 +41,10 @@ struct ModelFileFixture {
     editor.LinkTarget = rio;
     editor.LinkKind = TRelationshipKind::Rate;
     editor.CreateRelationship();
-    host.Method = 1;
-    host.ClockTicks = 0;
-    host.TimeUnit = "segundos";
-    host.Interval = 100;
+    editor.Run.SetMethodNumber(1);
+    editor.Run.SetClock(0, "0");
+    editor.Run.SetTimeUnit("segundos");
+    editor.Run.SetInterval(100);
   }
 
   static std::vector<std::string> WorkedExampleLines() {

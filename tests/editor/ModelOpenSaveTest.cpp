@@ -52,7 +52,7 @@ TEST_F(ModelOpenSaveTest, SavedFileOpensIntoTheSameModel) {
   EXPECT_EQ(opened.File, path);
   EXPECT_EQ(opened.Message(), "");
   EXPECT_FALSE(other.Modified);
-  EXPECT_EQ(otherHost.Interval, 100);
+  EXPECT_EQ(other.Run.Interval(), 100);
   Lines again;
   other.WriteModel(again);
   EXPECT_EQ(again, WorkedExampleLines());
@@ -119,7 +119,7 @@ TEST_F(ModelOpenSaveTest, FailedOpenLeavesTheModelAsItWas) {
     SCOPED_TRACE(c.name);
     editor.Clear();
     BuildWorkedExample();
-    editor.SetIntegrationMethod(TMethod::Euler); // as the host's method 1 says
+    editor.Run.SetMethod(TMethod::Euler); // method 1
     Lines bad = WorkedExampleLines();
     bad[41] = "2";    // Runge-Kutta
     bad[42] = "7";    // the clock
@@ -129,19 +129,18 @@ TEST_F(ModelOpenSaveTest, FailedOpenLeavesTheModelAsItWas) {
     editor.Repaint();
     ASSERT_EQ(area.Pixel(105, 100), kBlack); // Chuva's frame, left column
     ASSERT_EQ(area.Pixel(285, 100), kBlack); // Rio's
-    const TEditorHost &h = host;
-    ASSERT_EQ(h.MethodNumber(), 1);
+    ASSERT_EQ(editor.Run.MethodNumber(), 1);
     ASSERT_EQ(editor.OpenFile(PutLines("ruim.csm", bad)).Outcome, Status::Failed);
     EXPECT_EQ(area.Pixel(105, 100), kBlack);
     EXPECT_EQ(area.Pixel(285, 100), kBlack);
     EXPECT_EQ(editor.Variables.size(), 2u);
     EXPECT_EQ(editor.Relationships.size(), 1u);
     EXPECT_EQ(editor.SelectedObject, editor.Variables[1].get());
-    EXPECT_EQ(host.Method, 1);
-    EXPECT_EQ(editor.IntegrationMethod, TMethod::Euler);
-    EXPECT_EQ(host.ClockTicks, 0);
-    EXPECT_EQ(host.TimeUnit, "segundos");
-    EXPECT_EQ(host.Interval, 100);
+    EXPECT_EQ(editor.Run.MethodNumber(), 1);
+    EXPECT_EQ(editor.Run.Method(), TMethod::Euler);
+    EXPECT_EQ(editor.Run.Clock(), 0);
+    EXPECT_EQ(editor.Run.TimeUnit(), "segundos");
+    EXPECT_EQ(editor.Run.Interval(), 100);
     Lines now;
     editor.WriteLines(now);
     EXPECT_EQ(now, WorkedExampleLines());

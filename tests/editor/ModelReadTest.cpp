@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ModelReadTest, WorkedExampleRebuildsTheModelAndTheEnvironment) {
-  host.Method = 2;
+  editor.Run.SetMethodNumber(2);
   editor.Modified = true;
   ASSERT_TRUE(Read(WorkedExampleLines()).Ok());
   EXPECT_FALSE(editor.Modified);
@@ -56,11 +56,11 @@ TEST_F(ModelReadTest, WorkedExampleRebuildsTheModelAndTheEnvironment) {
   EXPECT_EQ(r->TargetAttachX, 285);
   EXPECT_EQ(chuva->Relationships, (std::vector<TRelacionamento *>{r}));
   EXPECT_EQ(rio->Relationships, (std::vector<TRelacionamento *>{r}));
-  EXPECT_EQ(host.Method, 1);
-  EXPECT_EQ(editor.IntegrationMethod, TMethod::Euler);
-  EXPECT_EQ(host.TimeUnit, "segundos");
-  EXPECT_EQ(host.Interval, 100);
-  EXPECT_EQ(host.ClockCaption, "0");
+  EXPECT_EQ(editor.Run.MethodNumber(), 1);
+  EXPECT_EQ(editor.Run.Method(), TMethod::Euler);
+  EXPECT_EQ(editor.Run.TimeUnit(), "segundos");
+  EXPECT_EQ(editor.Run.Interval(), 100);
+  EXPECT_EQ(editor.Run.ClockCaption(), "0");
   EXPECT_EQ(editor.SelectedObject, nullptr);
 }
 
@@ -135,11 +135,11 @@ TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
 
 TEST_F(ModelReadTest, ShortFilesAndMisplacedMarkers) {
   // Ends after a complete record: no error, the environment stays as it was.
-  host.Interval = 33;
+  editor.Run.SetInterval(33);
   EXPECT_TRUE(Read(ExampleUpTo(30)).Ok());
   EXPECT_EQ(editor.Variables.size(), 2u);
-  EXPECT_EQ(host.Interval, 33);
-  EXPECT_EQ(host.Method, 2);
+  EXPECT_EQ(editor.Run.Interval(), 33);
+  EXPECT_EQ(editor.Run.MethodNumber(), 2);
   // Without the environment and "FIM".
   EXPECT_TRUE(Read(ExampleUpTo(40)).Ok());
   EXPECT_EQ(editor.Relationships.size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(ModelReadTest, ShortFilesAndMisplacedMarkers) {
   l.insert(l.begin() + 40, var.begin(), var.end());
   EXPECT_TRUE(Read(l).Ok());
   EXPECT_EQ(editor.Variables.size(), 2u);
-  EXPECT_EQ(host.Interval, 33);
+  EXPECT_EQ(editor.Run.Interval(), 33);
 }
 
 TEST_F(ModelReadTest, KeywordLinesSelectTheirValueOnlyWhenExact) {
@@ -210,18 +210,18 @@ TEST_F(ModelReadTest, OnOffRecordReadsItsThreeExtraLines) {
 }
 
 TEST_F(ModelReadTest, MethodNumberSetsTheMethodOnlyForOneAndTwo) {
-  editor.SetIntegrationMethod(TMethod::Euler);
+  editor.Run.SetMethod(TMethod::Euler);
   ASSERT_TRUE(Read(ExampleWith(42, "2")).Ok());
-  EXPECT_EQ(editor.IntegrationMethod, TMethod::RungeKutta);
-  EXPECT_EQ(host.Method, 2);
+  EXPECT_EQ(editor.Run.Method(), TMethod::RungeKutta);
+  EXPECT_EQ(editor.Run.MethodNumber(), 2);
   ASSERT_TRUE(Read(ExampleWith(42, "7")).Ok());
-  EXPECT_EQ(editor.IntegrationMethod, TMethod::RungeKutta) << "left as it was";
-  EXPECT_EQ(host.Method, 7);
+  EXPECT_EQ(editor.Run.Method(), TMethod::RungeKutta) << "left as it was";
+  EXPECT_EQ(editor.Run.MethodNumber(), 7);
   ASSERT_TRUE(Read(ExampleWith(45, "0")).Ok());
-  EXPECT_EQ(host.Interval, 0);
+  EXPECT_EQ(editor.Run.Interval(), 0);
   ASSERT_TRUE(Read(ExampleWith(43, "-12")).Ok());
-  EXPECT_EQ(host.ClockTicks, -12);
-  EXPECT_EQ(host.ClockCaption, "-12");
+  EXPECT_EQ(editor.Run.Clock(), -12);
+  EXPECT_EQ(editor.Run.ClockCaption(), "-12");
 }
 
 // The clock is 64 bits: files from the 32-bit days read and write the same bytes, larger
@@ -232,7 +232,7 @@ TEST_F(ModelReadTest, ClockReadsAndWritesThe64BitRange) {
     SCOPED_TRACE(clock);
     const Lines file = ExampleWith(43, clock);
     ASSERT_TRUE(Read(file).Ok());
-    EXPECT_EQ(std::to_string(host.ClockTicks), clock);
+    EXPECT_EQ(std::to_string(editor.Run.Clock()), clock);
     Lines written;
     editor.WriteModel(written);
     EXPECT_EQ(written, file);

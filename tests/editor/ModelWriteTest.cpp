@@ -144,7 +144,7 @@ TEST_F(ModelWriteTest, KindKeywordsAndRelationshipFieldsByClass) {
 
 TEST_F(ModelWriteTest, AccentsAreSingleBytesOnDiskAndRoundTrip) {
   TVariavel *v = Place(200, 200, "Produção ê à");
-  host.TimeUnit = "mêses";
+  editor.Run.SetTimeUnit("mêses");
   (void)v;
   std::vector<std::string> lines;
   editor.WriteModel(lines);

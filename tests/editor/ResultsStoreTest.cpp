@@ -27,17 +27,11 @@ protected:
 
   // "Animar" and `count` ticks, recording as the window does.
   void Animate(int count) {
-    Editor.StartAnimation();
-    Editor.SaveValuesBeforeAnimation();
-    Editor.Results.RecordStart(Editor, clock_);
-    for (int i = 0; i < count; ++i) {
-      Editor.Step();
-      Editor.Results.RecordTick(Editor, ++clock_);
-    }
+    Editor.Run.Start();
+    for (int i = 0; i < count; ++i)
+      Editor.Run.Tick();
   }
   void Stop() { Editor.StopAnimation(); }
-
-  long long clock_ = 0;
 };
 
 TEST_F(ResultsStoreTest, RecordsEveryVariablesValueAndLevelEveryTick) {
@@ -104,16 +98,14 @@ TEST_F(ResultsStoreTest, ZeroingTheClockRestartsTheLiveRunAndKeepsKeptRuns) {
   ASSERT_TRUE(Editor.Results.KeepLive("Antes"));
   const Extended keptValue = Editor.Results.Live().Value(10, 1);
   // "Zerar relógio" while animating: the live run starts at 0 with the current state.
-  Editor.Results.ZeroClock(Editor);
-  clock_ = 0;
+  Editor.Run.ZeroClock();
+  EXPECT_EQ(Editor.Run.Clock(), 0);
   const TRecordedRun &live = Editor.Results.Live();
   ASSERT_EQ(live.Rows(), 1u);
   EXPECT_EQ(live.Tick(0), 0);
   EXPECT_EQ(live.Value(0, 1), Editor.Variables[1]->Value);
-  for (int i = 0; i < 3; ++i) {
-    Editor.Step();
-    Editor.Results.RecordTick(Editor, ++clock_);
-  }
+  for (int i = 0; i < 3; ++i)
+    Editor.Run.Tick();
   EXPECT_EQ(live.Rows(), 4u);
   ASSERT_EQ(Editor.Results.Kept().size(), 1u);
   const TRecordedRun &kept = Editor.Results.Kept()[0];
@@ -152,7 +144,7 @@ TEST_F(ResultsStoreTest, PlottingChangesInPlaceOtherVariablesOrAClockGoingBackSt
   EXPECT_EQ(Editor.Results.Live().Rows(), 2u);
   EXPECT_EQ(Editor.Results.Live().Tick(0), 5);
   Stop();
-  clock_ = 2; // a model file's clock
+  Editor.Run.SetClock(2, "2"); // a model file's clock
   Animate(1);
   EXPECT_EQ(Editor.Results.Live().Rows(), 2u);
   EXPECT_EQ(Editor.Results.Live().Tick(0), 2);
@@ -239,8 +231,7 @@ TEST_F(ResultsStoreTest, CsvHasARunColumnAndRepeatsTheHeaderOnlyForOtherColumns)
   Editor.Results.KeepLive("Primeira");
   Stop();
   AddVariable(Editor, 500, 300, "Lago");
-  Editor.Results.ZeroClock(Editor);
-  clock_ = 0;
+  Editor.Run.ZeroClock();
   Animate(1);
   Editor.Results.KeepLive("Segunda");
   const std::string csv = ResultsCsv(Editor.Results, "Execução atual");

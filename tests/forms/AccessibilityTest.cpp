@@ -444,9 +444,9 @@ private slots:
                  .arg(Number(static_cast<double>(Editor().Relationships[0]->Effect))));
     // The clock and the graph, a moment after the animation stopped.
     ClickButton(fEditor->bPause);
-    QVERIFY(fEditor->Clock() > 0);
+    QVERIFY(fEditor->Editor.Run.Clock() > 0);
     QTRY_COMPARE(NameOf(fEditor->lTempo),
-                 QStringLiteral("Tempo: %1 segundos").arg(fEditor->Clock()));
+                 QStringLiteral("Tempo: %1 segundos").arg(fEditor->Editor.Run.Clock()));
     QTRY_COMPARE(fEditor->iGrafico->accessibleDescription(),
                  QStringLiteral("Chuva: %1").arg(Number(static_cast<double>(chuva->Value))));
 

@@ -64,7 +64,7 @@ private slots:
     for (auto &v : editor.Variables)
       levels.push_back(v->Level);
     const int steps = fEditor->Historico->count();
-    const long long clock = fEditor->Clock();
+    const long long clock = fEditor->Editor.Run.Clock();
 
     const QString window = Path("janela.gif");
     QVERIFY(fEditor->ExportAnimation(window, 12, 3));
@@ -90,7 +90,7 @@ private slots:
       QCOMPARE(editor.Variables[i]->Level, levels[i]);
     QVERIFY(!editor.Modified);
     QCOMPARE(fEditor->Historico->count(), steps);
-    QCOMPARE(fEditor->Clock(), clock);
+    QCOMPARE(fEditor->Editor.Run.Clock(), clock);
     QCOMPARE(editor.RunState, TRunState::Editing);
   }
 

@@ -327,9 +327,9 @@ private slots:
     QCOMPARE(fEditor->windowTitle(), "Causim - " + openAnswer);
     QCOMPARE(fEditor->ModelFileName(), openAnswer);
     QVERIFY(!fEditor->bReinicializar->isEnabled());
-    QCOMPARE(fEditor->Clock(), 7);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 7);
     QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("horas"));
-    QCOMPARE(fEditor->TimerInterval(), 100);
+    QCOMPARE(fEditor->Editor.Run.Interval(), 100);
     QCOMPARE(fEditor->iModelo->Picture().Pixel(85, 150), kBlack); // drawn
     QCOMPARE(traceMarks(), 0);
     QCOMPARE(Editor().GraphColumn, 0);
@@ -400,7 +400,7 @@ private slots:
     QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
     QCOMPARE(fEditor->ModelFileName(), saveAnswer);
     QVERIFY(Editor().Modified);
-    QCOMPARE(fEditor->Clock(), 0);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 0);
     QCOMPARE(fEditor->cBoxUnidades->currentText(), unit);
     QCOMPARE(ReadAll(path), bad);
     // The history is whole: undo takes back the unsaved change and reaches the saved state.

@@ -303,16 +303,16 @@ private slots:
                             : QStringList({"segundos", "minutos", "horas", "dias", "semanas",
                                            QString::fromUtf8("mêses"), "anos"}));
     fEditor->cBoxUnidades->setCurrentIndex(3);
-    QCOMPARE(fEditor->TimeUnitText(), std::string("dias"));
-    fEditor->SetTimeUnitText("semanas");
+    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("dias"));
+    fEditor->Editor.Run.SetTimeUnit("semanas");
     QCOMPARE(fEditor->cBoxUnidades->currentText(), Said("semanas", "weeks"));
-    QCOMPARE(fEditor->TimeUnitText(), std::string("semanas"));
+    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("semanas"));
     // Words of the other language are the user's own.
-    fEditor->SetTimeUnitText("hours");
+    fEditor->Editor.Run.SetTimeUnit("hours");
     QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("hours"));
-    QCOMPARE(fEditor->TimeUnitText(), std::string("hours"));
+    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("hours"));
     fEditor->cBoxUnidades->setEditText(QStringLiteral("quinzenas"));
-    QCOMPARE(fEditor->TimeUnitText(), std::string("quinzenas"));
+    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("quinzenas"));
   }
 
   void propertyDialogsShowTheirTexts() {
@@ -654,7 +654,7 @@ private slots:
       QVERIFY(StartIn(languages[i]));
       OpenExample();
       fEditor->cBoxUnidades->setCurrentIndex(2); // "horas", as a user picks it
-      fEditor->SetTimerInterval(1000000);        // no tick but those below
+      fEditor->Editor.Run.SetInterval(1000000);        // no tick but those below
       fEditor->bPlayClick();
       for (int tick = 0; tick < 25; ++tick)
         fEditor->RelogioTimer();

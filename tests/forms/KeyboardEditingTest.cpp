@@ -299,7 +299,7 @@ private slots:
     QCOMPARE(Editor().RunState, TRunState::Animating);
     QCOMPARE(fEditor->Historico->count(), steps + 1);
     fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Clock(), 1LL);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 1LL);
   }
 
   // Without the keyboard the area shows exactly its surface; with it, a frame around the

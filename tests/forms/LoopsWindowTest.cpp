@@ -311,7 +311,7 @@ private slots:
     BuildSwitchingModel();
     TfLacos *lacos = OpenLoops();
     lacos->lstLacos->setCurrentRow(-1);
-    fEditor->SetTimerInterval(100); // the switch comes about 2 s after the start
+    fEditor->Editor.Run.SetInterval(100); // the switch comes about 2 s after the start
     ClickButton(fEditor->bPlay);
     QTRY_COMPARE(Shown(), QStringLiteral("R1"));
     QTRY_COMPARE(lacos->lDominante->accessibleName(), QStringLiteral("Domina agora R1: Represa"));

@@ -127,8 +127,8 @@ private slots:
     QCOMPARE(fEditor->cBoxUnidades->itemText(5), QStringLiteral("mêses"));
     QVERIFY(fEditor->MetodoHangeKuta->isChecked());
     QVERIFY(!fEditor->MetodoEuler->isChecked());
-    QCOMPARE(fEditor->MethodNumber(), 2);
-    QCOMPARE(fEditor->TimerInterval(), 1);
+    QCOMPARE(fEditor->Editor.Run.MethodNumber(), 2);
+    QCOMPARE(fEditor->Editor.Run.Interval(), 1);
     QVERIFY(!fEditor->TimerRunning());
     // The keyboard starts on the model.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
@@ -330,7 +330,7 @@ private slots:
     QTest::keyClick(unitText, Qt::Key_Delete);
     QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("egundos"));
     QCOMPARE(Editor().Variables.size(), size_t(1));
-    QCOMPARE(fEditor->TimeUnitText(), std::string("egundos"));
+    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("egundos"));
 
     // Enter hands the focus back, and Delete deletes again.
     QTest::keyClick(unitText, Qt::Key_Return);
@@ -353,7 +353,7 @@ private slots:
     QCOMPARE(Editor().RunState, TRunState::Animating);
     for (int i = 0; i < 5; ++i)
       fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Clock(), 5);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 5);
     QCOMPARE(fEditor->lTempo->text(), QStringLiteral("5"));
     // A constant rate ln 3 for 5 ticks of 0.1: B's value is 0.5 ln 3, its level
     // tanh(0.25 ln 3) = 0.26795, its mark at round(173 - 0.26795 * 46) = 161.
@@ -372,7 +372,7 @@ private slots:
     QVERIFY(!fEditor->TimerRunning());
     QCOMPARE(Editor().RunState, TRunState::Editing);
     fEditor->RelogioTimer(); // ticks after the stop do nothing
-    QCOMPARE(fEditor->Clock(), 5);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 5);
 
     ClickButton(fEditor->bReinicializar);
     QVERIFY(!fEditor->bReinicializar->isEnabled());
@@ -395,17 +395,17 @@ private slots:
   void timerDrivesTheClockAndPressesHoldIt() {
     BuildRateChain();
     ClickButton(fEditor->bPlay);
-    QTRY_VERIFY(fEditor->Clock() >= 3); // the real 1 ms timer
+    QTRY_VERIFY(fEditor->Editor.Run.Clock() >= 3); // the real 1 ms timer
 
     Press(QPoint(100, 135)); // a press holds the animation until the release
     QCOMPARE(Editor().RunState, TRunState::Held);
-    const int held = fEditor->Clock();
+    const int held = fEditor->Editor.Run.Clock();
     fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Clock(), held);
+    QCOMPARE(fEditor->Editor.Run.Clock(), held);
     Release(QPoint(100, 135));
     QCOMPARE(Editor().RunState, TRunState::Animating);
     fEditor->RelogioTimer();
-    QVERIFY(fEditor->Clock() > held);
+    QVERIFY(fEditor->Editor.Run.Clock() > held);
   }
 
   // The clock counts on past the 32-bit range and stops at the 64-bit limit.
@@ -420,12 +420,12 @@ private slots:
     QFETCH(qint64, start);
     QFETCH(qint64, after);
     BuildRateChain();
-    fEditor->SetClock(start, std::to_string(start));
+    fEditor->Editor.Run.SetClock(start, std::to_string(start));
     ClickButton(fEditor->bPlay);
     fEditor->Relogio->stop(); // ticks by hand
     for (int i = 0; i < 20; ++i)
       fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Clock(), after);
+    QCOMPARE(fEditor->Editor.Run.Clock(), after);
     QCOMPARE(fEditor->lTempo->text(), QString::number(after));
   }
 
@@ -444,7 +444,7 @@ private slots:
     QCOMPARE(Shown(QPoint(4, 10), graph), QColor(Qt::black)); // the cursor, as shown
     QCOMPARE(Shown(QPoint(3, 10), graph), QColor(Qt::white)); // and wiped behind it
     ClickButton(fEditor->bRelogio);
-    QCOMPARE(fEditor->Clock(), 0);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 0);
     QCOMPARE(fEditor->lTempo->text(), QStringLiteral("0"));
     QCOMPARE(Editor().GraphColumn, 0);
     QCOMPARE(Editor().RunState, TRunState::Animating);
@@ -453,7 +453,7 @@ private slots:
     QCOMPARE(fEditor->iGrafico->Picture().Pixel(4, 50), kSilver);
     QCOMPARE(Shown(QPoint(4, 10), graph), QColor(Qt::white));
     fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Clock(), 1);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 1);
     QCOMPARE(fEditor->iGrafico->Picture().Pixel(1, 10), kBlack); // the cursor
     QCOMPARE(Shown(QPoint(1, 10), graph), QColor(Qt::black));
   }
@@ -465,10 +465,10 @@ private slots:
     fEditor->Abrir1->trigger(); // "&Novo" from the menu
     QVERIFY(Editor().Variables.empty());
     CheckAnimationButtons(true); // until "Parar"
-    QCOMPARE(fEditor->TimerInterval(), 100);
+    QCOMPARE(fEditor->Editor.Run.Interval(), 100);
     QVERIFY(fEditor->MetodoEuler->isChecked());
     QVERIFY(!fEditor->MetodoHangeKuta->isChecked());
-    QCOMPARE(Editor().IntegrationMethod, TMethod::Euler);
+    QCOMPARE(Editor().Run.Method(), TMethod::Euler);
     QVERIFY(!fEditor->bReinicializar->isEnabled());
   }
 
@@ -482,16 +482,16 @@ private slots:
     };
     answer(100, 50, true); // the start value, 1 ms
     fEditor->Velocidade2->trigger();
-    QCOMPARE(fEditor->TimerInterval(), 500);
+    QCOMPARE(fEditor->Editor.Run.Interval(), 500);
     answer(50, 0, false);
     fEditor->Velocidade2->trigger();
-    QCOMPARE(fEditor->TimerInterval(), 500);
+    QCOMPARE(fEditor->Editor.Run.Interval(), 500);
 
     fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
     fEditor->Abrir1->trigger(); // a new model's interval, 100 ms
     answer(90, 100, true);
     fEditor->Velocidade2->trigger();
-    QCOMPARE(fEditor->TimerInterval(), 1);
+    QCOMPARE(fEditor->Editor.Run.Interval(), 1);
 
     // The speed dialog stops a running animation.
     BuildRateChain();
@@ -502,12 +502,12 @@ private slots:
   }
 
   void intervalZeroNeverFires() {
-    fEditor->SetTimerInterval(0);
+    fEditor->Editor.Run.SetInterval(0);
     BuildRateChain();
     ClickButton(fEditor->bPlay);
     QCOMPARE(Editor().RunState, TRunState::Animating);
     QVERIFY(!fEditor->TimerRunning());
-    fEditor->SetTimerInterval(20);
+    fEditor->Editor.Run.SetInterval(20);
     QVERIFY(fEditor->TimerRunning());
   }
 
@@ -526,12 +526,12 @@ private slots:
     QFETCH(int, served);
     BuildRateChain();
     if (interval != 1)
-      fEditor->SetTimerInterval(interval);
-    QCOMPARE(fEditor->TimerInterval(), interval);
+      fEditor->Editor.Run.SetInterval(interval);
+    QCOMPARE(fEditor->Editor.Run.Interval(), interval);
     ClickButton(fEditor->bPlay);
     QVERIFY(fEditor->TimerRunning());
     QCOMPARE(fEditor->Relogio->interval(), served);
-    QCOMPARE(fEditor->TimerInterval(), interval);
+    QCOMPARE(fEditor->Editor.Run.Interval(), interval);
     ClickButton(fEditor->bPause);
 
     std::vector<std::string> lines;
@@ -563,7 +563,7 @@ private slots:
     QVERIFY(traced() > 30);
     fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
     ClickButton(fEditor->bNovo);
-    QCOMPARE(fEditor->Clock(), 0);
+    QCOMPARE(fEditor->Editor.Run.Clock(), 0);
     QCOMPARE(Editor().GraphColumn, 0);
     QCOMPARE(traced(), 0);
   }
@@ -587,7 +587,7 @@ private slots:
     };
     for (int i = 0; i < box->count(); ++i) {
       const QString unit = box->itemText(i);
-      fEditor->SetTimeUnitText(unit.toStdString());
+      fEditor->Editor.Run.SetTimeUnit(unit.toStdString());
       QApplication::processEvents();
       const QImage shown = edit->grab().toImage();
 
@@ -613,14 +613,14 @@ private slots:
 
   void methods() {
     fEditor->MetodoEuler->trigger();
-    QCOMPARE(Editor().IntegrationMethod, TMethod::Euler);
-    QCOMPARE(fEditor->MethodNumber(), 1);
+    QCOMPARE(Editor().Run.Method(), TMethod::Euler);
+    QCOMPARE(fEditor->Editor.Run.MethodNumber(), 1);
     QVERIFY(fEditor->MetodoEuler->isChecked());
     QVERIFY(!fEditor->MetodoHangeKuta->isChecked());
     fEditor->MetodoHangeKuta->trigger();
     fEditor->MetodoHangeKuta->trigger(); // a second choice of the same method keeps it
-    QCOMPARE(Editor().IntegrationMethod, TMethod::RungeKutta);
-    QCOMPARE(fEditor->MethodNumber(), 2);
+    QCOMPARE(Editor().Run.Method(), TMethod::RungeKutta);
+    QCOMPARE(fEditor->Editor.Run.MethodNumber(), 2);
     QVERIFY(!fEditor->MetodoEuler->isChecked());
     QVERIFY(fEditor->MetodoHangeKuta->isChecked());
   }

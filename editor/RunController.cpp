@@ -1,0 +1,68 @@
+// The run's values and the start, tick and zeroing of the clock.
+#include "editor/RunController.h"
+
+#include "editor/EditorHost.h"
+#include "editor/uEditor.h"
+
+namespace causim {
+
+int MethodFileNumber(TMethod method) {
+  return method == TMethod::Euler ? 1 : 2;
+}
+
+void TRunController::Show(TRunValue value) {
+  host_.ShowRunValue(value);
+}
+
+void TRunController::SetMethod(TMethod method) {
+  method_ = method;
+  methodNumber_ = MethodFileNumber(method);
+  Show(TRunValue::Method);
+}
+
+void TRunController::SetMethodNumber(int number) {
+  methodNumber_ = number;
+  if (number == MethodFileNumber(TMethod::Euler))
+    method_ = TMethod::Euler;
+  else if (number == MethodFileNumber(TMethod::RungeKutta))
+    method_ = TMethod::RungeKutta;
+  Show(TRunValue::Method);
+}
+
+void TRunController::SetClock(long long ticks, const std::string &caption) {
+  clock_ = ticks;
+  clockCaption_ = caption;
+  Show(TRunValue::Clock);
+}
+
+void TRunController::SetTimeUnit(const std::string &stored) {
+  timeUnit_ = stored;
+  Show(TRunValue::TimeUnit);
+}
+
+void TRunController::SetInterval(int milliseconds) {
+  interval_ = milliseconds;
+  Show(TRunValue::Interval);
+}
+
+void TRunController::Start() {
+  editor_.StartAnimation();
+  editor_.SaveValuesBeforeAnimation();
+  if (Recording)
+    editor_.Results.RecordStart(editor_, clock_);
+}
+
+void TRunController::Tick() {
+  editor_.Step();
+  const long long next = NextClock(clock_);
+  SetClock(next, std::to_string(next));
+  if (Recording)
+    editor_.Results.RecordTick(editor_, clock_);
+}
+
+void TRunController::ZeroClock() {
+  SetClock(0, "0");
+  editor_.Results.ZeroClock(editor_);
+}
+
+} // namespace causim
