@@ -85,7 +85,8 @@ public:
   TVariableDialogPort *VariableDialog() override;
   TRelationshipDialogPort *RelationshipDialog() override;
 
-  // Handlers (Parts of the window's event table).
+  // Event handlers: the window activated or resized, the clock's tick, and the tool buttons'
+  // and menu commands' clicks.
   void FormActivate();
   void FormResize();
   void pGraficoResize();
