@@ -3,7 +3,7 @@
 // and the box an object covers.
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/Geometry.h"
 
 #include <vector>
 

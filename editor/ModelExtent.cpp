@@ -17,7 +17,7 @@ int ClampedSide(long long side) {
 
 } // namespace
 
-TAreaSize ModelExtent(const TEditor &editor) {
+Size ModelExtent(const TEditor &editor) {
   long long width = 0;
   long long height = 0;
   for (const auto &v : editor.Variables) {

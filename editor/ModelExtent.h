@@ -3,19 +3,15 @@
 // object is moved to fit.
 #pragma once
 
+#include "platform/Geometry.h"
+
 namespace causim {
 
 class TEditor;
 
-struct TAreaSize {
-  int Width = 0;
-  int Height = 0;
-  friend bool operator==(const TAreaSize &, const TAreaSize &) = default;
-};
-
 // The smallest area, from (0, 0), in which no object would be moved by the keep-inside
 // rules of a drag: a variable with its name above it and its frame's last row, a
 // relationship's symbol. An empty model needs none; sides stop at the int range.
-TAreaSize ModelExtent(const TEditor &editor);
+Size ModelExtent(const TEditor &editor);
 
 } // namespace causim

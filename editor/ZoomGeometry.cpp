@@ -34,10 +34,9 @@ double AnchoredScroll(double scroll, double at, double from, double to) {
 
 TZoomFit FitZoom(const Rect &box, int width, int height, double base) {
   TZoomFit fit;
-  const int boxWidth = box.Right - box.Left, boxHeight = box.Bottom - box.Top;
-  if (boxWidth <= 0 || boxHeight <= 0 || width <= 0 || height <= 0 || base <= 0)
+  if (box.Empty() || width <= 0 || height <= 0 || base <= 0)
     return fit;
-  const double across = width / (boxWidth * base), down = height / (boxHeight * base);
+  const double across = width / (box.Width() * base), down = height / (box.Height() * base);
   // Whole percents, rounded down so that the box still fits.
   fit.Zoom = ClampZoom(static_cast<int>(std::floor(100 * std::min(across, down) + 1e-9)));
   const double scale = base * fit.Zoom / 100.0;
@@ -48,14 +47,7 @@ TZoomFit FitZoom(const Rect &box, int width, int height, double base) {
 
 Rect ModelBounds(const TEditor &editor, int margin) {
   Rect extent;
-  bool any = false;
-  auto add = [&](const Rect &box) {
-    if (!any)
-      extent = box;
-    extent = {std::min(extent.Left, box.Left), std::min(extent.Top, box.Top),
-              std::max(extent.Right, box.Right), std::max(extent.Bottom, box.Bottom)};
-    any = true;
-  };
+  auto add = [&](const Rect &box) { extent = extent.United(box); };
   // The selection mark lies a few pixels outside the object's box.
   constexpr int kMarkMargin = 3;
   for (const auto &v : editor.Variables) {

@@ -4,7 +4,7 @@
 // Plain arithmetic on the view's sizes, so it is tested without a display.
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/Geometry.h"
 
 #include <array>
 

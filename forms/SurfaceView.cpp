@@ -86,7 +86,7 @@ void TSurfaceView::FitPictureWidth() {
 
 QRectF TSurfaceView::ToWidget(const Rect &r) const {
   const qreal s = Scale();
-  return QRectF(r.Left / s, r.Top / s, (r.Right - r.Left) / s, (r.Bottom - r.Top) / s);
+  return QRectF(r.Left / s, r.Top / s, r.Width() / s, r.Height() / s);
 }
 
 void TSurfaceView::UpdateSurfaceRect(const Rect &r) {

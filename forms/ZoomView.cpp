@@ -93,7 +93,7 @@ bool TZoomView::viewportEvent(QEvent *event) {
 }
 
 void TZoomView::FitModel() {
-  const TAreaSize model = ModelExtent(editor_);
+  const Size model = ModelExtent(editor_);
   FitArea(QSize(std::min(model.Width, kMaxAreaSide), std::min(model.Height, kMaxAreaSide)));
 }
 

@@ -89,7 +89,7 @@ bool TGifEncoder::Start() {
   return true;
 }
 
-TGifEncoder::TBox TGifEncoder::ChangedBox(const std::uint32_t *pixels) const {
+Rect TGifEncoder::ChangedBox(const std::uint32_t *pixels) const {
   const std::size_t rowBytes = std::size_t(width_) * 4;
   auto rowChanged = [&](int y) {
     const std::size_t at = std::size_t(y) * std::size_t(width_);
@@ -116,7 +116,7 @@ TGifEncoder::TBox TGifEncoder::ChangedBox(const std::uint32_t *pixels) const {
       --x;
     right = std::max(right, x);
   }
-  return {left, top, right - left + 1, bottom - top + 1};
+  return {left, top, right + 1, bottom + 1};
 }
 
 std::uint8_t TGifEncoder::IndexOf(std::uint32_t colour) {
@@ -137,15 +137,15 @@ std::uint8_t TGifEncoder::IndexOf(std::uint32_t colour) {
   return index;
 }
 
-void TGifEncoder::MapBox(const std::uint32_t *pixels, const TBox &box, bool transparent) {
-  indices_.resize(std::size_t(box.Width) * std::size_t(box.Height));
+void TGifEncoder::MapBox(const std::uint32_t *pixels, const Rect &box, bool transparent) {
+  indices_.resize(std::size_t(box.Width()) * std::size_t(box.Height()));
   std::uint8_t *out = indices_.data();
   // Neighbouring pixels mostly share a colour: the last lookup serves them.
   std::uint32_t lastColour = pixels[0] ^ 1;
   std::uint8_t lastIndex = 0;
-  for (int y = box.Top; y < box.Top + box.Height; ++y) {
+  for (int y = box.Top; y < box.Bottom; ++y) {
     const std::size_t row = std::size_t(y) * std::size_t(width_);
-    for (int x = box.Left; x < box.Left + box.Width; ++x) {
+    for (int x = box.Left; x < box.Right; ++x) {
       const std::uint32_t c = pixels[row + std::size_t(x)];
       if (transparent && c == previous_[row + std::size_t(x)]) {
         *out++ = kUnchanged;
@@ -160,7 +160,7 @@ void TGifEncoder::MapBox(const std::uint32_t *pixels, const TBox &box, bool tran
   }
 }
 
-bool TGifEncoder::PutFrame(const TBox &box, int delay, bool transparent) {
+bool TGifEncoder::PutFrame(const Rect &box, int delay, bool transparent) {
   // The global table while the frame's colours are all in it, else a table of its own.
   const bool own = int(palette_.size()) > globalColours_ &&
                    std::any_of(indices_.begin(), indices_.end(), [this](std::uint8_t i) {
@@ -186,7 +186,8 @@ bool TGifEncoder::PutFrame(const TBox &box, int delay, bool transparent) {
     GifFreeMapObject(gif_->Image.ColorMap);
     gif_->Image.ColorMap = nullptr;
   }
-  const int put = EGifPutImageDesc(gif_, box.Left, box.Top, box.Width, box.Height, false, table);
+  const int put =
+      EGifPutImageDesc(gif_, box.Left, box.Top, int(box.Width()), int(box.Height()), false, table);
   GifFreeMapObject(table);
   if (put == GIF_ERROR || EGifPutLine(gif_, indices_.data(), int(indices_.size())) == GIF_ERROR)
     return Failed(gif_->Error);
@@ -203,7 +204,7 @@ bool TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
   delay = std::clamp(delay, 0, 65535);
   const std::size_t count = std::size_t(width_) * std::size_t(height_);
   if (frames_ == 0) {
-    const TBox whole{0, 0, width_, height_};
+    const Rect whole{0, 0, width_, height_};
     MapBox(pixels, whole, false);
     globalColours_ = int(palette_.size());
     if (!Start() || !PutFrame(whole, delay, false))
@@ -212,15 +213,15 @@ bool TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
     ++frames_;
     return true;
   }
-  TBox box = ChangedBox(pixels);
-  if (box.Width == 0)
+  Rect box = ChangedBox(pixels);
+  if (box.Empty())
     box = {0, 0, 1, 1}; // nothing moved: one transparent pixel keeps the frame and its time
   MapBox(pixels, box, true);
   if (!PutFrame(box, delay, true))
     return false;
-  for (int y = box.Top; y < box.Top + box.Height; ++y) {
+  for (int y = box.Top; y < box.Bottom; ++y) {
     const std::size_t row = std::size_t(y) * std::size_t(width_) + std::size_t(box.Left);
-    std::memcpy(previous_.data() + row, pixels + row, std::size_t(box.Width) * 4);
+    std::memcpy(previous_.data() + row, pixels + row, std::size_t(box.Width()) * 4);
   }
   ++frames_;
   return true;

@@ -6,6 +6,8 @@
 // colour already in the palette.
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,17 +43,13 @@ public:
   const std::string &Error() const { return error_; }
 
 private:
-  struct TBox {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-  };
-
   bool Start();
-  TBox ChangedBox(const std::uint32_t *pixels) const;
+  Rect ChangedBox(const std::uint32_t *pixels) const;
   std::uint8_t IndexOf(std::uint32_t colour);
   // The frame's pixels in `box` as palette indices into indices_, unchanged ones as
   // kUnchanged when `transparent`.
-  void MapBox(const std::uint32_t *pixels, const TBox &box, bool transparent);
-  bool PutFrame(const TBox &box, int delay, bool transparent);
+  void MapBox(const std::uint32_t *pixels, const Rect &box, bool transparent);
+  bool PutFrame(const Rect &box, int delay, bool transparent);
   bool Failed(int code);
 
   int width_, height_;

@@ -6,16 +6,11 @@
 #include "model/ModelValues.h"
 #include "model/uObjGrf.h"
 #include "platform/Extended.h"
+#include "platform/Geometry.h"
 
 namespace causim {
 
 class TVariavel;
-
-struct Point {
-  int X = 0;
-  int Y = 0;
-  friend bool operator==(const Point &, const Point &) = default;
-};
 
 class TRelacionamento : public TObjGrafico {
 public:

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/Geometry.h"
 
 #include <cstdint>
 #include <string_view>
@@ -19,15 +20,6 @@ namespace causim {
 enum class PenStyle { Solid, Dotted, Clear };
 enum class PenMode { Copy, NotXor };
 enum class BrushStyle { Solid, Clear };
-
-// Left/top inclusive, right/bottom exclusive, as the surface's clip rectangle is given.
-struct Rect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  friend bool operator==(const Rect &, const Rect &) = default;
-};
 
 class RingShape; // a closed figure described row by row (Surface.cpp)
 class TSurfaceRecorder;

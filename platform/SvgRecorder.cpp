@@ -49,8 +49,8 @@ void TSvgRecorder::Clip(const Surface &surface) {
     return;
   const std::string id = "c" + std::to_string(++clipCount_);
   defs_ += "<clipPath id=\"" + id + "\"><rect x=\"" + std::to_string(clip.Left) + "\" y=\"" +
-           std::to_string(clip.Top) + "\" width=\"" + std::to_string(clip.Right - clip.Left) +
-           "\" height=\"" + std::to_string(clip.Bottom - clip.Top) + "\"/></clipPath>\n";
+           std::to_string(clip.Top) + "\" width=\"" + std::to_string(clip.Width()) +
+           "\" height=\"" + std::to_string(clip.Height()) + "\"/></clipPath>\n";
   body_ += "<g clip-path=\"url(#" + id + ")\">\n";
 }
 

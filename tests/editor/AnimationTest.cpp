@@ -399,12 +399,12 @@ TEST_P(AnimationTest, SwitchStripIsRepaintedWhenTheThresholdIsCrossed) {
   Editor.StartAnimation();
   // The on-region covers strip columns 81 to 89 on rows 123 (threshold 0) and 124; the
   // threshold mark covers columns 83 to 87.
-  EXPECT_TRUE(RegionIs(Area, 81, 123, 82, 124, kLightGrey));
+  EXPECT_TRUE(RegionIs(Area, {81, 123, 83, 125}, kLightGrey));
   HoldValue(v, 0);
   v.NextValue = -1;
   Editor.Step();
   EXPECT_TRUE(v.IsOn());
-  EXPECT_TRUE(RegionIs(Area, 81, 123, 82, 124, kSilver));
+  EXPECT_TRUE(RegionIs(Area, {81, 123, 83, 125}, kSilver));
 }
 
 // Strengths and levels read from a file are unbounded: a product of many huge effects is

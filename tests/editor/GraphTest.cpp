@@ -41,7 +41,7 @@ TEST_F(GraphTest, ResetBlanksAndDrawsTheZeroLineAtHalfTheHeight) {
     EXPECT_EQ(Editor.GraphZeroY, 50);
     EXPECT_EQ(Editor.GraphColumn, 0);
     EXPECT_NEAR(Editor.GraphScale, 8.6207, 1e-4);
-    EXPECT_TRUE(RegionIs(Graph, 0, 50, 199, 50, kSilver));
+    EXPECT_TRUE(RegionIs(Graph, {0, 50, 200, 51}, kSilver));
     EXPECT_EQ(CountColor(Graph, kWhite), 200 * (height - 1));
   }
 }
@@ -69,18 +69,18 @@ TEST_F(GraphTest, ValuesAreDrawnAtTheirRows) {
 TEST_F(GraphTest, TickWipesTheCursorColumnAndMovesTheCursor) {
   Plotted(kBlue, 1, 1);
   Editor.PlotGraph();
-  EXPECT_TRUE(RegionIs(Graph, 1, 0, 1, 39, kBlack));
+  EXPECT_TRUE(RegionIs(Graph, {1, 0, 2, 40}, kBlack));
   Editor.PlotGraph();
   EXPECT_EQ(Editor.GraphColumn, 2);
   // The cursor stands in column 2 but where the trace is drawn over it.
-  EXPECT_TRUE(RegionIs(Graph, 2, 0, 2, 39, kBlack));
-  EXPECT_TRUE(RegionIs(Graph, 2, 42, 2, 99, kBlack));
+  EXPECT_TRUE(RegionIs(Graph, {2, 0, 3, 40}, kBlack));
+  EXPECT_TRUE(RegionIs(Graph, {2, 42, 3, 100}, kBlack));
   EXPECT_EQ(RowsIn(2, kBlue), std::make_pair(40, 41));
   // The old cursor column is white again with its zero-line pixel mended, under the trace.
-  EXPECT_TRUE(RegionIs(Graph, 1, 0, 1, 39, kWhite));
-  EXPECT_TRUE(RegionIs(Graph, 1, 42, 1, 49, kWhite));
+  EXPECT_TRUE(RegionIs(Graph, {1, 0, 2, 40}, kWhite));
+  EXPECT_TRUE(RegionIs(Graph, {1, 42, 2, 50}, kWhite));
   EXPECT_EQ(Graph.Pixel(1, 50), kSilver);
-  EXPECT_TRUE(RegionIs(Graph, 1, 51, 1, 99, kWhite));
+  EXPECT_TRUE(RegionIs(Graph, {1, 51, 2, 100}, kWhite));
   EXPECT_EQ(RowsIn(1, kBlue), std::make_pair(40, 41));
 }
 
@@ -105,8 +105,8 @@ TEST_F(GraphTest, CursorWrapsAfterTheColumnBeyondTheLastOne) {
   EXPECT_EQ(Editor.GraphColumn, 0);
   // The segment from x = -1 to 0 shows only in column 0, over the cursor.
   EXPECT_EQ(RowsIn(0, kBlue), std::make_pair(40, 41));
-  EXPECT_TRUE(RegionIs(Graph, 0, 0, 0, 39, kBlack));
-  EXPECT_TRUE(RegionIs(Graph, 0, 42, 0, 99, kBlack));
+  EXPECT_TRUE(RegionIs(Graph, {0, 0, 1, 40}, kBlack));
+  EXPECT_TRUE(RegionIs(Graph, {0, 42, 1, 100}, kBlack));
   // The older trace to the right stays until the cursor passes.
   EXPECT_EQ(RowsIn(100, kBlue), std::make_pair(40, 41));
 }
@@ -128,7 +128,7 @@ TEST_F(GraphTest, AxisAfterAHeightChangeKeepsTraceCursorAndScale) {
   EXPECT_EQ(Editor.GraphZeroY, 60);
   EXPECT_EQ(Editor.GraphScale, scale);
   EXPECT_EQ(Editor.GraphColumn, 30);
-  EXPECT_TRUE(RegionIs(taller, 0, 60, 199, 60, kSilver));
+  EXPECT_TRUE(RegionIs(taller, {0, 60, 200, 61}, kSilver));
   for (int y = 0; y < 120; ++y)
     for (int x = 0; x < 200 && y != 60; ++x)
       ASSERT_EQ(taller.Pixel(x, y), ColorFromPixel(before[y * 200 + x])) << x << "," << y;

@@ -168,7 +168,7 @@ TEST_F(ModelOpenSaveTest, FarObjectsKeepTheirPlaces) {
     EXPECT_EQ(other.Variables[1]->Y, 600);
     EXPECT_EQ(other.Variables[0]->X, 120);
     // Rio's frame reaches 1200 + 15 across and its last row is 600 + 25.
-    EXPECT_EQ(ModelExtent(other), (TAreaSize{1215, 626}));
+    EXPECT_EQ(ModelExtent(other), (Size{1215, 626}));
     const std::string saved = folder.Path("de-novo.csm");
     ASSERT_TRUE(other.SaveFile(saved).Ok());
     EXPECT_EQ(folder.Bytes(saved), bytes);
@@ -179,20 +179,20 @@ TEST_F(ModelOpenSaveTest, FarObjectsKeepTheirPlaces) {
 // a relationship's symbol; nothing for an empty model, and no overflow at the int range's
 // end.
 TEST_F(ModelOpenSaveTest, ModelExtentCoversEveryObject) {
-  EXPECT_EQ(ModelExtent(editor), (TAreaSize{0, 0}));
+  EXPECT_EQ(ModelExtent(editor), (Size{0, 0}));
   BuildWorkedExample();
-  EXPECT_EQ(ModelExtent(editor), (TAreaSize{315, 126}));
+  EXPECT_EQ(ModelExtent(editor), (Size{315, 126}));
   TVariavel *rio = editor.Variables[1].get();
   rio->SetName("Um nome bem comprido para a caixa");
   ASSERT_GT(rio->HalfNameWidth, 15);
   EXPECT_EQ(ModelExtent(editor).Width, 300 + rio->HalfNameWidth);
   editor.Relationships[0]->X = 700;
   editor.Relationships[0]->Y = 400;
-  EXPECT_EQ(ModelExtent(editor), (TAreaSize{710, 410}));
+  EXPECT_EQ(ModelExtent(editor), (Size{710, 410}));
   rio->X = std::numeric_limits<int>::max();
   rio->Y = std::numeric_limits<int>::max();
   EXPECT_EQ(ModelExtent(editor),
-            (TAreaSize{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+            (Size{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
 }
 
 TEST_F(ModelOpenSaveTest, FailedSaveSaysWhyAndKeepsModifiedAndTheOldFile) {

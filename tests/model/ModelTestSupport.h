@@ -48,40 +48,43 @@ inline ::testing::AssertionResult Unchanged(const Surface &s, const Pixels &befo
   return ::testing::AssertionFailure() << count << " pixels changed;" << first.str();
 }
 
-// Every pixel of [left, right] x [top, bottom] (inclusive) has colour c.
-inline ::testing::AssertionResult RegionIs(const Surface &s, int left, int top, int right,
-                                           int bottom, TColor c) {
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x)
+// Every pixel of the region has colour c; an empty region is a mistake of the test.
+inline ::testing::AssertionResult RegionIs(const Surface &s, Rect region, TColor c) {
+  if (region.Empty())
+    return ::testing::AssertionFailure() << "the region holds no pixel";
+  for (int y = region.Top; y < region.Bottom; ++y)
+    for (int x = region.Left; x < region.Right; ++x)
       if (s.Pixel(x, y) != c)
         return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
                                              << Hex(s.Pixel(x, y)) << ", expected " << Hex(c);
   return ::testing::AssertionSuccess();
 }
 
-// Pixels of colour c, over the whole surface or within a box (right and bottom exclusive,
-// as every Rect).
+// The surface's pixels within a box.
+inline Rect OnSurface(const Surface &s, Rect within) {
+  return within.Intersected({0, 0, s.Width(), s.Height()});
+}
+
+// Pixels of colour c, over the whole surface or within a box.
 inline int CountColor(const Surface &s, TColor c, Rect within = {0, 0, INT_MAX, INT_MAX}) {
+  const Rect area = OnSurface(s, within);
   int n = 0;
-  for (int y = std::max(within.Top, 0); y < std::min(within.Bottom, s.Height()); ++y)
-    for (int x = std::max(within.Left, 0); x < std::min(within.Right, s.Width()); ++x)
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x)
       if (s.Pixel(x, y) == c)
         ++n;
   return n;
 }
 
-// Bounding box of the pixels of colour c within a box, both with right and bottom
-// exclusive; Right < Left when there is none.
+// Bounding box of the pixels of colour c within a box; empty, with Right < Left, when there
+// is none.
 inline Rect BoundsOf(const Surface &s, TColor c, Rect within = {0, 0, INT_MAX, INT_MAX}) {
+  const Rect area = OnSurface(s, within);
   Rect r{INT_MAX, INT_MAX, -1, -1};
-  for (int y = std::max(within.Top, 0); y < std::min(within.Bottom, s.Height()); ++y)
-    for (int x = std::max(within.Left, 0); x < std::min(within.Right, s.Width()); ++x)
-      if (s.Pixel(x, y) == c) {
-        r.Left = std::min(r.Left, x);
-        r.Top = std::min(r.Top, y);
-        r.Right = std::max(r.Right, x + 1);
-        r.Bottom = std::max(r.Bottom, y + 1);
-      }
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x)
+      if (s.Pixel(x, y) == c)
+        r = r.United({x, y, x + 1, y + 1});
   return r;
 }
 

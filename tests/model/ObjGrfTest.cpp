@@ -85,8 +85,8 @@ TEST(TObjGraficoTest, DrawUsesTheNormalPenAndEraseWipesTheFigure) {
   o.Y = 50;
   s.SetPenColor(kRed);
   o.Draw();
-  EXPECT_TRUE(RegionIs(s, 40, 45, 59, 45, kBlack)); // top side, [L, R-1]
-  EXPECT_TRUE(RegionIs(s, 40, 54, 59, 54, kBlack)); // bottom side, row B-1
+  EXPECT_TRUE(RegionIs(s, {40, 45, 60, 46}, kBlack)); // top side, [L, R-1]
+  EXPECT_TRUE(RegionIs(s, {40, 54, 60, 55}, kBlack)); // bottom side, row B-1
   EXPECT_EQ(s.Pixel(60, 50), kWhite);
   o.Erase();
   EXPECT_EQ(CountColor(s, kWhite), 100 * 100);

@@ -207,11 +207,11 @@ TEST(TVarLigaDesligaTest, DrawShowsStripShadingThresholdMarkAndLevelMark) {
 
     const int top = v->Y - v->HalfHeight;
     const int bottom = v->Y + v->HalfHeight;
-    EXPECT_TRUE(RegionIs(s, 80, top, 119, top, kBlack));
-    EXPECT_TRUE(RegionIs(s, 80, bottom, 119, bottom, kBlack));
-    EXPECT_TRUE(RegionIs(s, 80, top, 80, bottom, kBlack));
-    EXPECT_TRUE(RegionIs(s, 90, top, 90, bottom - 1, kBlack)); // divider
-    EXPECT_TRUE(RegionIs(s, 119, top, 119, bottom, kBlack));
+    EXPECT_TRUE(RegionIs(s, {80, top, 120, top + 1}, kBlack));
+    EXPECT_TRUE(RegionIs(s, {80, bottom, 120, bottom + 1}, kBlack));
+    EXPECT_TRUE(RegionIs(s, {80, top, 81, bottom + 1}, kBlack));
+    EXPECT_TRUE(RegionIs(s, {90, top, 91, bottom}, kBlack)); // divider
+    EXPECT_TRUE(RegionIs(s, {119, top, 120, bottom + 1}, kBlack));
     for (int y = top + 1; y <= bottom - 1; ++y)
       for (int x = 81; x <= 89; ++x) {
         TColor expected = kWhite;
@@ -221,9 +221,9 @@ TEST(TVarLigaDesligaTest, DrawShowsStripShadingThresholdMarkAndLevelMark) {
           expected = c.Shade;
         ASSERT_EQ(s.Pixel(x, y), expected) << "strip pixel (" << x << ", " << y << ")";
       }
-    EXPECT_TRUE(RegionIs(s, 95, c.M - 1, 114, c.M + 1, kRed));
-    EXPECT_TRUE(RegionIs(s, 91, c.M - 1, 94, c.M + 1, kWhite));
-    EXPECT_TRUE(RegionIs(s, 115, c.M - 1, 118, c.M + 1, kWhite));
+    EXPECT_TRUE(RegionIs(s, {95, c.M - 1, 115, c.M + 2}, kRed));
+    EXPECT_TRUE(RegionIs(s, {91, c.M - 1, 95, c.M + 2}, kWhite));
+    EXPECT_TRUE(RegionIs(s, {115, c.M - 1, 119, c.M + 2}, kWhite));
   }
 }
 
@@ -236,11 +236,11 @@ TEST(TVarLigaDesligaTest, AnyValueFrameHasZeroTicksAgainstDividerAndRightSide) {
   v->Level = 1;
   v->Threshold = 1; // marks out of the way of the centre row
   v->Draw();
-  EXPECT_TRUE(RegionIs(s, 91, 200, 92, 200, kBlack));
-  EXPECT_TRUE(RegionIs(s, 117, 200, 118, 200, kBlack));
-  EXPECT_TRUE(RegionIs(s, 93, 200, 116, 200, kWhite));
-  EXPECT_TRUE(RegionIs(s, 91, 199, 118, 199, kWhite));
-  EXPECT_TRUE(RegionIs(s, 91, 201, 118, 201, kWhite));
+  EXPECT_TRUE(RegionIs(s, {91, 200, 93, 201}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {117, 200, 119, 201}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {93, 200, 117, 201}, kWhite));
+  EXPECT_TRUE(RegionIs(s, {91, 199, 119, 200}, kWhite));
+  EXPECT_TRUE(RegionIs(s, {91, 201, 119, 202}, kWhite));
 }
 
 TEST(TVarLigaDesligaTest, FixedPartsDrawTheThresholdMarkInBlack) {
@@ -252,7 +252,7 @@ TEST(TVarLigaDesligaTest, FixedPartsDrawTheThresholdMarkInBlack) {
   v->Color = kRed;
   v->Threshold = 0.5L; // level 0: off
   v->DrawFixedParts();
-  EXPECT_TRUE(RegionIs(s, 83, 99, 87, 99, kBlack));
+  EXPECT_TRUE(RegionIs(s, {83, 99, 88, 100}, kBlack));
   EXPECT_EQ(s.Pixel(85, 80), kLightGrey);
   EXPECT_EQ(CountColor(s, kRed), 0);
 }

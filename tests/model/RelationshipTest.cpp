@@ -250,8 +250,8 @@ TEST(TRelacionamentoTest, GlyphShowsTheDirection) {
     p.R.Strength = 0.5;
     p.R.SameDirection = same;
     p.R.Draw();
-    EXPECT_TRUE(RegionIs(p.S, 198, 94, 198, 106, kBlack)); // left stroke
-    EXPECT_TRUE(RegionIs(p.S, 201, 94, 201, 106, kBlack)); // right stroke
+    EXPECT_TRUE(RegionIs(p.S, {198, 94, 199, 107}, kBlack)); // left stroke
+    EXPECT_TRUE(RegionIs(p.S, {201, 94, 202, 107}, kBlack)); // right stroke
     for (const auto &[x, y] : {std::pair{197, 95}, std::pair{196, 96}, std::pair{195, 97}})
       EXPECT_EQ(p.S.Pixel(x, y), kBlack) << "left barb " << x << ", " << y;
     for (int i = 1; i <= 3; ++i) {
@@ -275,10 +275,10 @@ TEST(TRelacionamentoTest, KindChoosesCircleOrSquare) {
 TEST(TRelacionamentoTest, LinesAndArrowHead) {
   Pair p;
   p.R.Draw();
-  EXPECT_TRUE(RegionIs(p.S, 115, 100, 188, 100, kBlack)); // source to symbol
-  EXPECT_TRUE(RegionIs(p.S, 211, 100, 285, 100, kBlack)); // symbol to tip, tip included
-  EXPECT_EQ(p.S.Pixel(271, 105), kBlack);                 // first barb's start
-  EXPECT_EQ(p.S.Pixel(272, 95), kBlack);                  // second barb, end left out
+  EXPECT_TRUE(RegionIs(p.S, {115, 100, 189, 101}, kBlack)); // source to symbol
+  EXPECT_TRUE(RegionIs(p.S, {211, 100, 286, 101}, kBlack)); // symbol to tip, tip included
+  EXPECT_EQ(p.S.Pixel(271, 105), kBlack);                   // first barb's start
+  EXPECT_EQ(p.S.Pixel(272, 95), kBlack);                    // second barb, end left out
   EXPECT_EQ(p.S.Pixel(271, 95), kWhite);
   EXPECT_EQ(p.S.Pixel(286, 100), kWhite);
 }

@@ -275,15 +275,15 @@ TEST(TVariavelTest, DrawShowsFrameNameAndMarkInItsColour) {
   v->Color = kRed;
   v->Level = 0.5L;
   v->Draw();
-  EXPECT_TRUE(RegionIs(s, 85, 75, 114, 75, kBlack));   // top side
-  EXPECT_TRUE(RegionIs(s, 85, 125, 114, 125, kBlack)); // bottom side
-  EXPECT_TRUE(RegionIs(s, 85, 75, 85, 125, kBlack));
-  EXPECT_TRUE(RegionIs(s, 114, 75, 114, 125, kBlack));
+  EXPECT_TRUE(RegionIs(s, {85, 75, 115, 76}, kBlack));   // top side
+  EXPECT_TRUE(RegionIs(s, {85, 125, 115, 126}, kBlack)); // bottom side
+  EXPECT_TRUE(RegionIs(s, {85, 75, 86, 126}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {114, 75, 115, 126}, kBlack));
   EXPECT_EQ(s.Pixel(115, 100), kWhite);
   EXPECT_EQ(s.Pixel(100, 126), kWhite);
-  EXPECT_TRUE(RegionIs(s, 90, 99, 109, 101, kRed)); // the 20 x 3 mark
-  EXPECT_TRUE(RegionIs(s, 86, 98, 113, 98, kWhite));
-  EXPECT_TRUE(RegionIs(s, 86, 102, 113, 102, kWhite));
+  EXPECT_TRUE(RegionIs(s, {90, 99, 110, 102}, kRed)); // the 20 x 3 mark
+  EXPECT_TRUE(RegionIs(s, {86, 98, 114, 99}, kWhite));
+  EXPECT_TRUE(RegionIs(s, {86, 102, 114, 103}, kWhite));
   EXPECT_EQ(s.Pixel(89, 100), kWhite);
   EXPECT_EQ(s.Pixel(110, 100), kWhite);
   // The name's glyphs lie in its cell above the box: from column X - HalfNameWidth, rows
@@ -301,13 +301,13 @@ TEST(TVariavelTest, AnyValueFrameHasTwoZeroTicks) {
   auto v = MakeVariable<TVarContinuaQualquerValor>(s, 100, 200);
   v->Level = 1; // mark out of the way, rows 151 to 153
   v->Draw();
-  EXPECT_TRUE(RegionIs(s, 85, 150, 114, 150, kBlack));
-  EXPECT_TRUE(RegionIs(s, 85, 250, 114, 250, kBlack));
-  EXPECT_TRUE(RegionIs(s, 86, 200, 87, 200, kBlack));
-  EXPECT_TRUE(RegionIs(s, 112, 200, 113, 200, kBlack));
-  EXPECT_TRUE(RegionIs(s, 88, 200, 111, 200, kWhite));
-  EXPECT_TRUE(RegionIs(s, 86, 199, 113, 199, kWhite));
-  EXPECT_TRUE(RegionIs(s, 86, 201, 113, 201, kWhite));
+  EXPECT_TRUE(RegionIs(s, {85, 150, 115, 151}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {85, 250, 115, 251}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {86, 200, 88, 201}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {112, 200, 114, 201}, kBlack));
+  EXPECT_TRUE(RegionIs(s, {88, 200, 112, 201}, kWhite));
+  EXPECT_TRUE(RegionIs(s, {86, 199, 114, 200}, kWhite));
+  EXPECT_TRUE(RegionIs(s, {86, 201, 114, 202}, kWhite));
 }
 
 // The four classes, for the tables that hold for every variable.

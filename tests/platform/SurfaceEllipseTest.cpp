@@ -71,7 +71,7 @@ int Neighbours(const PointSet &set, Point p) {
   int n = 0;
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
-      if ((dx || dy) && set.count({p.first + dx, p.second + dy}))
+      if ((dx || dy) && set.count({p.X + dx, p.Y + dy}))
         ++n;
   return n;
 }
@@ -107,13 +107,13 @@ TEST_P(EllipseBoxes, OutlineFillsItsBoxSymmetricallyAsOneClosedCurve) {
   const PointSet outline = PixelsOf(s, kBlack);
   int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
   for (Point p : outline) {
-    left = std::min(left, p.first), right = std::max(right, p.first);
-    top = std::min(top, p.second), bottom = std::max(bottom, p.second);
-    EXPECT_TRUE(outline.count({b.Left + b.Right - 1 - p.first, p.second})) << "x mirror";
-    EXPECT_TRUE(outline.count({p.first, b.Top + b.Bottom - 1 - p.second})) << "y mirror";
+    left = std::min(left, p.X), right = std::max(right, p.X);
+    top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
+    EXPECT_TRUE(outline.count({b.Left + b.Right - 1 - p.X, p.Y})) << "x mirror";
+    EXPECT_TRUE(outline.count({p.X, b.Top + b.Bottom - 1 - p.Y})) << "y mirror";
     // Ellipses three pixels thin end in one-pixel spikes at their tips.
-    if (b.Right - b.Left > 3 && b.Bottom - b.Top > 3) {
-      EXPECT_GE(Neighbours(outline, p), 2) << "loose end at " << p.first << "," << p.second;
+    if (b.Width() > 3 && b.Height() > 3) {
+      EXPECT_GE(Neighbours(outline, p), 2) << "loose end at " << p.X << "," << p.Y;
     }
   }
   EXPECT_EQ((Rect{left, top, right + 1, bottom + 1}), b);
@@ -193,7 +193,7 @@ TEST(EllipseTest, DottedPatternRunsOnAroundTheOutlineFromTheTop) {
     const double cx = (b.Left + b.Right - 1) / 2.0, cy = (b.Top + b.Bottom - 1) / 2.0;
     std::vector<std::pair<double, Point>> walk;
     for (Point p : PixelsOf(solid, kBlack)) {
-      double angle = std::atan2(cy - p.second, p.first - cx) - M_PI / 2;
+      double angle = std::atan2(cy - p.Y, p.X - cx) - M_PI / 2;
       if (angle < -1e-9)
         angle += 2 * M_PI;
       walk.push_back({angle, p});
@@ -203,8 +203,8 @@ TEST(EllipseTest, DottedPatternRunsOnAroundTheOutlineFromTheTop) {
       ASSERT_GT(walk[i].first - walk[i - 1].first, 1e-12) << "two pixels on one ray";
     for (std::size_t i = 0; i < walk.size(); ++i) {
       const Point p = walk[i].second;
-      EXPECT_EQ(dotted.Pixel(p.first, p.second), i % 6 < 3 ? kBlack : kWhite)
-          << "walk index " << i << " at " << p.first << "," << p.second;
+      EXPECT_EQ(dotted.Pixel(p.X, p.Y), i % 6 < 3 ? kBlack : kWhite)
+          << "walk index " << i << " at " << p.X << "," << p.Y;
     }
     EXPECT_EQ(PixelsOf(dotted, kBlack).size(),
               (walk.size() / 6) * 3 + std::min<std::size_t>(walk.size() % 6, 3));

@@ -19,8 +19,8 @@ PointSet Shifted(PointSet points, int dx, int dy) {
 PointSet DrawLine(Point from, Point to, int width = 1, int size = 14) {
   Surface s(size, size);
   s.SetPenWidth(width);
-  s.MoveTo(from.first, from.second);
-  s.LineTo(to.first, to.second);
+  s.MoveTo(from.X, from.Y);
+  s.LineTo(to.X, to.Y);
   return PixelsOf(s, kBlack);
 }
 
@@ -61,7 +61,7 @@ class Lines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(Lines, DrawTheStartPointAndLeaveOutTheEnd) {
   const LineCase &c = GetParam();
-  const Point from{c.from.first + 2, c.from.second + 2}, to{c.to.first + 2, c.to.second + 2};
+  const Point from{c.from.X + 2, c.from.Y + 2}, to{c.to.X + 2, c.to.Y + 2};
   EXPECT_EQ(DrawLine(from, to), Shifted(c.pixels, 2, 2));
 }
 
@@ -72,7 +72,7 @@ TEST_P(Lines, GiveTheSamePixelsBackwardsApartFromTheEndPoints) {
     expected.erase(c.from);
     expected.insert(c.to);
   }
-  const Point from{c.from.first + 2, c.from.second + 2}, to{c.to.first + 2, c.to.second + 2};
+  const Point from{c.from.X + 2, c.from.Y + 2}, to{c.to.X + 2, c.to.Y + 2};
   EXPECT_EQ(DrawLine(to, from), Shifted(expected, 2, 2));
 }
 
@@ -145,8 +145,8 @@ TEST(LineTest, WidePensCoverBandsAndIncludeTheEndPoint) {
       Surface s(12, 12);
       s.SetPenWidth(c.width);
       s.SetPenStyle(style);
-      s.MoveTo(c.from.first, c.from.second);
-      s.LineTo(c.to.first, c.to.second);
+      s.MoveTo(c.from.X, c.from.Y);
+      s.LineTo(c.to.X, c.to.Y);
       PointSet expected;
       for (int y = c.covered.Top; y <= c.covered.Bottom; ++y)
         for (int x = c.covered.Left; x <= c.covered.Right; ++x)
@@ -162,7 +162,7 @@ TEST(LineTest, WideSlantedLinesAreSquaresOnThePathAndEndPoint) {
   for (int width : {2, 3, 5}) {
     for (const auto &end : ends) {
       SCOPED_TRACE(::testing::Message()
-                   << "width " << width << " from " << end[0].first << "," << end[0].second);
+                   << "width " << width << " from " << end[0].X << "," << end[0].Y);
       PointSet path = DrawLine(end[0], end[1], 1, 20);
       path.insert(end[1]);
       PointSet expected;
@@ -195,8 +195,8 @@ Draw Line(int width, PenStyle style, BrushStyle brush, Point from, Point to) {
     s.SetPenStyle(style);
     s.SetBrushColor(kGreen);
     s.SetBrushStyle(brush);
-    s.MoveTo(from.first, from.second);
-    s.LineTo(to.first, to.second);
+    s.MoveTo(from.X, from.Y);
+    s.LineTo(to.X, to.Y);
   };
 }
 

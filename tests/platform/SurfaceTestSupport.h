@@ -21,7 +21,6 @@ constexpr TColor kGreen = RGB(0, 255, 0);
 constexpr TColor kBlue = RGB(0, 0, 255);
 
 using Pixels = std::vector<std::uint32_t>;
-using Point = std::pair<int, int>; // (x, y)
 using PointSet = std::set<Point>;
 using Draw = std::function<void(Surface &)>;
 
@@ -73,16 +72,14 @@ inline void PaintPattern(Surface &s) {
       s.SetPixel(x, y, RGB(x * 37 + y * 11, x * 5 + y * 29, (x ^ y) * 23));
 }
 
-// Pixels that differ from the snapshot, and whether any lies outside the box (right and
-// bottom exclusive, as every Rect).
+// Pixels that differ from the snapshot, and whether any lies outside the box.
 inline ::testing::AssertionResult ChangedOnlyWithin(const Surface &s, const Pixels &before,
                                                     Rect box) {
   const Pixels now = Snapshot(s);
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * s.Width() + x;
-      const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
-      if (now[i] != before[i] && !inside)
+      if (now[i] != before[i] && !box.Contains(x, y))
         return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") changed";
     }
   return ::testing::AssertionSuccess();
