@@ -3,6 +3,7 @@
 #include "editor/uEditor.h"
 
 #include "editor/AnimationKernel.h"
+#include "editor/EditorMessages.h"
 #include "platform/NumberFormat.h"
 #include "platform/UserText.h"
 
@@ -18,6 +19,10 @@ constexpr const char *kDuplicateRelationship =
 // The name a new variable starts with, in the interface's language.
 constexpr const char *kNewVariableName = QT_TRANSLATE_NOOP("EditorMessages", "Nome");
 } // namespace
+
+std::string DuplicateRelationshipMessage() {
+  return Tr("EditorMessages", kDuplicateRelationship);
+}
 
 TEditor::TEditor(TEditorHost &host)
     : Host(host), DecimalSeparator(SystemDecimalSeparator()),
@@ -156,7 +161,7 @@ void TEditor::CreateRelationship() {
   });
   SelectedObject = nullptr;
   if (exists) {
-    Host.ShowInformation(Tr("EditorMessages", kDuplicateRelationship));
+    Host.ShowInformation(DuplicateRelationshipMessage());
     return;
   }
   Modified = true;

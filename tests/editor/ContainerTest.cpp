@@ -1,4 +1,5 @@
 // The model container: placing, joining, selecting, deleting and clearing.
+#include "editor/EditorMessages.h"
 #include "editor/uEditor.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,10 @@ TEST_F(ContainerTest, DuplicatePairIsRefusedAndTheReverseIsShifted) {
   editor.Modified = false;
   EXPECT_EQ(Join(a, b, 1), nullptr);
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0], "Este relacionamento já exite");
+  // The system's own text, kept as written ("exite"); every other test compares with
+  // DuplicateRelationshipMessage().
+  EXPECT_EQ(DuplicateRelationshipMessage(), "Este relacionamento já exite");
+  EXPECT_EQ(host.Messages[0], DuplicateRelationshipMessage());
   EXPECT_FALSE(editor.Modified);
   EXPECT_EQ(editor.SelectedObject, nullptr);
   TRelacionamento *ba = Join(b, a, 1);

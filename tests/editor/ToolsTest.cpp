@@ -2,6 +2,7 @@
 // dialogs' results, deleting, and presses made during an animation.
 #include "EditorFixture.h"
 #include "FakeDialogs.h"
+#include "editor/EditorMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -409,7 +410,7 @@ TEST_F(ToolsTest, BothRelationshipToolsJoinSourceToTarget) {
 TEST_F(ToolsTest, JoiningAnExistingPairShowsTheMessageAndReturnsToSelection) {
   Join(A, B, 2);
   EXPECT_EQ(Editor.Relationships.size(), 1u);
-  EXPECT_EQ(Host.Messages, std::vector<std::string>{"Este relacionamento já exite"});
+  EXPECT_EQ(Host.Messages, std::vector<std::string>{DuplicateRelationshipMessage()});
   EXPECT_EQ(Host.SelectionToolShown, 1);
   EXPECT_EQ(Editor.Mode, TMode::Selecting);
   EXPECT_EQ(Editor.SelectedObject, nullptr);

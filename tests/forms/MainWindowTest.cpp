@@ -3,6 +3,7 @@
 // dialog and the methods; results checked in the model and in the area's pixels.
 #include "WindowDriver.h"
 
+#include "editor/EditorMessages.h"
 #include "forms/Fconfirm.h"
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
@@ -209,7 +210,7 @@ private slots:
     Join(fEditor->bRelacionamentoTaxa, A, B);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].Text, QStringLiteral("Este relacionamento já exite"));
+    QCOMPARE(messages[0].Text, QString::fromStdString(DuplicateRelationshipMessage()));
     QCOMPARE(messages[0].Icon, QMessageBox::Information);
     QVERIFY(fEditor->bSelecao->isChecked());
 
