@@ -5,6 +5,7 @@
 #include "model/uRel.h"
 #include "model/uVar.h"
 #include "platform/Surface.h"
+#include "tests/DialogLayout.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -53,6 +54,12 @@ QString NextTabStop(QWidget &dialog, const char *from) {
   return w->objectName();
 }
 
+// Each control's focus chain leads to the next one of `order`.
+void CompareTabChain(QWidget &dialog, const std::vector<const char *> &order) {
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QCOMPARE(NextTabStop(dialog, order[i - 1]), QString::fromLatin1(order[i]));
+}
+
 // The form's top-left corner when centred: halves toward zero.
 QPoint Centred(const QRect &frame) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -99,6 +106,68 @@ QColor Rgb(int r, int g, int b) {
   return QColor(r, g, b);
 }
 
+// The variable dialog's Tab order: the name, then the boxes in their listed order, the
+// colours, OK, Cancelar, the graph box.
+const std::vector<const char *> kVariableTabOrder{"edtNome",
+                                                  "bContinua",
+                                                  "bLigaDesliga",
+                                                  "bValoresPositivos",
+                                                  "bQualquerValor",
+                                                  "bAcordada",
+                                                  "bDormindo",
+                                                  "bDiminui",
+                                                  "bAumenta",
+                                                  "scrAutoMudanca",
+                                                  "bValoresAcima",
+                                                  "bValoresAbaixo",
+                                                  "bIgualA",
+                                                  "bFraco",
+                                                  "bForte",
+                                                  "bSoma",
+                                                  "bMultiplicacao",
+                                                  "bMedia",
+                                                  "bPreto",
+                                                  "bVermelhoEscuro",
+                                                  "bAmareloEscuro",
+                                                  "bVerdeEscuro",
+                                                  "bCianoEscuro",
+                                                  "bAzulEscuro",
+                                                  "bMagentaEscuro",
+                                                  "bCinza",
+                                                  "bVermelhoClaro",
+                                                  "bAmareloClaro",
+                                                  "bVerdeClaro",
+                                                  "bCianoClaro",
+                                                  "bAzulClaro",
+                                                  "bMagentaClaro",
+                                                  "bOk",
+                                                  "bCancelar",
+                                                  "bGrafico"};
+
+const std::vector<const char *> kRelationshipTabOrder{
+    "bTipo1", "bTipo2",  "bMesma", "bOposta", "bAcordado", "bDormindo",
+    "bFraco", "bNormal", "bForte", "bOk",     "bCancelar"};
+
+// Captions that fit, controls apart and inside their parents, and Tab visiting the shown
+// controls once each in the declared order.
+QStringList LayoutProblems(QWidget &dialog, const std::vector<const char *> &declaredOrder) {
+  using namespace causim::test;
+  QStringList declared;
+  for (const char *name : declaredOrder)
+    if (Find(dialog, name)->isVisibleTo(&dialog) && Find(dialog, name)->isEnabled())
+      declared << QString::fromLatin1(name);
+  const QList<QWidget *> cycle = TabCycle(dialog, Find(dialog, declaredOrder.front()));
+  QStringList problems =
+      CaptionProblems(dialog) + PlacementProblems(dialog) + TabCoverageProblems(dialog, cycle);
+  if (NamesOf(cycle) != declared)
+    problems << QStringLiteral("Tab visits %1; declared: %2")
+                    .arg(NamesOf(cycle).join(QStringLiteral(", ")),
+                         declared.join(QStringLiteral(", ")));
+  return problems;
+}
+
+const QString kEnglish = QStringLiteral(":/i18n/causim_en.qm");
+
 } // namespace
 
 class PropertyDialogTest : public QObject {
@@ -125,6 +194,20 @@ class PropertyDialogTest : public QObject {
     v->SetCanvas(&surface);
     v->SetName(name);
     return v;
+  }
+
+  // Two continuous variables of these names and a relationship from the first to the second.
+  struct TJoined {
+    std::unique_ptr<TVariavel> Source, Target;
+    TRelacionamento Relationship;
+  };
+  std::unique_ptr<TJoined> Joined(const QString &source, const QString &target) {
+    auto pair = std::make_unique<TJoined>();
+    pair->Source = MakeVariable(11, source.toUtf8().constData());
+    pair->Target = MakeVariable(11, target.toUtf8().constData());
+    pair->Relationship.Source = pair->Source.get();
+    pair->Relationship.Target = pair->Target.get();
+    return pair;
   }
 
 private slots:
@@ -173,45 +256,29 @@ private slots:
                            "bDiminui", "bSoma", "bPreto"})
       QVERIFY2(Checked(dialog, on), on);
 
-    // Tab order: the name, then the boxes in their listed order, the colours, OK, Cancelar,
-    // the graph box.
-    const std::vector<const char *> chain{"edtNome",
-                                          "bContinua",
-                                          "bLigaDesliga",
-                                          "bValoresPositivos",
-                                          "bQualquerValor",
-                                          "bAcordada",
-                                          "bDormindo",
-                                          "bDiminui",
-                                          "bAumenta",
-                                          "scrAutoMudanca",
-                                          "bValoresAcima",
-                                          "bValoresAbaixo",
-                                          "bIgualA",
-                                          "bFraco",
-                                          "bForte",
-                                          "bSoma",
-                                          "bMultiplicacao",
-                                          "bMedia",
-                                          "bPreto",
-                                          "bVermelhoEscuro",
-                                          "bAmareloEscuro",
-                                          "bVerdeEscuro",
-                                          "bCianoEscuro",
-                                          "bAzulEscuro",
-                                          "bMagentaEscuro",
-                                          "bCinza",
-                                          "bVermelhoClaro",
-                                          "bAmareloClaro",
-                                          "bVerdeClaro",
-                                          "bCianoClaro",
-                                          "bAzulClaro",
-                                          "bMagentaClaro",
-                                          "bOk",
-                                          "bCancelar",
-                                          "bGrafico"};
-    for (std::size_t i = 1; i < chain.size(); ++i)
-      QCOMPARE(NextTabStop(dialog, chain[i - 1]), QString::fromLatin1(chain[i]));
+    // Tab order as declared, hidden controls included.
+    CompareTabChain(dialog, kVariableTabOrder);
+  }
+
+  // Each class as the dialog shows it, in either language.
+  void variableLayoutHolds_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("translation");
+    for (int code : {11, 22})
+      causim::test::AddRowsInEitherLanguage(QStringLiteral("class %1").arg(code), code, kEnglish);
+  }
+  void variableLayoutHolds() {
+    QFETCH(int, code);
+    QFETCH(QString, translation);
+    const causim::test::TTranslationInstalled language(translation);
+    QVERIFY(!language.Failed());
+    TfVariavel dialog;
+    auto v = MakeVariable(code, "Temperatura da água");
+    dialog.SetVariable(v.get());
+    dialog.FormShow();
+    QCOMPARE(Find(dialog, "grpLigar")->isVisibleTo(&dialog), code > 20);
+    const QStringList problems = LayoutProblems(dialog, kVariableTabOrder);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
   }
 
   void variableShowCentresAndFocusesOk() {
@@ -641,11 +708,30 @@ private slots:
     for (const char *on : {"bTipo1", "bMesma", "bAcordado", "bNormal"})
       QVERIFY2(Checked(dialog, on), on);
 
-    const std::vector<const char *> chain{"bTipo1",    "bTipo2",    "bMesma",   "bOposta",
-                                          "bAcordado", "bDormindo", "bFraco",   "bNormal",
-                                          "bForte",    "bOk",       "bCancelar"};
-    for (std::size_t i = 1; i < chain.size(); ++i)
-      QCOMPARE(NextTabStop(dialog, chain[i - 1]), QString::fromLatin1(chain[i]));
+    CompareTabChain(dialog, kRelationshipTabOrder);
+  }
+
+  // Short names and the longest shown whole, in either language: the dialog widens for the
+  // options' captions.
+  void relationshipLayoutHolds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("translation");
+    for (const char *name : {"A", "Evaporação da água do mar no ver"})
+      causim::test::AddRowsInEitherLanguage(QString::fromUtf8(name), QString::fromUtf8(name),
+                                            kEnglish);
+  }
+  void relationshipLayoutHolds() {
+    QFETCH(QString, name);
+    QFETCH(QString, translation);
+    const causim::test::TTranslationInstalled language(translation);
+    QVERIFY(!language.Failed());
+    const auto pair = Joined(name, name);
+    TfRelacionamento dialog;
+    dialog.SetRelationship(&pair->Relationship);
+    dialog.FormShow();
+    QVERIFY(Find<QAbstractButton>(dialog, "bTipo1")->text().contains(name));
+    const QStringList problems = LayoutProblems(dialog, kRelationshipTabOrder);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
   }
 
   void captions_data() {
@@ -690,13 +776,9 @@ private slots:
     QFETCH(QString, label1);
     QFETCH(QString, tipo2);
     QFETCH(QString, label2);
-    auto s = MakeVariable(11, source.toUtf8().constData());
-    auto t = MakeVariable(11, target.toUtf8().constData());
-    TRelacionamento r;
-    r.Source = s.get();
-    r.Target = t.get();
+    const auto pair = Joined(source, target);
     TfRelacionamento dialog;
-    dialog.SetRelationship(&r);
+    dialog.SetRelationship(&pair->Relationship);
     QVERIFY(RunModal(dialog, [&] {
       QCOMPARE(Find<QAbstractButton>(dialog, "bTipo1")->text(), tipo1);
       QCOMPARE(Find<QLabel>(dialog, "lTipo1")->text(), label1);

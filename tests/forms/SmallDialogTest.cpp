@@ -6,11 +6,15 @@
 #include "forms/Fveloc.h"
 #include "forms/PictureButton.h"
 #include "forms/fSobre.h"
+#include "tests/DialogLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <memory>
 
 using namespace causim;
 using namespace causim::test;
@@ -67,6 +71,71 @@ private slots:
     QCOMPARE(IntervalFromSpeedPosition(position), interval);
   }
 
+  // Whatever the language: every caption fits its control, no two controls overlap, each
+  // lies inside its parent, and Tab visits every control once, as a person reads.
+  void layoutHolds_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("translation");
+    for (const char *dialog : {"Velocidade", "Sobre", "Confirme"})
+      AddRowsInEitherLanguage(dialog, QString::fromLatin1(dialog),
+                              QStringLiteral(":/i18n/causim_en.qm"));
+  }
+  void layoutHolds() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, translation);
+    const TTranslationInstalled language(translation);
+    QVERIFY(!language.Failed());
+    std::unique_ptr<QDialog> shown;
+    if (dialog == u"Velocidade")
+      shown = std::make_unique<TfVelocidade>();
+    else if (dialog == u"Sobre")
+      shown = std::make_unique<TfrmSobre>();
+    else
+      shown = std::make_unique<TfConfirma>();
+    const QList<QWidget *> cycle = TabCycle(*shown, FirstInReadingOrder(*shown));
+    QVERIFY(!cycle.isEmpty());
+    const QStringList problems = CaptionProblems(*shown) + PlacementProblems(*shown) +
+                                 TabCoverageProblems(*shown, cycle) +
+                                 ReadingOrderProblems(*shown, cycle);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+  }
+
+  // The checks above on a small dialog with one fault of each kind.
+  void layoutChecksSeeFaults() {
+    QDialog dialog;
+    dialog.resize(200, 100);
+    auto place = [](QWidget *w, const char *name, const QRect &at) {
+      w->setObjectName(QString::fromLatin1(name));
+      w->setGeometry(at);
+      return w;
+    };
+    QWidget *wide = place(new QPushButton(QStringLiteral("Uma legenda longa demais"), &dialog),
+                          "wide", {10, 10, 60, 25});
+    QWidget *over = place(new QPushButton(QStringLiteral("OK"), &dialog), "over", {60, 20, 60, 25});
+    QWidget *outside =
+        place(new QPushButton(QStringLiteral("Não"), &dialog), "outside", {150, 60, 60, 25});
+    place(new QLabel(QStringLiteral("Rótulo"), &dialog), "label", {10, 60, 20, 20});
+    QWidget::setTabOrder(outside, over);
+    QWidget::setTabOrder(over, wide);
+
+    const QStringList captions = CaptionProblems(dialog);
+    QCOMPARE(captions.size(), 2);
+    QVERIFY(captions[0].contains(u"in wide"));
+    QVERIFY(captions[1].contains(u"in label"));
+    QCOMPARE(PlacementProblems(dialog),
+             QStringList({QStringLiteral("wide and over overlap: (10, 10) 60 x 25 and (60, 20) 60 "
+                                         "x 25"),
+                          QStringLiteral("outside at (150, 60) 60 x 25 reaches outside QDialog "
+                                         "(200 x 100)")}));
+    const QList<QWidget *> cycle = TabCycle(dialog, FirstInReadingOrder(dialog));
+    QCOMPARE(NamesOf(cycle), QStringList({"wide", "outside", "over"}));
+    QCOMPARE(ReadingOrderProblems(dialog, cycle),
+             QStringList({QStringLiteral("Tab goes from outside back to over")}));
+    QCOMPARE(TabCoverageProblems(dialog, cycle.mid(0, 2)),
+             QStringList({QStringLiteral("Tab visits over 0 times")}));
+  }
+
+  // The sizes and places below are the ones the dialogs are drawn with.
   void speedDialogLayout() {
     TfVelocidade dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Velocidade"));

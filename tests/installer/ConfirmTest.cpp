@@ -4,6 +4,7 @@
 
 #include "ExecLine.h"
 #include "Fconfirm.h"
+#include "tests/DialogLayout.h"
 #include "translations/LanguageChoice.h"
 
 #include <QApplication>
@@ -205,6 +206,27 @@ void ConfirmTest::windowFollowsTheLayout() {
   QVERIFY(!w.btnCancelar->icon().isNull());
   QCOMPARE(QApplication::focusWidget(), w.btnSim);
   QCOMPARE(w.btnSim->nextInFocusChain(), w.btnCancelar);
+}
+
+// In either language: the captions fit, nothing overlaps, and Tab reads as a person reads.
+void ConfirmTest::layoutHolds_data() {
+  QTest::addColumn<QString>("translation");
+  QTest::newRow("Portuguese") << QString();
+  QTest::newRow("English") << QStringLiteral(":/i18n/extreg_en.qm");
+}
+
+void ConfirmTest::layoutHolds() {
+  using namespace causim::test;
+  QFETCH(QString, translation);
+  const TTranslationInstalled language(translation);
+  QVERIFY(!language.Failed());
+  TfConfirma window(ProgramLocation{kProgram, {}});
+  const QList<QWidget *> cycle = TabCycle(window, FirstInReadingOrder(window));
+  QCOMPARE(cycle, QList<QWidget *>({window.btnSim, window.btnCancelar}));
+  const QStringList problems = CaptionProblems(window) + PlacementProblems(window) +
+                               TabCoverageProblems(window, cycle) +
+                               ReadingOrderProblems(window, cycle);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void ConfirmTest::answers_data() {

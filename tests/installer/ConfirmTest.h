@@ -18,6 +18,8 @@ private slots:
   void cleanup();
 
   void windowFollowsTheLayout();
+  void layoutHolds_data();
+  void layoutHolds();
   void answers_data();
   void answers();
   void runningTwiceGivesTheSameFiles();
