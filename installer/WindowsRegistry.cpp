@@ -1,5 +1,7 @@
 // The association root on Windows: keys under HKEY_CLASSES_ROOT, each given a default value
-// of string type.
+// of string type. Built only for Windows; elsewhere the windows_registry_compiles test
+// compiles it with mingw-w64 against the real Windows and Qt declarations, but nothing here
+// runs or is tested except on Windows.
 #include "AssociationRoot.h"
 
 #include <QCoreApplication>
