@@ -231,12 +231,12 @@ INSTANTIATE_TEST_SUITE_P(Table, LineFigures, ::testing::ValuesIn(kLineFigures));
 // the smaller one on a tie; worked out by comparing remainders.
 PointSet ExactLine(Point from, Point to, Rect clip) {
   using i128 = __int128;
-  const long long dx = static_cast<long long>(to.first) - from.first;
-  const long long dy = static_cast<long long>(to.second) - from.second;
+  const long long dx = static_cast<long long>(to.X) - from.X;
+  const long long dy = static_cast<long long>(to.Y) - from.Y;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   const long long length = std::llabs(xMajor ? dx : dy), rise = xMajor ? dy : dx;
-  const long long major0 = xMajor ? from.first : from.second;
-  const long long minor0 = xMajor ? from.second : from.first;
+  const long long major0 = xMajor ? from.X : from.Y;
+  const long long minor0 = xMajor ? from.Y : from.X;
   const long long step = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const long long lo = xMajor ? clip.Left : clip.Top, hi = xMajor ? clip.Right : clip.Bottom;
   PointSet pixels;
@@ -284,13 +284,11 @@ TEST(LineTest, LinesFromFarAwayStayOnTheExactLineInsideTheClip) {
       return static_cast<int>(std::clamp<long long>(2LL * c - a, INT_MIN, INT_MAX));
     };
     const Point to = i % 3 == 0 ? Point{far(), far()}
-                                : Point{mirrored(from.first, centre.first),
-                                        mirrored(from.second, centre.second)};
-    s.MoveTo(from.first, from.second);
-    s.LineTo(to.first, to.second);
+                                : Point{mirrored(from.X, centre.X), mirrored(from.Y, centre.Y)};
+    s.MoveTo(from.X, from.Y);
+    s.LineTo(to.X, to.Y);
     EXPECT_EQ(PixelsOf(s, kBlack), ExactLine(from, to, s.ClipRect()))
-        << "from (" << from.first << ", " << from.second << ") to (" << to.first << ", "
-        << to.second << ")";
+        << "from (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y << ")";
   }
 }
 
