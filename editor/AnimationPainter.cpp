@@ -19,6 +19,14 @@ void DrawLevelMarkInColor(Surface &canvas, TVariavel &v) {
   v.DrawLevelMark();
 }
 
+// Drawn twice, a mark is gone: this both shows and erases the awake variables' marks.
+void DrawAwakeLevelMarks(Surface &canvas, const TTickIntegrator::VariableList &variables) {
+  UseLevelMarkPen(canvas);
+  for (auto &v : variables)
+    if (v->Awake)
+      DrawLevelMarkInColor(canvas, *v);
+}
+
 } // namespace
 
 void ShowStart(Surface &canvas, const TTickIntegrator::RelationshipList &relationships,
@@ -31,17 +39,11 @@ void ShowStart(Surface &canvas, const TTickIntegrator::RelationshipList &relatio
     else
       v->Draw();
   }
-  UseLevelMarkPen(canvas);
-  for (auto &v : variables)
-    if (v->Awake)
-      DrawLevelMarkInColor(canvas, *v);
+  DrawAwakeLevelMarks(canvas, variables);
 }
 
 void EraseLevelMarks(Surface &canvas, const TTickIntegrator::VariableList &variables) {
-  UseLevelMarkPen(canvas);
-  for (auto &v : variables)
-    if (v->Awake)
-      DrawLevelMarkInColor(canvas, *v);
+  DrawAwakeLevelMarks(canvas, variables);
 }
 
 void ShowLevelMarks(Surface &canvas, const TTickIntegrator::VariableList &variables) {
