@@ -41,22 +41,21 @@ void Record(benchmark::State &state, bool framesOnly) {
       return;
     }
     TAnimationGif gif(run.Editor());
-    std::string error;
-    if (!gif.Open(path, error)) {
-      state.SkipWithError(error.c_str());
+    if (const TResult opened = gif.Open(path); !opened.Ok()) {
+      state.SkipWithError(opened.Message().c_str());
       return;
     }
     const auto start = std::chrono::steady_clock::now();
     std::chrono::duration<double> writing{};
     run.OnTick = [&](long long) {
       const auto before = std::chrono::steady_clock::now();
-      gif.AddFrame(4, error);
+      gif.AddFrame(4);
       writing += std::chrono::steady_clock::now() - before;
     };
     run.Animate("", nullptr, nullptr);
     const auto before = std::chrono::steady_clock::now();
-    if (!gif.Commit(error)) {
-      state.SkipWithError(error.c_str());
+    if (const TResult committed = gif.Commit(); !committed.Ok()) {
+      state.SkipWithError(committed.Message().c_str());
       return;
     }
     writing += std::chrono::steady_clock::now() - before;

@@ -43,7 +43,7 @@ void BM_WriteModel(benchmark::State &state) {
 void ReadEveryIteration(benchmark::State &state, TEditor &editor) {
   const auto &lines = ModelLines();
   for (auto _ : state) {
-    TModelFileResult result = editor.ReadModel(lines);
+    TResult result = editor.ReadModel(lines);
     if (!result.Ok())
       state.SkipWithError(result.Message().c_str());
   }

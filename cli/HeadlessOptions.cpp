@@ -34,6 +34,10 @@ namespace {
 constexpr int kMaxPictureSide = 16384;
 constexpr int kMaxJobs = 1024;
 
+TResult Usage(std::string reason) {
+  return TResult::Failure(TResultKind::BadUsage, std::move(reason));
+}
+
 // The value names and descriptions are marked for translation and shown translated.
 struct TOptionEntry {
   const char *Name;
@@ -142,26 +146,23 @@ std::optional<double> ParseNumber(const std::string &text) {
 }
 
 // NAME.FIELD before the last '=', split at the last '.': names may hold dots, fields not.
-bool ParseParameter(const std::string &option, const std::string &text, TParameter &parameter,
-                    std::string &value, std::string &error) {
+TResult ParseParameter(const std::string &option, const std::string &text, TParameter &parameter,
+                       std::string &value) {
   const size_t equals = text.rfind('=');
   const size_t dot = equals == std::string::npos ? equals : text.rfind('.', equals);
-  if (equals == std::string::npos || dot == std::string::npos || dot == 0) {
-    error = Fill(option == "--set" ? Tr("CommandLine", "%1 pede NOME.CAMPO=VALOR: %2")
-                                   : Tr("CommandLine", "%1 pede NOME.CAMPO=DE:ATE:N: %2"),
-                 {option, text});
-    return false;
-  }
+  if (equals == std::string::npos || dot == std::string::npos || dot == 0)
+    return Usage(Fill(option == "--set" ? Tr("CommandLine", "%1 pede NOME.CAMPO=VALOR: %2")
+                                        : Tr("CommandLine", "%1 pede NOME.CAMPO=DE:ATE:N: %2"),
+                      {option, text}));
   parameter.Object = text.substr(0, dot);
   parameter.Field = text.substr(dot + 1, equals - dot - 1);
   parameter.Text = text.substr(0, equals);
   value = text.substr(equals + 1);
   for (const char *f : kParameterFields)
     if (parameter.Field == f)
-      return true;
-  error = Fill(Tr("CommandLine", "%1: campo desconhecido \"%2\" (os campos são %3): %4"),
-               {option, parameter.Field, NamesInWords(kParameterFields), text});
-  return false;
+      return TResult::Success();
+  return Usage(Fill(Tr("CommandLine", "%1: campo desconhecido \"%2\" (os campos são %3): %4"),
+                    {option, parameter.Field, NamesInWords(kParameterFields), text}));
 }
 
 // K/N, 1 <= K <= N.
@@ -177,24 +178,22 @@ bool ParseShard(const std::string &text, TShard &shard) {
   return true;
 }
 
-bool ParseSet(const std::string &text, TOverride &set, std::string &error) {
+TResult ParseSet(const std::string &text, TOverride &set) {
   std::string value;
-  if (!ParseParameter("--set", text, set.Parameter, value, error))
-    return false;
+  if (TResult named = ParseParameter("--set", text, set.Parameter, value); !named.Ok())
+    return named;
   const auto number = ParseNumber(value);
-  if (!number) {
-    error = Fill(Tr("CommandLine", "--set %1 pede um número com ponto decimal: %2"),
-                 {set.Parameter.Text, value});
-    return false;
-  }
+  if (!number)
+    return Usage(Fill(Tr("CommandLine", "--set %1 pede um número com ponto decimal: %2"),
+                      {set.Parameter.Text, value}));
   set.Value = *number;
-  return true;
+  return TResult::Success();
 }
 
-bool ParseSweep(const std::string &text, TSweep &sweep, std::string &error) {
+TResult ParseSweep(const std::string &text, TSweep &sweep) {
   std::string range;
-  if (!ParseParameter("--sweep", text, sweep.Parameter, range, error))
-    return false;
+  if (TResult named = ParseParameter("--sweep", text, sweep.Parameter, range); !named.Ok())
+    return named;
   const size_t first = range.find(':');
   const size_t second = first == std::string::npos ? first : range.find(':', first + 1);
   std::optional<double> from, to;
@@ -204,16 +203,14 @@ bool ParseSweep(const std::string &text, TSweep &sweep, std::string &error) {
     to = ParseNumber(range.substr(first + 1, second - first - 1));
     count = ArgumentInt(range.substr(second + 1));
   }
-  if (!from || !to || !count || *count < 1 || *count > kMaxSweepRuns) {
-    error = Fill(
+  if (!from || !to || !count || *count < 1 || *count > kMaxSweepRuns)
+    return Usage(Fill(
         Tr("CommandLine", "--sweep %1 pede DE:ATE:N (números com ponto decimal, N de 1 a %2): %3"),
-        {sweep.Parameter.Text, std::to_string(kMaxSweepRuns), range});
-    return false;
-  }
+        {sweep.Parameter.Text, std::to_string(kMaxSweepRuns), range}));
   sweep.From = *from;
   sweep.To = *to;
   sweep.Count = *count;
-  return true;
+  return TResult::Success();
 }
 
 // The option QCommandLineParser's message is about: the text between its quotes.
@@ -229,7 +226,13 @@ std::string Dashed(const QString &name) {
 
 TCommandLine Bad(std::string error) {
   TCommandLine line;
-  line.Error = std::move(error);
+  line.Problem = Usage(std::move(error));
+  return line;
+}
+
+TCommandLine Bad(TResult problem) {
+  TCommandLine line;
+  line.Problem = std::move(problem);
   return line;
 }
 
@@ -387,18 +390,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
       return Bad(Fill(Tr("CommandLine", "--%1 pede LARGURAxALTURA (1 a %2): %3"),
                       {name, std::to_string(kMaxPictureSide), value(name)}));
   }
-  std::string error;
   for (const QString &text : parser.values(QStringLiteral("set"))) {
     TOverride set;
-    if (!ParseSet(ToBytes(text), set, error))
-      return Bad(error);
+    if (TResult parsed = ParseSet(ToBytes(text), set); !parsed.Ok())
+      return Bad(std::move(parsed));
     o.Sets.push_back(set);
   }
   long long runs = 1;
   for (const QString &text : parser.values(QStringLiteral("sweep"))) {
     TSweep sweep;
-    if (!ParseSweep(ToBytes(text), sweep, error))
-      return Bad(error);
+    if (TResult parsed = ParseSweep(ToBytes(text), sweep); !parsed.Ok())
+      return Bad(std::move(parsed));
     for (const TSweep &other : o.Sweeps)
       if (other.Parameter.Text == sweep.Parameter.Text)
         return Bad(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/uEditor.h"
+#include "platform/Result.h"
 
 #include <array>
 #include <optional>
@@ -80,7 +81,7 @@ enum class TCommand { Run, Help, Version, BadUsage };
 struct TCommandLine {
   TCommand Command = TCommand::BadUsage;
   THeadlessOptions Options; // for Run
-  std::string Error;        // for BadUsage: names the option
+  TResult Problem;          // for BadUsage: a BadUsage result naming the option
 };
 
 // Reads the arguments after the program name.

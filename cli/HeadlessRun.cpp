@@ -2,6 +2,7 @@
 // from the command line; a sweep runs many variants of the model on a pool of threads.
 #include "cli/HeadlessRun.h"
 
+#include "cli/ExitStatus.h"
 #include "cli/HeadlessOptions.h"
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
@@ -60,8 +61,6 @@ bool AsksForTheChart(const std::vector<std::string> &args) {
                      [](const std::string &a) { return a.rfind("--graph-svg", 0) == 0; });
 }
 
-constexpr int kExitBadInput = 2;
-constexpr int kExitFailure = 1;
 // The results chart of --graph-svg, the size of the results window's chart.
 constexpr QSize kGraphSvgSize(800, 500);
 
@@ -95,48 +94,48 @@ std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOpt
 // output that is the model itself, or another output of the run, would destroy what the
 // run reads or writes (compared by what the paths name on disk, not by their text); and
 // what may not be replaced is left alone. A character device is written into.
-bool OutputsMayBeWritten(const THeadlessOptions &o, std::string &error) {
+TResult OutputsMayBeWritten(const THeadlessOptions &o) {
+  // The identity's reason, "\"PATH\": why", said of what was to be done with the file.
+  const auto unknown = [](TResult result, const std::string &what) {
+    result.Reason = Fill(what, {result.Reason});
+    return result;
+  };
+  const auto clash = [](std::string reason) {
+    return TResult::Failure(TResultKind::BadInput, std::move(reason));
+  };
   TFileIdentity model;
-  if (!IdentifyFile(o.ModelPath, model, error)) {
-    error = Fill(Tr("HeadlessRun", "Não foi possível abrir %1"), {error});
-    return false;
-  }
+  if (TResult found = IdentifyFile(o.ModelPath, model); !found.Ok())
+    return unknown(found, Tr("HeadlessRun", "Não foi possível abrir %1"));
   const auto files = OutputFiles(o);
   std::vector<TFileIdentity> seen;
   for (const auto &[option, path] : files) {
     TFileIdentity id;
-    if (!IdentifyFile(path, id, error)) {
-      error = Fill(Tr("HeadlessRun", "Não foi possível gravar %1"), {error});
-      return false;
-    }
-    if (!MayReplace(path, error))
-      return false;
-    if (id == model) {
-      error = Fill(Tr("HeadlessRun", "%1 \"%2\" é o próprio modelo lido"), {option, path});
-      return false;
-    }
+    if (TResult found = IdentifyFile(path, id); !found.Ok())
+      return unknown(found, Tr("HeadlessRun", "Não foi possível gravar %1"));
+    if (TResult replaceable = MayReplace(path); !replaceable.Ok())
+      return replaceable;
+    if (id == model)
+      return clash(Fill(Tr("HeadlessRun", "%1 \"%2\" é o próprio modelo lido"), {option, path}));
     // Outputs into one device (two discarded into /dev/null) do not destroy each other.
     for (size_t i = 0; i < seen.size(); ++i)
-      if (seen[i] == id && !id.CharacterDevice) {
-        error = Fill(Tr("HeadlessRun", "%1 \"%2\" é o mesmo arquivo que %3 \"%4\""),
-                     {option, path, files[i].first, files[i].second});
-        return false;
-      }
+      if (seen[i] == id && !id.CharacterDevice)
+        return clash(Fill(Tr("HeadlessRun", "%1 \"%2\" é o mesmo arquivo que %3 \"%4\""),
+                          {option, path, files[i].first, files[i].second}));
     seen.push_back(id);
   }
-  return true;
+  return TResult::Success();
 }
 
 // A CSV goes to standard output as it is made, or to an atomic output file in pieces.
 class TCsvSink {
 public:
-  // False with the reason when the file cannot be started.
-  bool Open(const std::string &path, std::ostream &out, std::string &error) {
+  // A FileError when the file cannot be started.
+  TResult Open(const std::string &path, std::ostream &out) {
     if (path == "-") {
       out_ = &out;
-      return true;
+      return TResult::Success();
     }
-    return file_.Open(path, error);
+    return file_.Open(path);
   }
   void Write(const std::string &bytes) {
     if (out_)
@@ -152,13 +151,13 @@ public:
     const char *temporary = std::getenv("TMPDIR");
     return temporary && *temporary == '/' ? temporary : "/tmp";
   }
-  bool Commit(std::string &error) {
+  TResult Commit() {
     if (!out_)
-      return file_.Commit(error);
+      return file_.Commit();
     if (out_->flush())
-      return true;
-    error = Tr("HeadlessRun", "não foi possível gravar o CSV na saída padrão");
-    return false;
+      return TResult::Success();
+    return TResult::Failure(TResultKind::FileError,
+                            Tr("HeadlessRun", "não foi possível gravar o CSV na saída padrão"));
   }
 
 private:
@@ -181,13 +180,12 @@ TModelLoops FindModelLoops(const TEditor &editor, std::ostream &err) {
   return loops;
 }
 
-bool WriteLoops(const TModelLoops &loops, const std::string &path, std::ostream &out,
-                std::string &error) {
+TResult WriteLoops(const TModelLoops &loops, const std::string &path, std::ostream &out) {
   TCsvSink csv;
-  if (!csv.Open(path, out, error))
-    return false;
+  if (TResult opened = csv.Open(path, out); !opened.Ok())
+    return opened;
   csv.Write(LoopsCsv(loops.Structure, loops.List));
-  return csv.Commit(error);
+  return csv.Commit();
 }
 
 // --loop-scores: the model's loops scored after every tick, one row each from tick 1.
@@ -195,11 +193,11 @@ class TLoopScoresOutput {
 public:
   TLoopScoresOutput(const TEditor &editor, std::vector<TFeedbackLoop> loops)
       : scores_(editor, std::move(loops)) {}
-  bool Open(const std::string &path, std::ostream &out, std::string &error) {
-    if (!sink_.Open(path, out, error))
-      return false;
-    rows_ = LoopScoresHeader(scores_.Loops());
-    return true;
+  TResult Open(const std::string &path, std::ostream &out) {
+    TResult opened = sink_.Open(path, out);
+    if (opened.Ok())
+      rows_ = LoopScoresHeader(scores_.Loops());
+    return opened;
   }
   void Tick(long long tick) {
     if (tick == 0) {
@@ -213,10 +211,10 @@ public:
       rows_.clear();
     }
   }
-  bool Commit(std::string &error) {
+  TResult Commit() {
     sink_.Write(rows_);
     rows_.clear();
-    return sink_.Commit(error);
+    return sink_.Commit();
   }
 
 private:
@@ -226,60 +224,49 @@ private:
   std::string rows_;
 };
 
-int Fail(std::ostream &err, const std::string &error) {
-  err << "causim: " << error << "\n";
-  return kExitBadInput;
-}
-
-// A bad line is named after its file, as compilers do; the system's reasons name the file.
-int Fail(std::ostream &err, const TModelFileResult &read, const std::string &path) {
-  if (read.Line == 0)
-    return Fail(err, read.Message());
-  err << path << ": " << read.Message() << "\n";
-  return kExitBadInput;
-}
-
 int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
-  std::string error;
   TVariantRun run(o, TPictures::Drawn);
-  const TModelFileResult read = run.Editor().OpenFile(o.ModelPath);
-  if (!read.Ok())
-    return Fail(err, read, o.ModelPath);
-  if (!OutputsMayBeWritten(o, error))
-    return Fail(err, error);
-  if (!run.Apply(o.Sets, {}, {}, error))
-    return Fail(err, error);
+  if (TResult read = run.Editor().OpenFile(o.ModelPath); !read.Ok())
+    return Report(err, read);
+  if (TResult writable = OutputsMayBeWritten(o); !writable.Ok())
+    return Report(err, writable);
+  if (TResult applied = run.Apply(o.Sets, {}, {}); !applied.Ok())
+    return Report(err, applied);
   // The model as the run starts it, with the run's method, for another tool to run alike.
   if (o.Method)
     run.Editor().Run.SetMethod(*o.Method);
-  std::string exportError;
-  const bool exported = !o.InsightMakerPath ||
-                        WriteFileAtomically(*o.InsightMakerPath,
-                                            InsightMakerModel(run.Editor(), o.Ticks), exportError);
+  const TResult exported =
+      o.InsightMakerPath
+          ? WriteFileAtomically(*o.InsightMakerPath, InsightMakerModel(run.Editor(), o.Ticks))
+          : TResult::Success();
 
   std::optional<TModelLoops> loops;
   if (o.LoopsPath || o.LoopScoresPath)
     loops = FindModelLoops(run.Editor(), err);
-  if (o.LoopsPath && !WriteLoops(*loops, *o.LoopsPath, out, error))
-    return Fail(err, error);
+  if (o.LoopsPath)
+    if (TResult written = WriteLoops(*loops, *o.LoopsPath, out); !written.Ok())
+      return Report(err, written);
 
   std::optional<TCsvSink> csv;
-  if (o.CsvPath && !csv.emplace().Open(*o.CsvPath, out, error))
-    return Fail(err, error);
+  if (o.CsvPath)
+    if (TResult opened = csv.emplace().Open(*o.CsvPath, out); !opened.Ok())
+      return Report(err, opened);
   std::optional<TAnimationGif> gif;
-  if (o.GifPath && !gif.emplace(run.Editor()).Open(*o.GifPath, error))
-    return Fail(err, error);
+  if (o.GifPath)
+    if (TResult opened = gif.emplace(run.Editor()).Open(*o.GifPath); !opened.Ok())
+      return Report(err, opened);
   std::optional<TLoopScoresOutput> loopScores;
-  if (o.LoopScoresPath && !loopScores.emplace(run.Editor(), std::move(loops->List.Loops))
-                               .Open(*o.LoopScoresPath, out, error))
-    return Fail(err, error);
-  bool gifOk = true;
-  std::string gifError;
+  if (o.LoopScoresPath)
+    if (TResult opened = loopScores.emplace(run.Editor(), std::move(loops->List.Loops))
+                             .Open(*o.LoopScoresPath, out);
+        !opened.Ok())
+      return Report(err, opened);
+  TResult gifWritten;
   if (gif || loopScores) {
     const int delay = gif ? GifFrameDelay(run.Editor().Run.Interval()) : 0;
     run.OnTick = [&, delay](long long tick) {
-      if (gif && gifOk && tick % o.GifEvery == 0)
-        gifOk = gif->AddFrame(delay, gifError);
+      if (gif && gifWritten.Ok() && tick % o.GifEvery == 0)
+        gifWritten = gif->AddFrame(delay);
       if (loopScores)
         loopScores->Tick(tick);
     };
@@ -291,46 +278,46 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   run.Animate("", csv ? &rows : nullptr, [&] {
     csv->Write(rows);
     rows.clear();
+    return true;
   });
   if (csv) {
     csv->Write(rows);
-    if (!csv->Commit(error))
-      return Fail(err, error);
+    if (TResult committed = csv->Commit(); !committed.Ok())
+      return Report(err, committed);
   }
-  if (loopScores && !loopScores->Commit(error))
-    return Fail(err, error);
+  if (loopScores)
+    if (TResult committed = loopScores->Commit(); !committed.Ok())
+      return Report(err, committed);
 
-  bool ok = true;
-  auto report = [&](bool written) {
-    if (!written) {
-      err << "causim: " << error << "\n";
-      ok = false;
-    }
+  // Every output after the run is tried; each that fails is told, the first decides.
+  int status = kExitSuccess;
+  auto report = [&](const TResult &written) {
+    if (!written.Ok() && status == kExitSuccess)
+      status = Report(err, written);
+    else if (!written.Ok())
+      Report(err, written);
   };
   if (gif) {
-    if (gifOk) {
-      gifOk = gif->Commit(gifError);
-    } else {
+    if (gifWritten.Ok())
+      gifWritten = gif->Commit();
+    else
       gif->Abort();
-    }
-    error = gifError;
-    report(gifOk);
-    if (gifOk && !gif->Exact())
+    report(gifWritten);
+    if (gifWritten.Ok() && !gif->Exact())
       err << "causim: "
           << Fill(Tr("HeadlessRun", "%1: mais de 255 cores; as demais ficaram com a cor mais "
                                     "próxima"),
                   {*o.GifPath})
           << "\n";
   }
-  error = exportError;
   report(exported);
   if (o.GraphPngPath)
-    report(SaveSurfacePng(run.Graph(), *o.GraphPngPath, error));
+    report(SaveSurfacePng(run.Graph(), *o.GraphPngPath));
   if (o.ModelPngPath)
-    report(SaveSurfacePng(run.Area(), *o.ModelPngPath, error));
+    report(SaveSurfacePng(run.Area(), *o.ModelPngPath));
   if (o.ModelSvgPath)
-    report(WriteFileAtomically(
-        *o.ModelSvgPath, ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height()), error));
+    report(WriteFileAtomically(*o.ModelSvgPath,
+                               ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height())));
   if (o.GraphSvgPath) {
     const auto fonts = ApplicationIfNone(true);
     // A file: the same texts in every language.
@@ -339,49 +326,49 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
                         FileChartTexts(QString::fromStdString(run.Editor().Run.TimeUnit()),
                                        QStringLiteral("Execução")));
     report(WriteFileAtomically(*o.GraphSvgPath,
-                               std::string_view(svg.constData(), std::size_t(svg.size())), error));
+                               std::string_view(svg.constData(), std::size_t(svg.size()))));
   }
-  if (o.SavePath) {
-    const TModelFileResult saved = run.Editor().SaveFile(*o.SavePath);
-    error = saved.Message();
-    report(saved.Ok());
-  }
-  return ok ? 0 : kExitBadInput;
+  if (o.SavePath)
+    report(run.Editor().SaveFile(*o.SavePath));
+  return status;
 }
 
 // The model is read once, as far as its reader goes (a file refused at its first line is
 // not read on); its lines are read again from memory by every variant's editor.
 int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &err,
                     bool progressToErr) {
-  std::string error;
   std::string model;
   // Every name, field and both ends of every range are checked before any variant runs.
   TVariantRun probe(o, TPictures::None);
   TModelFileLines file;
-  if (!file.Open(o.ModelPath, error))
-    return Fail(err, error);
+  if (TResult opened = file.Open(o.ModelPath); !opened.Ok())
+    return Report(err, opened);
   TKeepingLines keeping(file, model);
-  const TModelFileResult read = probe.Editor().ReadModel(keeping);
+  TResult read = probe.Editor().ReadModel(keeping);
+  read.File = o.ModelPath;
   // A disk that failed part-way explains a short read better than the line it cut.
-  if (!file.ReadWell(error))
-    return Fail(err, error);
+  if (TResult disk = file.ReadWell(); !disk.Ok())
+    return Report(err, disk);
   if (!read.Ok())
-    return Fail(err, read, o.ModelPath);
-  if (!OutputsMayBeWritten(o, error))
-    return Fail(err, error);
+    return Report(err, read);
+  if (TResult writable = OutputsMayBeWritten(o); !writable.Ok())
+    return Report(err, writable);
   std::vector<double> from, to;
   for (const TSweep &s : o.Sweeps) {
     from.push_back(s.From);
     to.push_back(s.To);
   }
-  if (!probe.Apply(o.Sets, o.Sweeps, from, error) || !probe.Apply({}, o.Sweeps, to, error))
-    return Fail(err, error);
+  TResult applied = probe.Apply(o.Sets, o.Sweeps, from);
+  if (applied.Ok())
+    applied = probe.Apply({}, o.Sweeps, to);
+  if (!applied.Ok())
+    return Report(err, applied);
 
   TCsvSink csv;
-  if (!csv.Open(*o.CsvPath, out, error))
-    return Fail(err, error);
+  if (TResult opened = csv.Open(*o.CsvPath, out); !opened.Ok())
+    return Report(err, opened);
   csv.Write(probe.Header(SweepColumns(o.Sweeps)));
-  RunSweep(
+  const TResult swept = RunSweep(
       o, model, csv.SpillFolder(), [&](const std::string &rows) { csv.Write(rows); },
       [&](long long done, long long total) {
         if (progressToErr)
@@ -390,9 +377,9 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
                       {std::to_string(done), std::to_string(total)})
               << (done == total ? "\n" : "") << std::flush;
       });
-  if (!csv.Commit(error))
-    return Fail(err, error);
-  return 0;
+  if (!swept.Ok())
+    return Report(err, swept);
+  return Report(err, csv.Commit());
 }
 
 int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
@@ -402,16 +389,15 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
   case TCommand::Help:
   case TCommand::Version:
     out << (line.Command == TCommand::Help ? HelpText() : VersionText());
-    return out.flush() ? 0 : kExitFailure;
+    return out.flush() ? kExitSuccess : kExitFailure;
   case TCommand::BadUsage:
-    err << "causim: " << line.Error << "\n" << Tr("CommandLine", kHeadlessUsage);
-    return kExitBadInput;
+    return Report(err, line.Problem);
   case TCommand::Run:
     break;
   }
   const THeadlessOptions &o = line.Options;
   if (const std::string problem = FontEngine::FaceProblem(); !problem.empty())
-    return Fail(err, problem);
+    return Report(err, TResult::Failure(TResultKind::FileError, problem));
   return o.Sweeps.empty() ? RunOnce(o, out, err) : RunSweepCommand(o, out, err, progressToErr);
 }
 
@@ -437,19 +423,17 @@ int RunHeadless(const std::vector<std::string> &given, std::ostream &out, std::o
     application = ApplicationIfNone(AsksForTheChart(args));
     translator.emplace(TLanguage::English, QStringLiteral("causim"));
   }
-  if (language.Problem != TLanguageOption::TProblem::None) {
-    err << "causim: " << language.ErrorText().toStdString() << "\n"
-        << Tr("CommandLine", kHeadlessUsage);
-    return kExitBadInput;
-  }
+  if (language.Problem != TLanguageOption::TProblem::None)
+    return Report(err, TResult::Failure(TResultKind::BadUsage, language.ErrorText().toStdString()));
+  // What is left is a fault of the program (or the memory ran out): told as such.
   try {
     return Run(args, out, err, progressToErr);
   } catch (const std::exception &e) {
-    err << "causim: " << e.what() << "\n";
+    return Report(err, TResult::Failure(TResultKind::Unexpected, e.what()));
   } catch (...) {
-    err << "causim: " << Tr("HeadlessRun", "falha inesperada") << "\n";
+    return Report(err,
+                  TResult::Failure(TResultKind::Unexpected, Tr("HeadlessRun", "falha inesperada")));
   }
-  return kExitFailure;
 }
 
 } // namespace causim

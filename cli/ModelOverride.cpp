@@ -43,69 +43,64 @@ std::string Number(double value) {
   return FormatRealC17(value);
 }
 
-bool InRange(const TParameter &p, double value, double low, double high, std::string &error) {
+TResult Refused(std::string reason) {
+  return TResult::Failure(TResultKind::BadInput, std::move(reason));
+}
+
+TResult InRange(const TParameter &p, double value, double low, double high) {
   if (value >= low && value <= high)
-    return true;
-  error = Fill(Tr("CommandLine", "%1 = %2 está fora da faixa de %3 a %4"),
-               {p.Text, Number(value), Number(low), Number(high)});
-  return false;
+    return TResult::Success();
+  return Refused(Fill(Tr("CommandLine", "%1 = %2 está fora da faixa de %3 a %4"),
+                      {p.Text, Number(value), Number(low), Number(high)}));
 }
 
 } // namespace
 
-bool ApplyOverride(TEditor &editor, const TParameter &p, double value, std::string &error) {
+TResult ApplyOverride(TEditor &editor, const TParameter &p, double value) {
   const std::vector<TVariavel *> variables = VariablesNamed(editor, p.Object);
   const std::vector<TRelacionamento *> relationships =
       variables.empty() ? RelationshipsNamed(editor, p.Object) : std::vector<TRelacionamento *>();
-  if (variables.size() + relationships.size() > 1) {
-    error = Fill(Tr("CommandLine", "%1: há mais de um objeto chamado \"%2\" no modelo"),
-                 {p.Text, p.Object});
-    return false;
-  }
-  if (variables.empty() && relationships.empty()) {
-    error = Fill(Tr("CommandLine", "%1: não há variável nem relacionamento (Origem>Destino) "
-                                   "chamado \"%2\" no modelo"),
-                 {p.Text, p.Object});
-    return false;
-  }
+  if (variables.size() + relationships.size() > 1)
+    return Refused(Fill(Tr("CommandLine", "%1: há mais de um objeto chamado \"%2\" no modelo"),
+                        {p.Text, p.Object}));
+  if (variables.empty() && relationships.empty())
+    return Refused(Fill(Tr("CommandLine", "%1: não há variável nem relacionamento (Origem>Destino) "
+                                          "chamado \"%2\" no modelo"),
+                        {p.Text, p.Object}));
 
   if (!relationships.empty()) {
-    if (p.Field != kRelationshipField) {
-      error = Fill(Tr("CommandLine", "%1: um relacionamento só tem o campo %2"),
-                   {p.Text, kRelationshipField});
-      return false;
-    }
-    if (!InRange(p, value, kMinStrength, kMaxStrength, error))
-      return false;
+    if (p.Field != kRelationshipField)
+      return Refused(Fill(Tr("CommandLine", "%1: um relacionamento só tem o campo %2"),
+                          {p.Text, kRelationshipField}));
+    if (TResult fits = InRange(p, value, kMinStrength, kMaxStrength); !fits.Ok())
+      return fits;
     relationships[0]->Strength = value;
-    return true;
+    return TResult::Success();
   }
 
   TVariavel *v = variables[0];
   const double low = IsAnyValue(v) ? -1.0 : 0.0;
   if (p.Field == "level") {
-    if (!InRange(p, value, low, 1.0, error))
-      return false;
+    if (TResult fits = InRange(p, value, low, 1.0); !fits.Ok())
+      return fits;
     v->SetLevel(value);
   } else if (p.Field == "selfchange") {
-    if (!InRange(p, value, 0.0, kMaxSelfChange, error))
-      return false;
+    if (TResult fits = InRange(p, value, 0.0, kMaxSelfChange); !fits.Ok())
+      return fits;
     v->SelfChangeRate = value;
   } else if (p.Field == "threshold") {
     auto *onOff = dynamic_cast<TVarLigaDesliga *>(v);
-    if (!onOff) {
-      error = Fill(Tr("CommandLine", "%1: só as variáveis liga-desliga têm limiar"), {p.Text});
-      return false;
-    }
-    if (!InRange(p, value, low, 1.0, error))
-      return false;
+    if (!onOff)
+      return Refused(
+          Fill(Tr("CommandLine", "%1: só as variáveis liga-desliga têm limiar"), {p.Text}));
+    if (TResult fits = InRange(p, value, low, 1.0); !fits.Ok())
+      return fits;
     onOff->SetThreshold(value);
   } else {
-    error = Fill(Tr("CommandLine", "%1: uma variável tem os campos %2, não %3"),
-                 {p.Text, NamesInWords(kVariableFields), p.Field});
-    return false;
+    return Refused(Fill(Tr("CommandLine", "%1: uma variável tem os campos %2, não %3"),
+                        {p.Text, NamesInWords(kVariableFields), p.Field}));
   }
-  return true;
+  return TResult::Success();
 }
 
 } // namespace causim

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/HeadlessOptions.h"
+#include "platform/Result.h"
 
 #include <string>
 
@@ -11,8 +12,8 @@ class TEditor;
 
 // Sets the field the parameter names to `value`: a variable's level, selfchange or (on-off
 // variables) threshold, or a relationship's strength, the relationship named by its source
-// and target ("Chuva>Rio"). False, with a message naming the parameter, for a name that is
+// and target ("Chuva>Rio"). BadInput, the reason naming the parameter, for a name that is
 // no object or more than one, a field the object does not have, or a value out of range.
-bool ApplyOverride(TEditor &editor, const TParameter &parameter, double value, std::string &error);
+TResult ApplyOverride(TEditor &editor, const TParameter &parameter, double value);
 
 } // namespace causim

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace causim {
@@ -35,26 +34,29 @@ TSpillFile::~TSpillFile() {
     ::close(fd_);
 }
 
-void TSpillFile::Fail(int err) const {
-  throw std::runtime_error(Fill(Tr("HeadlessRun", "não foi possível guardar linhas em \"%1\": %2"),
-                                {folder_, std::strerror(err)}));
+TResult TSpillFile::Failed(int err) const {
+  return TResult::Failure(TResultKind::FileError,
+                          Fill(Tr("HeadlessRun", "não foi possível guardar linhas em \"%1\": %2"),
+                               {folder_, std::strerror(err)}),
+                          folder_);
 }
 
-void TSpillFile::Append(std::string_view bytes) {
+TResult TSpillFile::Append(std::string_view bytes) {
   if (fd_ < 0 && (fd_ = OpenUnnamed(folder_)) < 0)
-    Fail(errno);
+    return Failed(errno);
   while (!bytes.empty()) {
     const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), size_);
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
-      Fail(n < 0 ? errno : ENOSPC);
+      return Failed(n < 0 ? errno : ENOSPC);
     size_ += n;
     bytes.remove_prefix(static_cast<size_t>(n));
   }
+  return TResult::Success();
 }
 
-void TSpillFile::Drain(const std::function<void(const std::string &piece)> &take) {
+TResult TSpillFile::Drain(const std::function<void(const std::string &piece)> &take) {
   std::string piece;
   for (long long at = 0; at < size_;) {
     piece.resize(static_cast<size_t>(std::min<long long>(kPiece, size_ - at)));
@@ -62,14 +64,15 @@ void TSpillFile::Drain(const std::function<void(const std::string &piece)> &take
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
-      Fail(n < 0 ? errno : EIO);
+      return Failed(n < 0 ? errno : EIO);
     piece.resize(static_cast<size_t>(n));
     at += n;
     take(piece);
   }
   size_ = 0;
   if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0)
-    Fail(errno);
+    return Failed(errno);
+  return TResult::Success();
 }
 
 } // namespace causim

@@ -3,6 +3,8 @@
 // The system removes it when it is closed, also when the run is killed.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,15 +19,15 @@ public:
   TSpillFile &operator=(const TSpillFile &) = delete;
   ~TSpillFile();
 
-  // Appends the bytes, making the file at the first call; throws std::runtime_error naming
-  // the folder and the reason when the disk refuses them.
-  void Append(std::string_view bytes);
+  // Appends the bytes, making the file at the first call; a FileError naming the folder
+  // when the disk refuses them.
+  TResult Append(std::string_view bytes);
   // Hands every byte appended so far to `take`, in pieces of at most 64 KiB, and empties
-  // the file.
-  void Drain(const std::function<void(const std::string &piece)> &take);
+  // the file; a FileError naming the folder when they cannot be read back.
+  TResult Drain(const std::function<void(const std::string &piece)> &take);
 
 private:
-  [[noreturn]] void Fail(int err) const;
+  TResult Failed(int err) const;
 
   std::string folder_;
   int fd_ = -1;

@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 namespace causim {
@@ -47,23 +46,28 @@ struct TVariantRows {
 // Pieces of 64 KiB waiting for the writer; a variant that has handed on more waits.
 constexpr size_t kMaxPieces = 4;
 
-// Thrown out of a variant whose sweep stopped for another's failure.
-struct TSweepStopped {};
-
-void RunVariant(const THeadlessOptions &options, const std::string &model, long long run,
-                const std::function<void(std::string &rows)> &hand) {
+// Runs one variant, handing its rows on; `hand` answers false when the sweep stopped (for
+// another variant's failure, or its own rows could not be kept), and the variant ends there.
+// The model and every value were checked before the sweep began, so a variant that cannot
+// be prepared is the program's own fault.
+TResult RunVariant(const THeadlessOptions &options, const std::string &model, long long run,
+                   const std::function<bool(std::string &rows)> &hand) {
   TVariantRun variant(options, TPictures::None);
   // The variants already share the cores; the kernel's own split of a large model's tick
   // gives the same values on one thread.
   variant.Editor().PinKernelThreads(1);
   const std::vector<double> values = SweepValuesOf(options.Sweeps, run);
-  std::string error;
-  if (!variant.Read(model).Ok() || !variant.Apply(options.Sets, options.Sweeps, values, error))
-    throw std::runtime_error(Fill(Tr("HeadlessRun", "a variante %1 não pôde ser preparada: %2"),
-                                  {std::to_string(run + 1), error}));
+  TResult prepared = variant.Read(model);
+  if (prepared.Ok())
+    prepared = variant.Apply(options.Sets, options.Sweeps, values);
+  if (!prepared.Ok())
+    return TResult::Failure(TResultKind::Unexpected,
+                            Fill(Tr("HeadlessRun", "a variante %1 não pôde ser preparada: %2"),
+                                 {std::to_string(run + 1), prepared.Message()}));
   std::string rows;
-  variant.Animate(RowPrefix(run, values), &rows, [&] { hand(rows); });
+  variant.Animate(RowPrefix(run, values), &rows, [&] { return hand(rows); });
   hand(rows);
+  return TResult::Success();
 }
 
 } // namespace
@@ -107,10 +111,10 @@ int SweepJobs(const THeadlessOptions &options) {
                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void RunSweep(const THeadlessOptions &options, const std::string &model,
-              const std::string &spillFolder,
-              const std::function<void(const std::string &rows)> &write,
-              const std::function<void(long long done, long long total)> &progress) {
+TResult RunSweep(const THeadlessOptions &options, const std::string &model,
+                 const std::string &spillFolder,
+                 const std::function<void(const std::string &rows)> &write,
+                 const std::function<void(long long done, long long total)> &progress) {
   const long long total = ShardRunCount(options);
   const int threads = static_cast<int>(std::min<long long>(SweepJobs(options), total));
   const long long ahead = 2LL * threads;
@@ -119,14 +123,22 @@ void RunSweep(const THeadlessOptions &options, const std::string &model,
   std::condition_variable changed;
   long long next = 0, written = 0;
   std::map<long long, std::unique_ptr<TVariantRows>> live;
-  std::exception_ptr failure;
+  TResult failed;                // the first failure; it stops the sweep
+  std::exception_ptr unexpected; // an exception out of a variant, rethrown
   bool stop = false;
+  // With the mutex held.
+  auto fail = [&](TResult result) {
+    if (failed.Ok())
+      failed = std::move(result);
+    stop = true;
+  };
 
   // A variant's rows, emptied: to the writer when it is at the variant, else to the disk.
+  // False when the sweep stopped.
   auto hand = [&](TVariantRows &to, std::string &rows) {
     std::unique_lock lock(mutex);
     if (stop)
-      throw TSweepStopped();
+      return false;
     if (to.Head) {
       to.Pieces.push_back(std::move(rows));
       changed.notify_all();
@@ -134,19 +146,15 @@ void RunSweep(const THeadlessOptions &options, const std::string &model,
     } else {
       to.Spilling = true;
       lock.unlock();
-      std::exception_ptr spillFailure;
-      try {
-        to.Spill.Append(rows);
-      } catch (...) {
-        spillFailure = std::current_exception();
-      }
+      TResult spilled = to.Spill.Append(rows);
       lock.lock();
       to.Spilling = false;
+      if (!spilled.Ok())
+        fail(std::move(spilled));
       changed.notify_all();
-      if (spillFailure)
-        std::rethrow_exception(spillFailure);
     }
     rows.clear();
+    return !stop;
   };
 
   auto work = [&] {
@@ -163,14 +171,16 @@ void RunSweep(const THeadlessOptions &options, const std::string &model,
       }
       changed.notify_all(); // the writer may be waiting for this very variant
       try {
-        RunVariant(options, model, ShardRun(options, run),
-                   [&](std::string &piece) { hand(*rows, piece); });
+        TResult ran = RunVariant(options, model, ShardRun(options, run),
+                                 [&](std::string &piece) { return hand(*rows, piece); });
         std::lock_guard lock(mutex);
+        if (!ran.Ok())
+          fail(std::move(ran));
         rows->Done = true;
       } catch (...) {
         std::lock_guard lock(mutex);
-        if (!failure)
-          failure = std::current_exception();
+        if (!unexpected)
+          unexpected = std::current_exception();
         stop = true;
       }
       changed.notify_all();
@@ -189,7 +199,11 @@ void RunSweep(const THeadlessOptions &options, const std::string &model,
       rows = live[written].get();
       rows->Head = true;
     }
-    rows->Spill.Drain(write);
+    if (TResult drained = rows->Spill.Drain(write); !drained.Ok()) {
+      std::lock_guard lock(mutex);
+      fail(std::move(drained));
+      return false;
+    }
     for (bool done = false; !done;) {
       std::deque<std::string> pieces;
       {
@@ -235,8 +249,9 @@ void RunSweep(const THeadlessOptions &options, const std::string &model,
     throw;
   }
   finish();
-  if (failure)
-    std::rethrow_exception(failure);
+  if (unexpected)
+    std::rethrow_exception(unexpected);
+  return failed;
 }
 
 } // namespace causim

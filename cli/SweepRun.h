@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/HeadlessOptions.h"
+#include "platform/Result.h"
 
 #include <functional>
 #include <string>
@@ -31,10 +32,11 @@ int SweepJobs(const THeadlessOptions &options);
 // variant's CSV rows, prefixed by its run number (from 1) and sweep values, go to `write` in run
 // order, as they come, so the output is the same for any number of threads; the rows of a variant
 // further on wait in an unnamed file in `spillFolder`. `progress` is told after each, out of the
-// shard's variants. An exception in a variant ends the sweep and is rethrown.
-void RunSweep(const THeadlessOptions &options, const std::string &model,
-              const std::string &spillFolder,
-              const std::function<void(const std::string &rows)> &write,
-              const std::function<void(long long done, long long total)> &progress);
+// shard's variants. The first failure (rows that cannot wait on the disk) ends the sweep
+// and is the answer; an exception in a variant, a fault, ends it too and is rethrown.
+TResult RunSweep(const THeadlessOptions &options, const std::string &model,
+                 const std::string &spillFolder,
+                 const std::function<void(const std::string &rows)> &write,
+                 const std::function<void(long long done, long long total)> &progress);
 
 } // namespace causim

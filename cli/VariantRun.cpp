@@ -67,23 +67,24 @@ TVariantRun::TVariantRun(const THeadlessOptions &options, TPictures pictures)
   editor_.ResetGraph();
 }
 
-TModelFileResult TVariantRun::Read(const std::string &lines) {
+TResult TVariantRun::Read(const std::string &lines) {
   TKeptLines source(lines);
   return editor_.ReadModel(source);
 }
 
-bool TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
-                        const std::vector<double> &sweepValues, std::string &error) {
+TResult TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
+                           const std::vector<double> &sweepValues) {
   for (const TOverride &set : sets)
-    if (!ApplyOverride(editor_, set.Parameter, set.Value, error))
-      return false;
+    if (TResult applied = ApplyOverride(editor_, set.Parameter, set.Value); !applied.Ok())
+      return applied;
   for (size_t i = 0; i < sweeps.size(); ++i)
-    if (!ApplyOverride(editor_, sweeps[i].Parameter, sweepValues[i], error))
-      return false;
+    if (TResult applied = ApplyOverride(editor_, sweeps[i].Parameter, sweepValues[i]);
+        !applied.Ok())
+      return applied;
   // The level marks are drawn where the levels stand before the animation moves them.
   if (area_ && (!sets.empty() || !sweeps.empty()))
     editor_.Repaint();
-  return true;
+  return TResult::Success();
 }
 
 std::string TVariantRun::Header(const std::string &prefix) const {
@@ -106,30 +107,29 @@ std::string TVariantRun::Header(const std::string &prefix) const {
 }
 
 void TVariantRun::Animate(const std::string &prefix, std::string *rows,
-                          const std::function<void()> &flush) {
+                          const std::function<bool()> &flush) {
   TRunController &run = editor_.Run;
   if (options_.Method)
     run.SetMethod(*options_.Method);
   const bool everyTick = rows && !options_.Summary;
-  auto endRow = [&] {
-    if (flush && rows->size() >= kFlushBytes)
-      flush();
-  };
+  // False when the rows could not be handed on: the run ends there.
+  auto endRow = [&] { return !flush || rows->size() < kFlushBytes || flush(); };
+  bool going = true;
   // Only --graph-svg reads the recorded run; sweeps and plain runs skip the recording.
   run.Recording = options_.GraphSvgPath.has_value();
   run.Start();
   TLevelRange range(editor_);
   if (everyTick) {
     AppendRow(*rows, prefix, 0, editor_);
-    endRow();
+    going = endRow();
   }
   if (OnTick)
     OnTick(0);
-  for (long long tick = 1; tick <= options_.Ticks; ++tick) {
+  for (long long tick = 1; going && tick <= options_.Ticks; ++tick) {
     run.Tick();
     if (everyTick) {
       AppendRow(*rows, prefix, tick, editor_);
-      endRow();
+      going = endRow();
     } else if (rows) {
       range.Take(editor_);
     }
@@ -137,7 +137,7 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
       OnTick(tick);
   }
   editor_.StopAnimation();
-  if (rows && options_.Summary)
+  if (going && rows && options_.Summary)
     range.AppendRow(*rows, prefix, editor_);
 }
 

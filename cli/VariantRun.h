@@ -5,6 +5,7 @@
 #include "cli/HeadlessOptions.h"
 #include "editor/EditorHost.h"
 #include "editor/uEditor.h"
+#include "platform/Result.h"
 #include "platform/Surface.h"
 
 #include <functional>
@@ -25,10 +26,10 @@ public:
   TVariantRun &operator=(const TVariantRun &) = delete;
 
   // The lines of a model as TKeepingLines keeps them.
-  TModelFileResult Read(const std::string &lines);
-  // The --set values, then one value per sweep; false with the reason.
-  bool Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
-             const std::vector<double> &sweepValues, std::string &error);
+  TResult Read(const std::string &lines);
+  // The --set values, then one value per sweep; BadInput naming the first that does not fit.
+  TResult Apply(const std::vector<TOverride> &sets, const std::vector<TSweep> &sweeps,
+                const std::vector<double> &sweepValues);
 
   // The CSV header after `prefix` ("tick" and every variable's value and level, or in
   // summary mode every variable's final value and level and its level's minimum and
@@ -36,8 +37,8 @@ public:
   std::string Header(const std::string &prefix) const;
   // Runs the ticks as the window's "Animar" would. With `rows`, every CSV row (one per
   // tick, or the summary's one) is appended to it after `prefix`; `flush`, when given, is
-  // called whenever the rows pass 64 KiB.
-  void Animate(const std::string &prefix, std::string *rows, const std::function<void()> &flush);
+  // called whenever the rows pass 64 KiB, and ends the run early by answering false.
+  void Animate(const std::string &prefix, std::string *rows, const std::function<bool()> &flush);
 
   // When set, called at tick 0, right after the start, and after every tick of Animate.
   std::function<void(long long tick)> OnTick;

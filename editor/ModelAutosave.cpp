@@ -163,25 +163,27 @@ void TModelAutosave::Settle() {
   lock_->tryLock(0);
 }
 
-bool TModelAutosave::Write(const std::vector<std::string> &lines, const QString &modelName,
-                           std::string &error) {
+TResult TModelAutosave::Write(const std::vector<std::string> &lines, const QString &modelName) {
   // These are the program's own files: a device or pipe put in their place is left alone.
   const std::string name = modelName.toUtf8().toStdString();
   auto write = [&] {
-    return SaveModelLines(LocalPath(path_), lines, error, TDevices::Refuse) &&
-           WriteFileAtomically(LocalPath(namePath_), name, error, TDevices::Refuse);
+    TResult written = SaveModelLines(LocalPath(path_), lines, TDevices::Refuse);
+    if (written.Ok())
+      written = WriteFileAtomically(LocalPath(namePath_), name, TDevices::Refuse);
+    return written;
   };
-  if (!path_.isEmpty() && write())
-    return true;
+  TResult written;
+  if (!path_.isEmpty() && (written = write()).Ok())
+    return written;
   // No folder could be used, or this one failed: the first that can be used now is tried.
   const QString failed = Folder();
   Settle();
-  if (path_.isEmpty()) {
-    error = Fill(Tr("ModelAutosave", "nenhuma pasta pode guardar cópias automáticas (%1: %2)"),
-                 {LocalPath(AutosaveFolder()), folderProblem_.toStdString()});
-    return false;
-  }
-  return Folder() != failed && write();
+  if (path_.isEmpty())
+    return TResult::Failure(
+        TResultKind::FileError,
+        Fill(Tr("ModelAutosave", "nenhuma pasta pode guardar cópias automáticas (%1: %2)"),
+             {LocalPath(AutosaveFolder()), folderProblem_.toStdString()}));
+  return Folder() != failed ? write() : written;
 }
 
 void TModelAutosave::Remove() {

@@ -3,6 +3,8 @@
 // it runs. An autosave whose lock nobody holds any more is the work of a window that died.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -31,10 +33,10 @@ public:
   TModelAutosave &operator=(const TModelAutosave &) = delete;
 
   // Writes the lines of the model file and the name of the model they belong to (the
-  // user's file, or empty for an unnamed model). On failure, the reason names the file or
+  // user's file, or empty for an unnamed model). A FileError whose reason names the file or
   // the folder. A write that fails chooses the folder again, so that one that broke while
   // the window ran falls back, and a window that started without one finds one mended.
-  bool Write(const std::vector<std::string> &lines, const QString &modelName, std::string &error);
+  TResult Write(const std::vector<std::string> &lines, const QString &modelName);
   void Remove();
   bool Exists() const;
   QString Path() const { return path_; }

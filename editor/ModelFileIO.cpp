@@ -18,14 +18,16 @@ namespace {
 
 constexpr size_t kChunk = 65536;
 
-std::string Reason(const std::string &path, const std::string &why) {
-  return Fill(Tr("ModelFile", "Não foi possível abrir \"%1\": %2"), {path, why});
+TResult NotOpened(const std::string &path, const std::string &why) {
+  return TResult::Failure(TResultKind::FileError,
+                          Fill(Tr("ModelFile", "Não foi possível abrir \"%1\": %2"), {path, why}),
+                          path);
 }
 
-std::string TooLarge(const std::string &path) {
-  return Reason(path,
-                Fill(Tr("ModelFile", "o arquivo tem mais de %1 MB, mais do que qualquer modelo"),
-                     {std::to_string(kMaxModelFileBytes >> 20)}));
+TResult TooLarge(const std::string &path) {
+  return NotOpened(path,
+                   Fill(Tr("ModelFile", "o arquivo tem mais de %1 MB, mais do que qualquer modelo"),
+                        {std::to_string(kMaxModelFileBytes >> 20)}));
 }
 
 } // namespace
@@ -39,14 +41,14 @@ TModelFileLines::~TModelFileLines() {
     ::close(fd_);
 }
 
-bool TModelFileLines::Open(const std::string &path, std::string &error) {
+TResult TModelFileLines::Open(const std::string &path) {
   path_ = path;
   const TReadOutcome opened = OpenRegularFile(path, kMaxModelFileBytes, fd_);
   if (opened.Problem == TReadProblem::TooLarge)
-    error = TooLarge(path);
-  else if (!opened.Ok())
-    error = Reason(path, ReadProblemReason(opened, kMaxModelFileBytes));
-  return opened.Ok();
+    return TooLarge(path);
+  if (!opened.Ok())
+    return NotOpened(path, ReadProblemReason(opened, kMaxModelFileBytes));
+  return TResult::Success();
 }
 
 void TModelFileLines::Fill() {
@@ -92,33 +94,31 @@ bool TModelFileLines::NextLine(std::string &line) {
   }
 }
 
-bool TModelFileLines::ReadWell(std::string &error) const {
-  if (readErrno_ == EFBIG) {
-    error = TooLarge(path_);
-    return false;
-  }
-  if (readErrno_ != 0) {
-    error = causim::Fill(Tr("ModelFile", "Não foi possível ler \"%1\": %2"),
-                         {path_, std::strerror(readErrno_)});
-    return false;
-  }
-  return true;
+TResult TModelFileLines::ReadWell() const {
+  if (readErrno_ == EFBIG)
+    return TooLarge(path_);
+  if (readErrno_ != 0)
+    return TResult::Failure(TResultKind::FileError,
+                            causim::Fill(Tr("ModelFile", "Não foi possível ler \"%1\": %2"),
+                                         {path_, std::strerror(readErrno_)}),
+                            path_);
+  return TResult::Success();
 }
 
-bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, std::string &error) {
+TResult LoadModelLines(const std::string &path, std::vector<std::string> &lines) {
   TModelFileLines file;
-  if (!file.Open(path, error))
-    return false;
+  if (TResult opened = file.Open(path); !opened.Ok())
+    return opened;
   lines.clear();
   std::string line;
   while (file.NextLine(line))
     lines.push_back(line);
-  return file.ReadWell(error);
+  return file.ReadWell();
 }
 
-bool SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
-                    std::string &error, TDevices devices) {
-  return WriteFileAtomically(path, Utf8ToCp1252(JoinLinesCrLf(lines)), error, devices);
+TResult SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
+                       TDevices devices) {
+  return WriteFileAtomically(path, Utf8ToCp1252(JoinLinesCrLf(lines)), devices);
 }
 
 } // namespace causim

@@ -4,6 +4,7 @@
 
 #include "editor/LineSource.h"
 #include "platform/OutputFile.h"
+#include "platform/Result.h"
 
 #include <string>
 #include <vector>
@@ -31,12 +32,12 @@ public:
   ~TModelFileLines() override;
 
   // Refuses what is not a regular file (folders, pipes, devices: a pipe would wait for a
-  // writer, a device may never end) and files over kMaxModelFileBytes, with the reason.
-  bool Open(const std::string &path, std::string &error);
+  // writer, a device may never end) and files over kMaxModelFileBytes: a FileError.
+  TResult Open(const std::string &path);
   bool NextLine(std::string &line) override;
-  // After reading: false with the reason when the disk failed or the file outgrew the
-  // limit while it was read.
-  bool ReadWell(std::string &error) const;
+  // After reading: a FileError when the disk failed or the file outgrew the limit while it
+  // was read.
+  TResult ReadWell() const;
 
 private:
   void Fill();
@@ -50,12 +51,12 @@ private:
   int readErrno_ = 0;
 };
 
-// Reads all the lines of a model file. On failure returns false with the reason.
-bool LoadModelLines(const std::string &path, std::vector<std::string> &lines, std::string &error);
+// Reads all the lines of a model file. A FileError when they cannot be read.
+TResult LoadModelLines(const std::string &path, std::vector<std::string> &lines);
 
 // Writes the lines through an atomic output (platform/OutputFile.h): a failed save leaves
-// the file on disk as it was. On failure returns false with the reason.
-bool SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
-                    std::string &error, TDevices devices = TDevices::WriteInto);
+// the file on disk as it was. A FileError when they cannot be written.
+TResult SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
+                       TDevices devices = TDevices::WriteInto);
 
 } // namespace causim

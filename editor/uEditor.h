@@ -15,11 +15,11 @@
 #include "editor/DialogPorts.h"
 #include "editor/EditorHost.h"
 #include "editor/LineSource.h"
-#include "editor/ModelFileResult.h"
 #include "editor/ResultsStore.h"
 #include "editor/RunController.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
+#include "platform/Result.h"
 #include "platform/Surface.h"
 
 #include <memory>
@@ -107,20 +107,23 @@ public:
   void DeleteSelected();
 
   // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear Modified, even
-  // when reading stops at the header.
+  // when reading stops at the header. ReadModel answers Refused (line 1) for a first line
+  // that is not this version's header, the model then as it was, or BadLine when a line
+  // stops the reading, the records before it then kept.
   void WriteModel(std::vector<std::string> &lines);
   // The same lines, leaving Modified alone: copies that are not the user's file (autosave).
   void WriteLines(std::vector<std::string> &lines) const;
-  TModelFileResult ReadModel(const std::vector<std::string> &lines);
-  TModelFileResult ReadModel(TLineSource &lines);
+  TResult ReadModel(const std::vector<std::string> &lines);
+  TResult ReadModel(TLineSource &lines);
 
   // Opening and saving a model file (uEditorOpenSave.cpp): the way every caller does it.
   // Opening reads into a model of its own and replaces this one, with the environment values
   // the file sets, only when the whole file was read; a file refused, cut by a bad line or
   // not reached leaves the model, its values and Modified as they were. Modified is cleared
-  // when a model was opened or saved. Nothing is shown: the caller reports the result.
-  TModelFileResult OpenFile(const std::string &path);
-  TModelFileResult SaveFile(const std::string &path);
+  // when a model was opened or saved. Nothing is shown: the caller reports the result:
+  // FileError (the file named in the reason), Refused or BadLine, File the path as given.
+  TResult OpenFile(const std::string &path);
+  TResult SaveFile(const std::string &path);
 
   // Fields, in declaration order.
   Surface *Canvas = nullptr;
@@ -183,7 +186,7 @@ private:
   void SetToolRelationship(TRelationshipKind kind);
 
   // Model file: reading the lines without touching Modified before the header is accepted.
-  TModelFileResult ReadLines(TLineSource &lines);
+  TResult ReadLines(TLineSource &lines);
   // Replaces the model by `other`'s objects, drawn on this surface; `other` is left empty.
   void TakeModelOf(TEditor &other);
 

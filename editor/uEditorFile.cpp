@@ -51,6 +51,11 @@ int StoredPosition(int position) {
   return std::clamp(position, -kFarthestPosition, kFarthestPosition);
 }
 
+// Shown when a file's first line is not the header of this version's model files.
+// Marked for translation: the result's Reason holds it translated.
+constexpr const char *kRefusedFileMessage =
+    QT_TRANSLATE_NOOP("ModelFile", "Este arquivo não pode ser aberto nesta versão do Causim");
+
 // A line that does not hold what its place in the file asks for: thrown from deep inside a
 // record, caught in ReadLines, which turns it into the result. It never leaves the reader.
 struct TLineError {
@@ -276,22 +281,21 @@ void ReadEnvironment(TLineReader &in, TEditor &editor) {
 
 } // namespace
 
-TModelFileResult TEditor::ReadModel(const std::vector<std::string> &lines) {
+TResult TEditor::ReadModel(const std::vector<std::string> &lines) {
   TVectorLines source(lines);
   return ReadModel(source);
 }
 
-TModelFileResult TEditor::ReadModel(TLineSource &lines) {
+TResult TEditor::ReadModel(TLineSource &lines) {
   Modified = false;
   return ReadLines(lines);
 }
 
-TModelFileResult TEditor::ReadLines(TLineSource &lines) {
-  using Status = TModelFileResult::Status;
+TResult TEditor::ReadLines(TLineSource &lines) {
   TLineReader in(lines);
   in.NextLine();
   if (in.CurrentLine != kw::kHeader)
-    return {Status::Refused, {}, 1, Tr("ModelFile", kRefusedFileMessage)};
+    return TResult::Failure(TResultKind::Refused, Tr("ModelFile", kRefusedFileMessage), {}, 1);
   Clear();
   in.NextLine();
   in.NextLine();
@@ -303,10 +307,11 @@ TModelFileResult TEditor::ReadLines(TLineSource &lines) {
     if (in.CurrentLine == kw::kEnvironmentMarker)
       ReadEnvironment(in, *this);
   } catch (const TLineError &e) {
-    return {Status::Failed, {}, e.Line, Fill(Tr("ModelFile", "esperado %1"), {e.Expected})};
+    return TResult::Failure(TResultKind::BadLine,
+                            Fill(Tr("ModelFile", "esperado %1"), {e.Expected}), {}, e.Line);
   }
   DrawAll();
-  return {};
+  return TResult::Success();
 }
 
 } // namespace causim

@@ -1,6 +1,6 @@
 // TEditor's model file on the disk: opening streams the file's lines into a model of its
 // own, which replaces this one only once the whole file was read; saving writes the model's
-// lines atomically. Both answer with a TModelFileResult.
+// lines atomically. Both answer with a TResult.
 #include "editor/uEditor.h"
 
 #include "editor/ModelFileIO.h"
@@ -42,21 +42,19 @@ private:
 
 } // namespace
 
-TModelFileResult TEditor::OpenFile(const std::string &path) {
-  using Status = TModelFileResult::Status;
+TResult TEditor::OpenFile(const std::string &path) {
   TModelFileLines file;
-  std::string error;
-  if (!file.Open(path, error))
-    return {Status::FileError, path, 0, error};
+  if (TResult opened = file.Open(path); !opened.Ok())
+    return opened;
   // Read without a surface, so that nothing is drawn over this model meanwhile.
   TPendingEnvironment environment;
   TEditor opened(environment);
   opened.DecimalSeparator = DecimalSeparator;
-  TModelFileResult read = opened.ReadLines(file);
+  TResult read = opened.ReadLines(file);
   read.File = path;
   // A disk that failed part-way explains a short read better than the line it cut.
-  if (!file.ReadWell(error))
-    read = {Status::FileError, path, 0, error};
+  if (TResult disk = file.ReadWell(); !disk.Ok())
+    read = disk;
   if (!read.Ok())
     return read;
   TakeModelOf(opened);
@@ -79,14 +77,14 @@ void TEditor::TakeModelOf(TEditor &other) {
   DrawAll();
 }
 
-TModelFileResult TEditor::SaveFile(const std::string &path) {
+TResult TEditor::SaveFile(const std::string &path) {
   std::vector<std::string> lines;
   WriteLines(lines);
-  std::string error;
-  if (!SaveModelLines(path, lines, error))
-    return {TModelFileResult::Status::FileError, path, 0, error};
-  Modified = false;
-  return {TModelFileResult::Status::Ok, path, 0, {}};
+  TResult saved = SaveModelLines(path, lines);
+  if (saved.Ok())
+    Modified = false;
+  saved.File = path;
+  return saved;
 }
 
 } // namespace causim

@@ -26,10 +26,10 @@ void MakeSaveDialog(QFileDialog &dialog, const QString &suffix) {
 
 bool WriteFileOrTell(const QString &path, std::string_view bytes,
                      const std::function<void(const QString &reason)> &tell) {
-  std::string error;
-  if (WriteFileAtomically(LocalPath(path), bytes, error))
+  const TResult written = WriteFileAtomically(LocalPath(path), bytes);
+  if (written.Ok())
     return true;
-  tell(QString::fromStdString(error));
+  tell(QString::fromStdString(written.Message()));
   return false;
 }
 

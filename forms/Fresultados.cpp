@@ -370,7 +370,9 @@ bool TfResultados::ExportCsv(const QString &path) {
 
 bool TfResultados::ExportChartPng(const QString &path) {
   const TChartOf of = ShownChart();
-  return Save(path, PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of)));
+  QByteArray png;
+  PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of), png);
+  return Save(path, png);
 }
 
 bool TfResultados::ExportChartSvg(const QString &path) {

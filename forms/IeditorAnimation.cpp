@@ -45,14 +45,14 @@ bool TfEditor::ExportAnimation(const QString &path, long long ticks, long long e
   if (!Editor.Canvas || !Editor.GraphImage)
     return false;
   TAnimationRecording recording(Editor, ticks, every);
-  std::string error;
+  TResult written = recording.Open(LocalPath(path));
   auto tell = [&] {
     Dialogs.ShowMessage(QMessageBox::Critical,
                         tr("Não foi possível gravar a animação em \"%1\".").arg(path),
-                        QString::fromStdString(error));
+                        QString::fromStdString(written.Message()));
     return false;
   };
-  if (!recording.Open(LocalPath(path), error))
+  if (!written.Ok())
     return tell();
   QProgressDialog progress(tr("Gravando a animação..."), tr("Cancelar"), 0, int(recording.Frames()),
                            this);
@@ -70,13 +70,13 @@ bool TfEditor::ExportAnimation(const QString &path, long long ticks, long long e
       recording.Abort();
       return false;
     }
-    if (!recording.Next(error)) {
+    if (!(written = recording.Next()).Ok()) {
       recording.Abort();
       return tell();
     }
     progress.setValue(int(recording.FramesWritten()));
   }
-  if (!recording.Commit(error))
+  if (!(written = recording.Commit()).Ok())
     return tell();
   return true;
 }

@@ -42,7 +42,7 @@ QString WithDefaultExtension(const QString &path) {
 }
 
 bool TfEditor::WriteModelTo(const QString &path) {
-  const TModelFileResult saved = Editor.SaveFile(LocalPath(path));
+  const TResult saved = Editor.SaveFile(LocalPath(path));
   if (saved.Ok()) {
     ModelSaved(path);
     return true;
@@ -102,10 +102,10 @@ void TfEditor::bAbrirClick() {
 }
 
 void TfEditor::OpenModelFile(const QString &path) {
-  const TModelFileResult opened = Editor.OpenFile(LocalPath(path));
+  const TResult opened = Editor.OpenFile(LocalPath(path));
   if (!opened.Ok()) {
     // The model on screen is untouched, with its name, its unsaved changes and its history.
-    if (opened.Outcome == TModelFileResult::Status::Refused)
+    if (opened.Kind == TResultKind::Refused)
       Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(opened.Reason), path);
     else
       Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível abrir \"%1\".").arg(path),
@@ -125,14 +125,14 @@ void TfEditor::bSalvarClick() {
   if (!fileName_.isEmpty()) {
     // A file that became read-only, or a link to something that is not a file, is not
     // replaced; another name is offered instead, as an editor does.
-    std::string error;
-    if (MayReplace(LocalPath(fileName_), error)) {
+    const TResult replaceable = MayReplace(LocalPath(fileName_));
+    if (replaceable.Ok()) {
       WriteModelTo(fileName_);
       return;
     }
     Dialogs.ShowMessage(QMessageBox::Critical,
                         tr("Não foi possível gravar o modelo em \"%1\".").arg(fileName_),
-                        QString::fromStdString(error));
+                        QString::fromStdString(replaceable.Message()));
     if (Dialogs.AskYesNo(tr("Gravar o modelo com outro nome (\"Salvar como\")?")))
       SalvarComo1Click();
     return;

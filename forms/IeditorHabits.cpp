@@ -328,10 +328,10 @@ void TfEditor::AutosaveNow() {
     return;
   std::vector<std::string> lines;
   Editor.WriteLines(lines); // a copy: the user's file is still behind, Modified stays
-  std::string error;
   // The recovering run may start in another folder.
   const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absoluteFilePath();
-  if (!Autosave->Write(lines, name, error)) {
+  if (const TResult written = Autosave->Write(lines, name); !written.Ok()) {
+    const std::string error = written.Message();
     qWarning("autosave: %s", error.c_str());
     if (AutosaveFailureTold)
       return;
@@ -384,7 +384,7 @@ void TfEditor::OfferRecovery() {
 bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
   if (!AskToSave())
     return false;
-  const TModelFileResult recovered = Editor.OpenFile(LocalPath(lost.Path));
+  const TResult recovered = Editor.OpenFile(LocalPath(lost.Path));
   if (!recovered.Ok()) {
     Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível abrir \"%1\".").arg(lost.Path),
                         QString::fromStdString(recovered.Message()));

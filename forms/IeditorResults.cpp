@@ -147,7 +147,8 @@ bool TfEditor::ExportModelImage(const QString &path, int factor) {
       return false;
     bytes = ModelSvg(Editor, Editor.Canvas->Width(), Editor.Canvas->Height());
   } else {
-    const QByteArray png = PngBytes(ModelImage(Editor, factor));
+    QByteArray png;
+    PngBytes(ModelImage(Editor, factor), png);
     bytes.assign(png.constData(), std::size_t(png.size()));
   }
   return WriteFileOrTell(path, bytes, [this, &path](const QString &reason) {

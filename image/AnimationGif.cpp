@@ -40,13 +40,21 @@ TAnimationGif::TAnimationGif(TEditor &editor)
       layout_(FrameLayoutFor(editor.Canvas->Width(), editor.Canvas->Height(),
                              editor.GraphImage->Width(), editor.GraphImage->Height())) {}
 
-bool TAnimationGif::Open(const std::string &path, std::string &error) {
-  if (!file_.Open(path, error))
-    return false;
+TResult TAnimationGif::Open(const std::string &path) {
+  TResult opened = file_.Open(path);
+  if (!opened.Ok())
+    return opened;
   path_ = path;
   encoder_.emplace(layout_.Width, layout_.Height,
                    [this](std::string_view bytes) { file_.Write(bytes); });
-  return true;
+  return opened;
+}
+
+TResult TAnimationGif::EncoderFailed() const {
+  return TResult::Failure(
+      TResultKind::FileError,
+      Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path_, encoder_->Error()}),
+      path_);
 }
 
 void TAnimationGif::Capture() {
@@ -56,22 +64,20 @@ void TAnimationGif::Capture() {
   CopyRows(*editor_.GraphImage, frame_, layout_.Width, layout_.GraphTop);
 }
 
-bool TAnimationGif::AddFrame(int delay, std::string &error) {
+TResult TAnimationGif::AddFrame(int delay) {
   Capture();
   if (encoder_->AddFrame(frame_.data(), delay))
-    return true;
-  error = Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path_, encoder_->Error()});
-  return false;
+    return TResult::Success();
+  return EncoderFailed();
 }
 
-bool TAnimationGif::Commit(std::string &error) {
+TResult TAnimationGif::Commit() {
   if (!encoder_->Finish()) {
-    error =
-        Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path_, encoder_->Error()});
+    TResult failed = EncoderFailed();
     file_.Abort();
-    return false;
+    return failed;
   }
-  return file_.Commit(error);
+  return file_.Commit();
 }
 
 void TAnimationGif::Abort() {

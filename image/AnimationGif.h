@@ -39,17 +39,17 @@ public:
 
   const TFrameLayout &Layout() const { return layout_; }
 
-  // Starts writing `path` through an atomic output; false with the reason.
-  bool Open(const std::string &path, std::string &error);
+  // Starts writing `path` through an atomic output; a FileError when it cannot.
+  TResult Open(const std::string &path);
   // The frame of this moment, shown for `delay` hundredths of a second.
-  bool AddFrame(int delay, std::string &error);
+  TResult AddFrame(int delay);
   // The frame AddFrame writes, as it last made it.
   const std::vector<std::uint32_t> &Frame() const { return frame_; }
   int Frames() const { return encoder_ ? encoder_->Frames() : 0; }
   // Whether every colour so far is exact (see TGifEncoder).
   bool Exact() const { return !encoder_ || encoder_->Exact(); }
-  // Ends the file and puts it in place; false with the reason, the old file then as it was.
-  bool Commit(std::string &error);
+  // Ends the file and puts it in place; on failure the old file is as it was.
+  TResult Commit();
   // Leaves the old file, or none, as it was.
   void Abort();
 
@@ -57,6 +57,8 @@ public:
   void Capture();
 
 private:
+  TResult EncoderFailed() const; // the encoder's reason, naming the file
+
   TEditor &editor_;
   TFrameLayout layout_;
   Surface stopped_{0, 0};

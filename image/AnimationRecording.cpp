@@ -32,26 +32,27 @@ TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, 
   gif_ = std::make_unique<TAnimationGif>(copy_);
 }
 
-bool TAnimationRecording::Open(const std::string &path, std::string &error) {
-  if (!gif_->Open(path, error))
-    return false;
+TResult TAnimationRecording::Open(const std::string &path) {
+  TResult opened = gif_->Open(path);
+  if (!opened.Ok())
+    return opened;
   copy_.StartAnimation();
   copy_.SaveValuesBeforeAnimation();
-  return true;
+  return opened;
 }
 
-bool TAnimationRecording::Next(std::string &error) {
+TResult TAnimationRecording::Next() {
   if (written_ > 0)
     for (long long i = 0; i < every_; ++i)
       copy_.Step();
-  if (!gif_->AddFrame(delay_, error))
-    return false;
-  ++written_;
-  return true;
+  TResult added = gif_->AddFrame(delay_);
+  if (added.Ok())
+    ++written_;
+  return added;
 }
 
-bool TAnimationRecording::Commit(std::string &error) {
-  return gif_->Commit(error);
+TResult TAnimationRecording::Commit() {
+  return gif_->Commit();
 }
 
 void TAnimationRecording::Abort() {

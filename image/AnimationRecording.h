@@ -8,6 +8,7 @@
 #include "editor/EditorHost.h"
 #include "editor/uEditor.h"
 #include "image/AnimationGif.h"
+#include "platform/Result.h"
 #include "platform/Surface.h"
 
 #include <memory>
@@ -20,16 +21,16 @@ public:
   // `model` needs its canvas and graph image; `ticks` >= 0, `every` >= 1.
   TAnimationRecording(const TEditor &model, long long ticks, long long every);
 
-  // Starts writing `path`; false with the reason.
-  bool Open(const std::string &path, std::string &error);
+  // Starts writing `path`; a FileError when it cannot.
+  TResult Open(const std::string &path);
   // Frames in all: the start's and one every `every` ticks up to `ticks`.
   long long Frames() const { return ticks_ / every_ + 1; }
   long long FramesWritten() const { return written_; }
-  // Steps to the next frame and writes it; false with the reason.
-  bool Next(std::string &error);
+  // Steps to the next frame and writes it.
+  TResult Next();
   bool Done() const { return written_ == Frames(); }
-  // Ends the file and puts it in place; false with the reason.
-  bool Commit(std::string &error);
+  // Ends the file and puts it in place.
+  TResult Commit();
   // Leaves the old file, or none, as it was.
   void Abort();
 

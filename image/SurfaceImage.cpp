@@ -14,8 +14,8 @@ namespace {
 constexpr int kPngDotsPerMeter = 3937; // 100 dpi
 } // namespace
 
-QByteArray PngBytes(const QImage &image, QString *error) {
-  QByteArray png;
+TResult PngBytes(const QImage &image, QByteArray &png) {
+  png.clear();
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
@@ -23,21 +23,18 @@ QByteArray PngBytes(const QImage &image, QString *error) {
   recorded.setDotsPerMeterX(kPngDotsPerMeter);
   recorded.setDotsPerMeterY(kPngDotsPerMeter);
   if (writer.write(recorded))
-    return png;
-  if (error)
-    *error = writer.errorString();
-  return {};
+    return TResult::Success();
+  png.clear();
+  return TResult::Failure(TResultKind::Unexpected, writer.errorString().toStdString());
 }
 
-bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error) {
-  QString reason;
-  const QByteArray png = PngBytes(WrapSurface(surface), &reason);
-  if (png.isEmpty()) {
-    error =
-        Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, reason.toStdString()});
-    return false;
-  }
-  return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);
+TResult SaveSurfacePng(const Surface &surface, const std::string &path) {
+  QByteArray png;
+  if (TResult encoded = PngBytes(WrapSurface(surface), png); !encoded.Ok())
+    return TResult::Failure(
+        TResultKind::FileError,
+        Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, encoded.Reason}), path);
+  return WriteFileAtomically(path, std::string_view(png.constData(), png.size()));
 }
 
 } // namespace causim

@@ -2,6 +2,7 @@
 // as a PNG file.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/Surface.h"
 
 #include <QByteArray>
@@ -22,14 +23,14 @@ inline QImage WrapSurface(const Surface &surface) {
                 surface.BytesPerLine(), QImage::Format_RGB32);
 }
 
-// The image as PNG bytes; empty when it cannot be encoded (a null image), the reason then in
-// `error` when one is given. The resolution recorded is a fixed 100 dpi, so that the bytes
-// depend neither on the screen nor on whether the program has a display (100 dpi is Qt's own
-// without one).
-QByteArray PngBytes(const QImage &image, QString *error = nullptr);
+// The image as PNG bytes in `png`; an Unexpected failure with the encoder's reason when it
+// cannot be encoded (a null image), `png` then empty. The resolution recorded is a fixed
+// 100 dpi, so that the bytes depend neither on the screen nor on whether the program has a
+// display (100 dpi is Qt's own without one).
+TResult PngBytes(const QImage &image, QByteArray &png);
 
 // Writes the surface as a PNG file through an atomic output (platform/OutputFile.h); on
-// failure returns false with the reason and the file on disk is as it was.
-bool SaveSurfacePng(const Surface &surface, const std::string &path, std::string &error);
+// failure (a FileError naming the file) the file on disk is as it was.
+TResult SaveSurfacePng(const Surface &surface, const std::string &path);
 
 } // namespace causim

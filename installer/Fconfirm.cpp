@@ -6,10 +6,8 @@
 #include "FileTypeRegistration.h"
 #include "ModelFileType.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 
@@ -20,10 +18,6 @@ namespace extreg {
 TfConfirma *fConfirma = nullptr;
 
 namespace {
-
-void ShowApplicationError(QWidget *parent, const QString &text) {
-  QMessageBox::critical(parent, QApplication::applicationName(), text);
-}
 
 QPushButton *MakeButton(QWidget *parent, const QString &text, QStyle::StandardPixmap picture,
                         const QRect &geometry) {
@@ -37,7 +31,7 @@ QPushButton *MakeButton(QWidget *parent, const QString &text, QStyle::StandardPi
 TfConfirma::TfConfirma(ProgramLocation program, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ShowError(ShowApplicationError), Program(std::move(program)) {
+      ShowError(ShowFailureBox), Program(std::move(program)) {
   setWindowTitle(tr("Confirme:"));
   setFixedSize(317, 77);
 
@@ -81,21 +75,21 @@ void TfConfirma::FormShow() {
 }
 
 void TfConfirma::SimClick() {
-  if (Program.path.isEmpty()) {
-    ShowError(this, Program.failure);
-    return;
-  }
-  QString unlaunchable;
-  const QString launchable = AssociationRoot::LaunchablePath(Program.path, unlaunchable);
-  if (launchable.isEmpty()) {
-    ShowError(this, unlaunchable);
-    return;
-  }
-  if (WriteFailure failure = RegisterFileType(kModelExtension, kModelDescription, launchable)) {
-    ShowError(this, *failure);
-    return;
-  }
+  if (Program.path.isEmpty())
+    return Fail(
+        causim::TResult::Failure(causim::TResultKind::FileError, Program.failure.toStdString()));
+  QString launchable;
+  if (causim::TResult found = AssociationRoot::LaunchablePath(Program.path, launchable);
+      !found.Ok())
+    return Fail(found);
+  if (causim::TResult registered = RegisterFileType(kModelExtension, kModelDescription, launchable);
+      !registered.Ok())
+    return Fail(registered);
   accept();
+}
+
+void TfConfirma::Fail(const causim::TResult &failure) {
+  ShowError(this, FailureBoxFor(failure));
 }
 
 } // namespace extreg

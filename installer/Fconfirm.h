@@ -1,6 +1,7 @@
 // TfConfirma: extreg's only window, asking to confirm the registration of the model type.
 #pragma once
 
+#include "FailureBox.h"
 #include "ProgramLocation.h"
 
 #include <QDialog>
@@ -24,9 +25,9 @@ public:
   QPushButton *btnSim;
   QPushButton *btnCancelar;
 
-  // Reports a value that could not be written: the application's error box by default,
-  // replaceable so that tests can see the text without a modal box.
-  std::function<void(QWidget *parent, const QString &text)> ShowError;
+  // Shows the box of a registration that failed: the application's error box by default,
+  // replaceable so that tests can see it without a modal box.
+  std::function<void(QWidget *parent, const FailureBox &box)> ShowError;
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -34,6 +35,7 @@ protected:
 private:
   void FormShow();
   void SimClick();
+  void Fail(const causim::TResult &failure);
 
   ProgramLocation Program;
 };

@@ -7,16 +7,16 @@
 
 namespace extreg {
 
-WriteFailure WriteKeyDefault(AssociationRoot &root, const QString &key, const QString &text) {
-  WriteFailure failure;
+causim::TResult WriteKeyDefault(AssociationRoot &root, const QString &key, const QString &text) {
+  causim::TResult written;
   if (root.OpenKey(key))
-    failure = root.WriteDefault(text);
+    written = root.WriteDefault(text);
   root.CloseKey();
-  return failure;
+  return written;
 }
 
-WriteFailure RegisterFileType(const QString &extension, const QString &description,
-                              const QString &programPath) {
+causim::TResult RegisterFileType(const QString &extension, const QString &description,
+                                 const QString &programPath) {
   AssociationRoot root;
   const QString typeName = extension.mid(1) + QStringLiteral("_auto_file");
   const std::pair<QString, QString> entries[] = {
@@ -27,10 +27,10 @@ WriteFailure RegisterFileType(const QString &extension, const QString &descripti
       {typeName + QStringLiteral("\\DefaultIcon"), AssociationRoot::IconValue(programPath)},
   };
   for (const auto &[key, text] : entries)
-    if (WriteFailure failure = WriteKeyDefault(root, key, text))
-      return failure;
+    if (causim::TResult written = WriteKeyDefault(root, key, text); !written.Ok())
+      return written;
   root.AnnounceChanges();
-  return std::nullopt;
+  return causim::TResult::Success();
 }
 
 } // namespace extreg

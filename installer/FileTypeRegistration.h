@@ -2,24 +2,21 @@
 // file with causim, written through the platform's association back end.
 #pragma once
 
-#include <QString>
+#include "platform/Result.h"
 
-#include <optional>
+#include <QString>
 
 namespace extreg {
 
 class AssociationRoot;
 
-// A failure is the text of the error box; nullopt is success (skipped keys included).
-using WriteFailure = std::optional<QString>;
-
 // Opens the key under the root, creating it; if that succeeds, sets its default value to
 // the text. A key that cannot be created is skipped without a failure.
-WriteFailure WriteKeyDefault(AssociationRoot &root, const QString &key, const QString &text);
+causim::TResult WriteKeyDefault(AssociationRoot &root, const QString &key, const QString &text);
 
 // Writes the extension, type, open command and default icon entries; stops at the first
-// value that cannot be written.
-WriteFailure RegisterFileType(const QString &extension, const QString &description,
-                              const QString &programPath);
+// value that cannot be written, and answers with its failure.
+causim::TResult RegisterFileType(const QString &extension, const QString &description,
+                                 const QString &programPath);
 
 } // namespace extreg

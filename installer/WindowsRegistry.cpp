@@ -49,16 +49,19 @@ bool AssociationRoot::OpenKey(const QString &key) {
   return true;
 }
 
-std::optional<QString> AssociationRoot::WriteDefault(const QString &text) {
+causim::TResult AssociationRoot::WriteDefault(const QString &text) {
   const std::wstring value = text.toStdWString();
   const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
   const LONG result = RegSetValueExW(state->key, nullptr, 0, REG_SZ,
                                      reinterpret_cast<const BYTE *>(value.c_str()), bytes);
   if (result == ERROR_SUCCESS)
-    return std::nullopt;
-  return QCoreApplication::translate("WindowsRegistry",
-                                     "Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
-      .arg(state->keyName, SystemMessage(result));
+    return causim::TResult::Success();
+  return causim::TResult::Failure(
+      causim::TResultKind::FileError,
+      QCoreApplication::translate("WindowsRegistry",
+                                  "Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
+          .arg(state->keyName, SystemMessage(result))
+          .toStdString());
 }
 
 void AssociationRoot::CloseKey() {
@@ -77,8 +80,9 @@ QString AssociationRoot::IconValue(const QString &programPath) {
 }
 
 // The shell takes any path inside the open command's quotes.
-QString AssociationRoot::LaunchablePath(const QString &programPath, QString &) {
-  return programPath;
+causim::TResult AssociationRoot::LaunchablePath(const QString &programPath, QString &launchable) {
+  launchable = programPath;
+  return causim::TResult::Success();
 }
 
 // The shell is not told; it reads the keys when it next looks a file type up.

@@ -168,12 +168,16 @@ struct AssociationRoot::State {
         .arg(QString::fromLocal8Bit(std::strerror(read.Errno)));
   }
 
-  std::optional<QString> Write(XdgFile file) {
+  causim::TResult Write(XdgFile file) {
     const QString path = PathOf(file);
     const auto failed = [&](const QString &reason) {
-      return QCoreApplication::translate("XdgAssociation",
-                                         "Não foi possível gravar o valor de \"%1\" em %2: %3")
-          .arg(key, QDir::toNativeSeparators(path), reason);
+      return causim::TResult::Failure(
+          causim::TResultKind::FileError,
+          QCoreApplication::translate("XdgAssociation",
+                                      "Não foi possível gravar o valor de \"%1\" em %2: %3")
+              .arg(key, QDir::toNativeSeparators(path), reason)
+              .toStdString(),
+          QFile::encodeName(path).toStdString());
     };
     const std::variant<QByteArray, QString> contents = ContentsOf(file);
     if (const QString *refused = std::get_if<QString>(&contents))
@@ -188,7 +192,7 @@ struct AssociationRoot::State {
       wroteMimePackage = true;
     if (file == XdgFile::DesktopEntry)
       wroteDesktopEntry = true;
-    return std::nullopt;
+    return causim::TResult::Success();
   }
 };
 
@@ -206,12 +210,12 @@ bool AssociationRoot::OpenKey(const QString &key) {
   return !state->openFiles.empty();
 }
 
-std::optional<QString> AssociationRoot::WriteDefault(const QString &text) {
+causim::TResult AssociationRoot::WriteDefault(const QString &text) {
   state->Record(text);
   for (XdgFile file : state->openFiles)
-    if (std::optional<QString> failure = state->Write(file))
-      return failure;
-  return std::nullopt;
+    if (causim::TResult written = state->Write(file); !written.Ok())
+      return written;
+  return causim::TResult::Success();
 }
 
 void AssociationRoot::CloseKey() {
@@ -233,23 +237,28 @@ QString AssociationRoot::IconValue(const QString &) {
 // reached through a link of a plain path. Where homes need quotes themselves no plain path
 // exists, and the launchers that take quotes (gio, the desktops) start the program as
 // written.
-QString AssociationRoot::LaunchablePath(const QString &programPath, QString &failure) {
+causim::TResult AssociationRoot::LaunchablePath(const QString &programPath, QString &launchable) {
+  launchable = programPath;
   const QFileInfo program(programPath);
   if (IsPlainExecArgument(programPath) || !program.isFile() || !program.isExecutable())
-    return programPath;
+    return causim::TResult::Success();
   const QString folder =
       BaseDirectory("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/causim");
   const QString link = folder + QStringLiteral("/causim");
   if (!IsPlainExecArgument(link))
-    return programPath;
+    return causim::TResult::Success();
   // A registration that the generic xdg-open cannot start is not reported as done.
   const auto refuse = [&](const QString &why) {
-    failure = QCoreApplication::translate(
-                  "XdgAssociation",
-                  "O caminho %1 não pode ser aberto por todos os programas da área de trabalho, "
-                  "e o atalho %2 que os deixaria abri-lo não pôde ser criado: %3")
-                  .arg(QDir::toNativeSeparators(programPath), QDir::toNativeSeparators(link), why);
-    return QString();
+    launchable.clear();
+    return causim::TResult::Failure(
+        causim::TResultKind::FileError,
+        QCoreApplication::translate(
+            "XdgAssociation",
+            "O caminho %1 não pode ser aberto por todos os programas da área de trabalho, "
+            "e o atalho %2 que os deixaria abri-lo não pôde ser criado: %3")
+            .arg(QDir::toNativeSeparators(programPath), QDir::toNativeSeparators(link), why)
+            .toStdString(),
+        QFile::encodeName(link).toStdString());
   };
   if (!QDir().mkpath(folder))
     return refuse(QCoreApplication::translate("XdgAssociation", "a pasta não pode ser criada"));
@@ -263,7 +272,8 @@ QString AssociationRoot::LaunchablePath(const QString &programPath, QString &fai
         QCoreApplication::translate("XdgAssociation", "o atalho antigo não pode ser apagado"));
   if (!QFile::link(program.absoluteFilePath(), link))
     return refuse(QCoreApplication::translate("XdgAssociation", "o atalho não pode ser criado"));
-  return link;
+  launchable = link;
+  return causim::TResult::Success();
 }
 
 void AssociationRoot::AnnounceChanges() {

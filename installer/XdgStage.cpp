@@ -18,9 +18,9 @@ int main(int argc, char **argv) {
   qputenv("XDG_DATA_HOME", stage + "/share");
   qputenv("XDG_CONFIG_HOME", stage + "/config");
   qputenv("PATH", ""); // the caches belong to the installed system, not to the stage
-  const extreg::WriteFailure failure = extreg::RegisterFileType(
+  const causim::TResult registered = extreg::RegisterFileType(
       extreg::kModelExtension, extreg::kModelDescription, QString::fromLocal8Bit(argv[2]));
-  if (failure)
-    std::fprintf(stderr, "extreg_stage: %s\n", qUtf8Printable(*failure));
-  return failure ? 1 : 0;
+  if (!registered.Ok())
+    std::fprintf(stderr, "extreg_stage: %s\n", registered.Reason.c_str());
+  return registered.Ok() ? 0 : 1;
 }

@@ -23,11 +23,13 @@ constexpr std::string_view kTempPrefix = ".causim-";
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in a path
 
-std::string Reason(const std::string &path, const std::string &why) {
-  return Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, why});
+TResult Failed(const std::string &path, const std::string &why) {
+  return TResult::Failure(TResultKind::FileError,
+                          Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, why}),
+                          path);
 }
-std::string Reason(const std::string &path, int err) {
-  return Reason(path, std::strerror(err));
+TResult Failed(const std::string &path, int err) {
+  return Failed(path, std::strerror(err));
 }
 
 std::string FolderOf(const std::string &path) {
@@ -143,41 +145,34 @@ void RemoveLeftovers(const std::string &folder) {
 
 // Follows the links of `path` to the file an output replaces, and refuses what may not be
 // replaced; `device` tells a character device that is to be written into instead.
-bool Examine(const std::string &path, TDevices devices, std::string &target, struct stat &old,
-             bool &exists, bool &device, std::string &error) {
-  if (int err = FollowLinks(path, target)) {
-    error = Reason(path, err);
-    return false;
-  }
+TResult Examine(const std::string &path, TDevices devices, std::string &target, struct stat &old,
+                bool &exists, bool &device) {
+  if (int err = FollowLinks(path, target))
+    return Failed(path, err);
   exists = ::stat(target.c_str(), &old) == 0;
   device = exists && S_ISCHR(old.st_mode) && devices == TDevices::WriteInto;
   if (device) {
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
-      return true;
-    error = Reason(path, errno);
-    return false;
+      return TResult::Success();
+    return Failed(path, errno);
   }
-  if (exists && !S_ISREG(old.st_mode)) {
-    error = Reason(path, Tr("OutputFile", "não é um arquivo comum"));
-    return false;
-  }
+  if (exists && !S_ISREG(old.st_mode))
+    return Failed(path, Tr("OutputFile", "não é um arquivo comum"));
   // As an editor does: a file without write permission is not replaced, even where the
   // folder would allow the rename (or the user is the superuser).
   if (exists &&
-      (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0)) {
-    error = Reason(path, Tr("OutputFile", "o arquivo é somente leitura"));
-    return false;
-  }
-  return true;
+      (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0))
+    return Failed(path, Tr("OutputFile", "o arquivo é somente leitura"));
+  return TResult::Success();
 }
 
 } // namespace
 
-bool MayReplace(const std::string &path, std::string &error, TDevices devices) {
+TResult MayReplace(const std::string &path, TDevices devices) {
   std::string target;
   struct stat old {};
   bool exists = false, device = false;
-  return Examine(path, devices, target, old, exists, device, error);
+  return Examine(path, devices, target, old, exists, device);
 }
 
 bool IsTemporaryOutputName(std::string_view name) {
@@ -185,45 +180,44 @@ bool IsTemporaryOutputName(std::string_view name) {
          name.starts_with(kTempPrefix) && name.ends_with(kTempSuffix);
 }
 
-bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string &error) {
+TResult IdentifyFile(const std::string &path, TFileIdentity &identity) {
+  const auto unknown = [&](int err) {
+    return TResult::Failure(TResultKind::FileError, "\"" + path + "\": " + std::strerror(err),
+                            path);
+  };
   std::string resolved;
-  if (int err = FollowLinks(path, resolved)) {
-    error = "\"" + path + "\": " + std::strerror(err);
-    return false;
-  }
+  if (int err = FollowLinks(path, resolved))
+    return unknown(err);
   struct stat st {};
   if (::stat(resolved.c_str(), &st) == 0) {
     identity = {st.st_dev, st.st_ino, {}, S_ISCHR(st.st_mode)};
-    return true;
+    return TResult::Success();
   }
   if (errno == ENOENT && ::stat(FolderOf(resolved).c_str(), &st) == 0) {
     identity = {st.st_dev, st.st_ino, NameOf(resolved)};
-    return true;
+    return TResult::Success();
   }
-  error = "\"" + path + "\": " + std::strerror(errno);
-  return false;
+  return unknown(errno);
 }
 
 TOutputFile::~TOutputFile() {
   Abort();
 }
 
-bool TOutputFile::Open(const std::string &path, std::string &error, TDevices devices) {
+TResult TOutputFile::Open(const std::string &path, TDevices devices) {
   Abort();
   shown_ = path;
   writeErrno_ = 0;
   struct stat old {};
   bool exists = false;
-  if (!Examine(path, devices, target_, old, exists, device_, error))
-    return false;
+  if (TResult examined = Examine(path, devices, target_, old, exists, device_); !examined.Ok())
+    return examined;
   if (device_) {
     // O_NOCTTY: a terminal written to does not become the run's controlling terminal.
     fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
-      error = Reason(path, errno);
-      return false;
-    }
-    return true;
+    if (fd_ < 0)
+      return Failed(path, errno);
+    return TResult::Success();
   }
   mode_ = exists ? (old.st_mode & 07777) : NewFileMode();
   const std::string folder = FolderOf(target_);
@@ -232,9 +226,9 @@ bool TOutputFile::Open(const std::string &path, std::string &error, TDevices dev
   temp_ = folder + "/" + std::string(kTempPrefix) + "XXXXXX" + std::string(kTempSuffix);
   fd_ = ::mkostemps(temp_.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
   if (fd_ < 0) {
-    error = Reason(path, errno);
+    const int err = errno;
     temp_.clear();
-    return false;
+    return Failed(path, err);
   }
   slot_ = ClaimSignalSlot(temp_);
   if (::flock(fd_, LOCK_EX) != 0 || ::fchmod(fd_, mode_) != 0)
@@ -242,7 +236,7 @@ bool TOutputFile::Open(const std::string &path, std::string &error, TDevices dev
   if (exists && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
     // Only the superuser may give the file away; anyone else's copy becomes theirs.
   }
-  return true;
+  return TResult::Success();
 }
 
 void TOutputFile::Write(std::string_view bytes) {
@@ -260,19 +254,16 @@ void TOutputFile::Write(std::string_view bytes) {
   }
 }
 
-bool TOutputFile::Commit(std::string &error) {
-  if (fd_ < 0) {
-    error = Reason(shown_, EBADF);
-    return false;
-  }
+TResult TOutputFile::Commit() {
+  if (fd_ < 0)
+    return Failed(shown_, EBADF);
   if (device_) {
     if (::close(fd_) != 0 && writeErrno_ == 0)
       writeErrno_ = errno;
     fd_ = -1;
     if (writeErrno_ == 0)
-      return true;
-    error = Reason(shown_, writeErrno_);
-    return false;
+      return TResult::Success();
+    return Failed(shown_, writeErrno_);
   }
   // The lock is held until after the rename, so no other run takes the file for a
   // leftover.
@@ -281,9 +272,9 @@ bool TOutputFile::Commit(std::string &error) {
   if (writeErrno_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0)
     writeErrno_ = errno;
   if (writeErrno_ != 0) {
-    error = Reason(shown_, writeErrno_);
+    TResult failed = Failed(shown_, writeErrno_);
     Abort();
-    return false;
+    return failed;
   }
   ReleaseSignalSlot(slot_);
   ::close(fd_);
@@ -296,7 +287,7 @@ bool TOutputFile::Commit(std::string &error) {
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+  return TResult::Success();
 }
 
 std::string TOutputFile::TargetFolder() const {
@@ -314,13 +305,12 @@ void TOutputFile::Abort() {
   temp_.clear();
 }
 
-bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error,
-                         TDevices devices) {
+TResult WriteFileAtomically(const std::string &path, std::string_view bytes, TDevices devices) {
   TOutputFile file;
-  if (!file.Open(path, error, devices))
-    return false;
+  if (TResult opened = file.Open(path, devices); !opened.Ok())
+    return opened;
   file.Write(bytes);
-  return file.Commit(error);
+  return file.Commit();
 }
 
 void RemoveTemporaryOutputsOnSignals() {

@@ -4,6 +4,8 @@
 // was. No display needed.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -21,21 +23,20 @@ struct TFileIdentity {
   bool operator==(const TFileIdentity &) const = default;
 };
 
-// The identity of `path` after following its symbolic links; false with the reason when
-// neither the file nor its folder can be found.
-bool IdentifyFile(const std::string &path, TFileIdentity &identity, std::string &error);
+// The identity of `path` after following its symbolic links; a FileError ("\"path\": reason")
+// when neither the file nor its folder can be found.
+TResult IdentifyFile(const std::string &path, TFileIdentity &identity);
 
 // What an output does with a character device meant to be written (/dev/null, a terminal):
 // writes into it, as Unix tools do (scripts discard an output so), or refuses it as any
 // other file that is not a regular one (the program's own files: settings, autosaves).
 enum class TDevices { WriteInto, Refuse };
 
-// Whether an output to `path` may replace what is there: false with the reason for a target
+// Whether an output to `path` may replace what is there: a FileError for a target
 // that exists and is not a regular file (after following links; a writable character device
 // is written into unless `devices` refuses it) or that the user may not write.
 // TOutputFile::Open asks the same; the window asks first to offer another name.
-bool MayReplace(const std::string &path, std::string &error,
-                TDevices devices = TDevices::WriteInto);
+TResult MayReplace(const std::string &path, TDevices devices = TDevices::WriteInto);
 
 class TOutputFile {
 public:
@@ -49,14 +50,15 @@ public:
   // user may not write, and a folder that cannot hold the temporary file. Removes the
   // temporary files earlier runs were killed before renaming. A character device (see
   // TDevices) is opened and written directly, never replaced.
-  bool Open(const std::string &path, std::string &error, TDevices devices = TDevices::WriteInto);
+  // Every failure here and in Commit is a FileError naming the path as given.
+  TResult Open(const std::string &path, TDevices devices = TDevices::WriteInto);
 
   // Appends bytes; the first failure is kept and reported by Commit.
   void Write(std::string_view bytes);
 
   // Flushes the bytes to the disk, renames the temporary file over the target and flushes
   // the folder. On failure removes the temporary file and gives the reason.
-  bool Commit(std::string &error);
+  TResult Commit();
 
   // Removes the temporary file; the target stays as it was.
   void Abort();
@@ -77,8 +79,8 @@ private:
 };
 
 // The whole content at once through a TOutputFile.
-bool WriteFileAtomically(const std::string &path, std::string_view bytes, std::string &error,
-                         TDevices devices = TDevices::WriteInto);
+TResult WriteFileAtomically(const std::string &path, std::string_view bytes,
+                            TDevices devices = TDevices::WriteInto);
 
 // Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of outputs still open before
 // the program ends, and turns an exceeded file size limit into a write error instead of a

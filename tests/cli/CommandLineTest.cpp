@@ -5,6 +5,7 @@
 
 #include "editor/ModelFileIO.h"
 #include "platform/NumberFormat.h"
+#include "tests/ResultAssert.h"
 #include "tests/TestFolder.h"
 #include "tests/cli/RateModel.h"
 
@@ -37,8 +38,7 @@ protected:
   }
   std::vector<std::string> SavedLines(const std::string &path) {
     std::vector<std::string> lines;
-    std::string error;
-    EXPECT_TRUE(LoadModelLines(path, lines, error)) << error;
+    EXPECT_TRUE(Succeeded(LoadModelLines(path, lines)));
     return lines;
   }
   static std::vector<std::string> Lines(const std::string &text) {
@@ -249,8 +249,7 @@ TEST_F(CommandLineTest, SetChangesEachFieldAndNothingElse) {
 // ten ticks (one time unit) is Fonte's value times the strength.
 TEST_F(CommandLineTest, SetValuesDriveTheAnimation) {
   const std::string model = folder.Path("taxa.csm");
-  std::string error;
-  ASSERT_TRUE(SaveModelLines(model, RateModel("1"), error)) << error;
+  ASSERT_TRUE(Succeeded(SaveModelLines(model, RateModel("1"))));
   auto alvoAfterTen = [&](std::vector<std::string> sets) {
     std::vector<std::string> args = {"--simulate", model, "--ticks", "10"};
     for (const std::string &s : sets)
@@ -273,12 +272,11 @@ TEST_F(CommandLineTest, SetErrorsNameTheParameterAndExitTwo) {
   const std::string twins = folder.Path("gemeas.csm");
   {
     std::vector<std::string> lines;
-    std::string error;
-    ASSERT_TRUE(LoadModelLines(kRain, lines, error)) << error;
+    ASSERT_TRUE(Succeeded(LoadModelLines(kRain, lines)));
     for (std::string &line : lines)
       if (line == "Represa")
         line = "Rio";
-    ASSERT_TRUE(SaveModelLines(twins, lines, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveModelLines(twins, lines)));
   }
   const struct {
     std::string model, set, message;

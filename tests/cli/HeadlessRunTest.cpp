@@ -2,6 +2,7 @@
 #include "cli/HeadlessRun.h"
 
 #include "editor/ModelFileIO.h"
+#include "tests/ResultAssert.h"
 #include "tests/TestFolder.h"
 #include "tests/cli/RateModel.h"
 
@@ -34,8 +35,7 @@ protected:
   std::string Path(const std::string &name) const { return folder.Path(name); }
 
   std::string WriteModel(const std::string &name, const std::vector<std::string> &lines) {
-    std::string error;
-    EXPECT_TRUE(SaveModelLines(Path(name), lines, error)) << error;
+    EXPECT_TRUE(Succeeded(SaveModelLines(Path(name), lines)));
     return Path(name);
   }
 
@@ -146,8 +146,7 @@ TEST_F(HeadlessRunTest, WritesBothPicturesAndTheModelWithItsNewLevels) {
   EXPECT_EQ(area.pixel(85, 100), qRgb(0, 0, 0));
 
   std::vector<std::string> saved;
-  std::string error;
-  ASSERT_TRUE(LoadModelLines(Path("depois.csm"), saved, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadModelLines(Path("depois.csm"), saved)));
   ASSERT_EQ(saved.size(), RateModel().size());
   long double value = std::log(3.0L); // Alvo after ten ticks: one time unit of ln 3
   double level = static_cast<double>((std::exp(value) - 1) / (std::exp(value) + 1));
@@ -416,8 +415,7 @@ TEST_F(HeadlessRunTest, TheClockNeverOverflows) {
     ASSERT_EQ(Run({"--simulate", model, "--ticks", "20", "--save", Path("depois.csm")}), 0)
         << err.str();
     std::vector<std::string> saved;
-    std::string error;
-    ASSERT_TRUE(LoadModelLines(Path("depois.csm"), saved, error)) << error;
+    ASSERT_TRUE(Succeeded(LoadModelLines(Path("depois.csm"), saved)));
     EXPECT_EQ(saved[42], c.savedClock);
   }
 }

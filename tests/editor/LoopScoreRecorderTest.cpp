@@ -5,6 +5,8 @@
 #include "editor/LoopScores.h"
 #include "editor/ResultsStore.h"
 
+#include <cmath>
+
 namespace causim::test {
 namespace {
 

@@ -2,6 +2,7 @@
 // file is damaged: each is still written somewhere, offered, and cleaned up.
 #include "editor/ModelAutosave.h"
 
+#include "tests/ResultAssert.h"
 #include "tests/TestFolder.h"
 
 #include <QDateTime>
@@ -40,8 +41,7 @@ protected:
   // process holds, "perdido" in `where`. Returns the base path.
   std::string LeaveLostAutosave(const QString &where, const QString &modelName) {
     TModelAutosave window;
-    std::string error;
-    EXPECT_TRUE(window.Write(kModel, modelName, error)) << error;
+    EXPECT_TRUE(Succeeded(window.Write(kModel, modelName)));
     const QString base = where + QStringLiteral("/perdido");
     EXPECT_TRUE(QDir().mkpath(where));
     EXPECT_TRUE(QFile::copy(window.Path(), base + QStringLiteral(".csm")));
@@ -82,8 +82,7 @@ TEST_F(ModelAutosaveTest, AStateFolderThatCannotBeUsedFallsBackToThePrivateDataF
       TModelAutosave autosave;
       EXPECT_EQ(autosave.Folder(), QString::fromStdString(folder.Path("data/causim/autosave")));
       EXPECT_FALSE(autosave.FolderProblem().isEmpty());
-      std::string error;
-      ASSERT_TRUE(autosave.Write(kModel, QStringLiteral("/m/chuva.csm"), error)) << error;
+      ASSERT_TRUE(Succeeded(autosave.Write(kModel, QStringLiteral("/m/chuva.csm"))));
       EXPECT_TRUE(autosave.Exists());
     }
     LeaveLostAutosave(QString::fromStdString(folder.Path("data/causim/autosave")),
@@ -96,12 +95,13 @@ TEST_F(ModelAutosaveTest, AStateFolderThatCannotBeUsedFallsBackToThePrivateDataF
   fs::remove_all(folder.Dir / "data");
   folder.Put("data", "");
   TModelAutosave nowhere;
-  std::string error;
-  EXPECT_FALSE(nowhere.Write(kModel, {}, error));
-  EXPECT_NE(error.find(folder.Path("state/causim/autosave")), std::string::npos) << error;
+  const TResult written = nowhere.Write(kModel, {});
+  EXPECT_EQ(written.Kind, TResultKind::FileError);
+  EXPECT_NE(written.Reason.find(folder.Path("state/causim/autosave")), std::string::npos)
+      << written.Reason;
   // Mended while the window runs: the next write finds the folder.
   fs::remove(folder.Dir / "data");
-  EXPECT_TRUE(nowhere.Write(kModel, {}, error)) << error;
+  EXPECT_TRUE(Succeeded(nowhere.Write(kModel, {})));
   EXPECT_TRUE(nowhere.Exists());
 }
 
@@ -109,12 +109,12 @@ TEST_F(ModelAutosaveTest, AStateFolderThatCannotBeUsedFallsBackToThePrivateDataF
 // alone and the write fails, naming it.
 TEST_F(ModelAutosaveTest, ADeviceInTheAutosavesPlaceIsLeftAlone) {
   TModelAutosave autosave;
-  std::string error;
-  ASSERT_TRUE(autosave.Write(kModel, {}, error)) << error;
+  ASSERT_TRUE(Succeeded(autosave.Write(kModel, {})));
   ASSERT_TRUE(QFile::remove(autosave.Path()));
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), autosave.Path()));
-  EXPECT_FALSE(autosave.Write(kModel, {}, error));
-  EXPECT_NE(error.find("não é um arquivo comum"), std::string::npos) << error;
+  const TResult written = autosave.Write(kModel, {});
+  EXPECT_EQ(written.Kind, TResultKind::FileError);
+  EXPECT_NE(written.Reason.find("não é um arquivo comum"), std::string::npos) << written.Reason;
   EXPECT_EQ(QFileInfo(autosave.Path()).symLinkTarget(), QStringLiteral("/dev/null"));
 }
 
@@ -160,8 +160,7 @@ TEST_F(ModelAutosaveTest, ADamagedLockDoesNotHideItsAutosave) {
   }
   // A running window's autosave is never offered.
   TModelAutosave running;
-  std::string error;
-  ASSERT_TRUE(running.Write(kModel, {}, error)) << error;
+  ASSERT_TRUE(Succeeded(running.Write(kModel, {})));
   EXPECT_TRUE(FindLostAutosaves().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "ModelFileFixture.h"
 #include "platform/TextCodec.h"
+#include "tests/ResultAssert.h"
 #include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,7 @@ TEST_F(ModelFileLinesTest, GivesTheLinesOfSplittingTheWholeFile) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> lines;
-    std::string error;
-    ASSERT_TRUE(LoadModelLines(Put("m.csm", c.bytes), lines, error)) << error;
+    ASSERT_TRUE(Succeeded(LoadModelLines(Put("m.csm", c.bytes), lines)));
     EXPECT_EQ(lines, SplitLines(Cp1252ToUtf8(c.bytes)));
   }
 }
@@ -74,16 +74,16 @@ TEST_F(ModelFileLinesTest, RefusesWhatIsNotARegularFileWithoutWaitingOrReadingFo
                                   std::string("/dev/zero"), std::string("/dev/urandom")}) {
     SCOPED_TRACE(path);
     TModelFileLines file;
-    std::string error;
-    EXPECT_FALSE(file.Open(path, error));
+    const TResult opened = file.Open(path);
+    EXPECT_EQ(opened.Kind, TResultKind::FileError);
+    const std::string &error = opened.Reason;
     EXPECT_NE(error.find("não é um arquivo comum"), std::string::npos) << error;
     EXPECT_NE(error.find(path), std::string::npos) << error;
   }
   // A link to a model is the model.
   fs::create_symlink(Put("m.csm", "CAUSIM - VERSAO 1.0\r\n"), dir / "ligacao.csm");
   std::vector<std::string> lines;
-  std::string error;
-  ASSERT_TRUE(LoadModelLines((dir / "ligacao.csm").string(), lines, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadModelLines((dir / "ligacao.csm").string(), lines)));
   EXPECT_EQ(lines, std::vector<std::string>{"CAUSIM - VERSAO 1.0"});
 }
 
@@ -91,11 +91,11 @@ TEST_F(ModelFileLinesTest, RefusesFilesLargerThanAnyModel) {
   const std::string path = Put("enorme.csm", "CAUSIM - VERSAO 1.0\r\n");
   fs::resize_file(path, kMaxModelFileBytes + 1); // sparse: costs no disk
   TModelFileLines file;
-  std::string error;
-  EXPECT_FALSE(file.Open(path, error));
-  EXPECT_NE(error.find("mais de 64 MB"), std::string::npos) << error;
+  const TResult opened = file.Open(path);
+  EXPECT_FALSE(opened.Ok());
+  EXPECT_NE(opened.Reason.find("mais de 64 MB"), std::string::npos) << opened.Reason;
   fs::resize_file(path, kMaxModelFileBytes);
-  EXPECT_TRUE(file.Open(path, error)) << error;
+  EXPECT_TRUE(Succeeded(file.Open(path)));
 }
 
 // A header followed by twenty megabytes of line feeds, or the line feeds alone: the reader
@@ -105,21 +105,20 @@ TEST_F(ModelFileLinesTest, TheReaderPullsOnlyTheLinesItNeeds) {
   const struct {
     const char *name;
     std::string bytes;
-    TModelFileResult::Status outcome;
+    TResultKind outcome;
     int pulled;
   } cases[] = {
-      {"no header", feeds, TModelFileResult::Status::Refused, 1},
-      {"header then nothing", "CAUSIM - VERSAO 1.0\r\n" + feeds, TModelFileResult::Status::Ok, 3},
+      {"no header", feeds, TResultKind::Refused, 1},
+      {"header then nothing", "CAUSIM - VERSAO 1.0\r\n" + feeds, TResultKind::Ok, 3},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     TModelFileLines file;
-    std::string error;
-    ASSERT_TRUE(file.Open(Put("linhas.csm", c.bytes), error)) << error;
+    ASSERT_TRUE(Succeeded(file.Open(Put("linhas.csm", c.bytes))));
     TCountingLines counted(file);
-    EXPECT_EQ(editor.ReadModel(counted).Outcome, c.outcome);
+    EXPECT_EQ(editor.ReadModel(counted).Kind, c.outcome);
     EXPECT_EQ(counted.Pulled, c.pulled);
-    EXPECT_TRUE(file.ReadWell(error)) << error;
+    EXPECT_TRUE(Succeeded(file.ReadWell()));
   }
 }
 

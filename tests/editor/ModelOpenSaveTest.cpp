@@ -5,6 +5,7 @@
 
 #include "editor/ModelExtent.h"
 #include "editor/ModelFileIO.h"
+#include "tests/ResultAssert.h"
 #include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,13 @@
 namespace causim {
 namespace {
 
-using Status = TModelFileResult::Status;
+using Status = TResultKind;
 using Lines = std::vector<std::string>;
 
 class ModelOpenSaveTest : public ::testing::Test, public testing::ModelFileFixture {
 protected:
   std::string PutLines(const std::string &name, const Lines &lines) {
-    std::string error;
-    EXPECT_TRUE(SaveModelLines(folder.Path(name), lines, error)) << error;
+    EXPECT_TRUE(Succeeded(SaveModelLines(folder.Path(name), lines)));
     return folder.Path(name);
   }
 
@@ -32,7 +32,7 @@ TEST_F(ModelOpenSaveTest, SavedFileOpensIntoTheSameModel) {
   BuildWorkedExample();
   editor.Modified = true;
   const std::string path = folder.Path("exemplo.csm");
-  const TModelFileResult saved = editor.SaveFile(path);
+  const TResult saved = editor.SaveFile(path);
   ASSERT_TRUE(saved.Ok()) << saved.Message();
   EXPECT_EQ(saved.File, path);
   EXPECT_FALSE(editor.Modified);
@@ -47,7 +47,7 @@ TEST_F(ModelOpenSaveTest, SavedFileOpensIntoTheSameModel) {
   other.AttachCanvas(&otherArea);
   other.DecimalSeparator = ',';
   other.Modified = true;
-  const TModelFileResult opened = other.OpenFile(path);
+  const TResult opened = other.OpenFile(path);
   ASSERT_TRUE(opened.Ok()) << opened.Message();
   EXPECT_EQ(opened.File, path);
   EXPECT_EQ(opened.Message(), "");
@@ -82,7 +82,7 @@ TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
        true},
       {"wrong header", PutLines("recusado.csm", refused), Status::Refused, 1,
        "linha 1: Este arquivo não pode ser aberto nesta versão do Causim", 2, true},
-      {"bad line", PutLines("ruim.csm", bad), Status::Failed, 20,
+      {"bad line", PutLines("ruim.csm", bad), Status::BadLine, 20,
        "linha 20: esperado um número inteiro (x da variável)", 2, true},
   };
   for (const auto &c : cases) {
@@ -90,8 +90,8 @@ TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
     editor.Clear();
     BuildWorkedExample();
     editor.Modified = true;
-    const TModelFileResult opened = editor.OpenFile(c.path);
-    EXPECT_EQ(opened.Outcome, c.outcome);
+    const TResult opened = editor.OpenFile(c.path);
+    EXPECT_EQ(opened.Kind, c.outcome);
     EXPECT_EQ(opened.File, c.path);
     EXPECT_EQ(opened.Line, c.line);
     EXPECT_EQ(opened.Message().rfind(c.says, 0), 0u) << opened.Message();
@@ -130,7 +130,7 @@ TEST_F(ModelOpenSaveTest, FailedOpenLeavesTheModelAsItWas) {
     ASSERT_EQ(area.Pixel(105, 100), kBlack); // Chuva's frame, left column
     ASSERT_EQ(area.Pixel(285, 100), kBlack); // Rio's
     ASSERT_EQ(editor.Run.MethodNumber(), 1);
-    ASSERT_EQ(editor.OpenFile(PutLines("ruim.csm", bad)).Outcome, Status::Failed);
+    ASSERT_EQ(editor.OpenFile(PutLines("ruim.csm", bad)).Kind, Status::BadLine);
     EXPECT_EQ(area.Pixel(105, 100), kBlack);
     EXPECT_EQ(area.Pixel(285, 100), kBlack);
     EXPECT_EQ(editor.Variables.size(), 2u);
@@ -208,8 +208,8 @@ TEST_F(ModelOpenSaveTest, FailedSaveSaysWhyAndKeepsModifiedAndTheOldFile) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     editor.Modified = true;
-    const TModelFileResult saved = editor.SaveFile(c.path);
-    EXPECT_EQ(saved.Outcome, Status::FileError);
+    const TResult saved = editor.SaveFile(c.path);
+    EXPECT_EQ(saved.Kind, Status::FileError);
     EXPECT_EQ(saved.File, c.path);
     EXPECT_EQ(saved.Line, 0);
     EXPECT_NE(saved.Message().find(c.path), std::string::npos) << saved.Message();

@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 class ModelReadTest : public ::testing::Test, public ModelFileFixture {
 protected:
-  TModelFileResult Read(const Lines &lines) { return editor.ReadModel(lines); }
+  TResult Read(const Lines &lines) { return editor.ReadModel(lines); }
 
   // The worked example with one line (1-based) replaced.
   static Lines ExampleWith(int line, const std::string &text) {
@@ -82,8 +82,8 @@ TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
     SCOPED_TRACE(header);
     editor.Modified = true;
     host.Messages.clear();
-    TModelFileResult result = Read(ExampleWith(1, header));
-    EXPECT_EQ(result.Outcome, TModelFileResult::Status::Refused);
+    TResult result = Read(ExampleWith(1, header));
+    EXPECT_EQ(result.Kind, TResultKind::Refused);
     EXPECT_EQ(result.Line, 1);
     EXPECT_EQ(result.Message(), "linha 1: Este arquivo não pode ser aberto nesta versão do Causim");
     EXPECT_TRUE(host.Messages.empty()) << "the caller shows the refusal";
@@ -91,7 +91,7 @@ TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
     EXPECT_EQ(editor.Relationships.size(), 1u);
     EXPECT_FALSE(editor.Modified) << "reading clears the flag even when it stops at the header";
   }
-  EXPECT_TRUE(Read({}).Outcome == TModelFileResult::Status::Refused);
+  EXPECT_TRUE(Read({}).Kind == TResultKind::Refused);
 }
 
 TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
@@ -120,8 +120,8 @@ TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    TModelFileResult result = Read(ExampleWith(c.line, c.text));
-    EXPECT_EQ(result.Outcome, TModelFileResult::Status::Failed);
+    TResult result = Read(ExampleWith(c.line, c.text));
+    EXPECT_EQ(result.Kind, TResultKind::BadLine);
     EXPECT_EQ(result.Line, c.line);
     EXPECT_NE(result.Reason.find(c.expected), std::string::npos) << result.Reason;
     EXPECT_NE(result.Message().find("linha " + std::to_string(c.line)), std::string::npos);
@@ -144,8 +144,8 @@ TEST_F(ModelReadTest, ShortFilesAndMisplacedMarkers) {
   EXPECT_TRUE(Read(ExampleUpTo(40)).Ok());
   EXPECT_EQ(editor.Relationships.size(), 1u);
   // Cut inside a record: keywords fall back, numbers fail at the missing line.
-  TModelFileResult cut = Read(ExampleUpTo(25));
-  EXPECT_EQ(cut.Outcome, TModelFileResult::Status::Failed);
+  TResult cut = Read(ExampleUpTo(25));
+  EXPECT_EQ(cut.Kind, TResultKind::BadLine);
   EXPECT_EQ(cut.Line, 28);
   EXPECT_EQ(editor.Variables.size(), 1u);
   // A variable record after a relationship record ends the reading there, silently.
@@ -237,8 +237,8 @@ TEST_F(ModelReadTest, ClockReadsAndWritesThe64BitRange) {
     editor.WriteModel(written);
     EXPECT_EQ(written, file);
   }
-  TModelFileResult beyond = Read(ExampleWith(43, "9223372036854775808"));
-  EXPECT_EQ(beyond.Outcome, TModelFileResult::Status::Failed);
+  TResult beyond = Read(ExampleWith(43, "9223372036854775808"));
+  EXPECT_EQ(beyond.Kind, TResultKind::BadLine);
   EXPECT_EQ(beyond.Line, 43);
 }
 

@@ -3,6 +3,7 @@
 #include "ModelFileFixture.h"
 
 #include "editor/ModelFileIO.h"
+#include "tests/ResultAssert.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +49,14 @@ TEST_F(ModelWriteTest, WorkedExampleOnDiskIsWindows1252WithCrLfAndReadsBackIdent
   std::vector<std::string> lines;
   editor.WriteModel(lines);
   std::string path = TempPath("exemplo.csm");
-  std::string error;
-  ASSERT_TRUE(SaveModelLines(path, lines, error)) << error;
+  ASSERT_TRUE(Succeeded(SaveModelLines(path, lines)));
   std::string expected;
   for (auto &l : WorkedExampleLines())
     expected += l + "\r\n";
   EXPECT_EQ(Bytes(path), expected);
 
   std::vector<std::string> read;
-  ASSERT_TRUE(LoadModelLines(path, read, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadModelLines(path, read)));
   TPlainEditorHost otherHost;
   Surface otherArea(800, 600);
   TEditor other(otherHost);
@@ -66,7 +66,7 @@ TEST_F(ModelWriteTest, WorkedExampleOnDiskIsWindows1252WithCrLfAndReadsBackIdent
   std::vector<std::string> again;
   other.WriteModel(again);
   EXPECT_EQ(again, WorkedExampleLines());
-  ASSERT_TRUE(SaveModelLines(path, again, error)) << error;
+  ASSERT_TRUE(Succeeded(SaveModelLines(path, again)));
   EXPECT_EQ(Bytes(path), expected);
 }
 
@@ -149,13 +149,12 @@ TEST_F(ModelWriteTest, AccentsAreSingleBytesOnDiskAndRoundTrip) {
   std::vector<std::string> lines;
   editor.WriteModel(lines);
   std::string path = TempPath("acentos.csm");
-  std::string error;
-  ASSERT_TRUE(SaveModelLines(path, lines, error)) << error;
+  ASSERT_TRUE(Succeeded(SaveModelLines(path, lines)));
   std::string bytes = Bytes(path);
   EXPECT_NE(bytes.find("Produ\xE7\xE3o \xEA \xE0\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("m\xEAses\r\n"), std::string::npos);
   std::vector<std::string> read;
-  ASSERT_TRUE(LoadModelLines(path, read, error));
+  ASSERT_TRUE(Succeeded(LoadModelLines(path, read)));
   EXPECT_EQ(read, lines);
 }
 
@@ -170,10 +169,10 @@ TEST_F(ModelWriteTest, DotSeparatorIsUsedWhenTheSettingsSaySo) {
 
 TEST_F(ModelWriteTest, FailedSaveLeavesTheOldFileAndNoTemporaryBehind) {
   std::string path = TempPath("guardado.csm");
-  std::string error;
-  ASSERT_TRUE(SaveModelLines(path, {"antigo"}, error));
-  EXPECT_FALSE(SaveModelLines(TempPath("no-such-folder/x.csm"), {"novo"}, error));
-  EXPECT_NE(error.find("no-such-folder"), std::string::npos);
+  ASSERT_TRUE(Succeeded(SaveModelLines(path, {"antigo"})));
+  const TResult saved = SaveModelLines(TempPath("no-such-folder/x.csm"), {"novo"});
+  EXPECT_EQ(saved.Kind, TResultKind::FileError);
+  EXPECT_NE(saved.Reason.find("no-such-folder"), std::string::npos);
   EXPECT_EQ(Bytes(path), "antigo\r\n");
   auto dir = std::filesystem::path(path).parent_path();
   auto entries = std::distance(std::filesystem::directory_iterator(dir), {});

@@ -952,8 +952,7 @@ private slots:
 
     // A lost one, as a dead window leaves it: an autosave without a held lock.
     TModelAutosave lost;
-    std::string error;
-    QVERIFY(lost.Write({"CAUSIM - VERSAO 1.0", "", "FIM"}, QString(), error));
+    QVERIFY(lost.Write({"CAUSIM - VERSAO 1.0", "", "FIM"}, QString()).Ok());
     const QString lostPath = lost.Path();
     QFile::copy(lostPath, lostPath + ".copia");
     lost.Remove();

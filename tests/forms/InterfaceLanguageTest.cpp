@@ -583,8 +583,7 @@ private slots:
   void recoveryDateSpeaksTheLanguage() {
     EndWindows();
     TModelAutosave lost;
-    std::string error;
-    QVERIFY(lost.Write({"CAUSIM - VERSAO 1.0", "", "FIM"}, QString(), error));
+    QVERIFY(lost.Write({"CAUSIM - VERSAO 1.0", "", "FIM"}, QString()).Ok());
     // A lost one, as a dead window leaves it: an autosave nobody holds.
     const QString orphan = QFileInfo(lost.Path()).path() + QStringLiteral("/perdido.csm");
     QFile::remove(orphan);
@@ -654,7 +653,7 @@ private slots:
       QVERIFY(StartIn(languages[i]));
       OpenExample();
       fEditor->cBoxUnidades->setCurrentIndex(2); // "horas", as a user picks it
-      fEditor->Editor.Run.SetInterval(1000000);        // no tick but those below
+      fEditor->Editor.Run.SetInterval(1000000);  // no tick but those below
       fEditor->bPlayClick();
       for (int tick = 0; tick < 25; ++tick)
         fEditor->RelogioTimer();

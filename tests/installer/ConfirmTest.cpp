@@ -22,6 +22,7 @@
 
 #include <sys/stat.h>
 
+using extreg::FailureBox;
 using extreg::LocateProgram;
 using extreg::ProgramLocation;
 using extreg::TfConfirma;
@@ -37,7 +38,7 @@ struct ShownWindow {
   explicit ShownWindow(const QString &programPath)
       : ShownWindow(ProgramLocation{programPath, {}}) {}
   explicit ShownWindow(const ProgramLocation &program) : window(program) {
-    window.ShowError = [this](QWidget *, const QString &text) { errors << text; };
+    window.ShowError = [this](QWidget *, const FailureBox &box) { errors << box.text; };
     window.show();
     active = QTest::qWaitForWindowActive(&window);
   }

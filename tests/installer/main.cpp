@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ConfirmTest.h"
+#include "FailureBoxTest.h"
 #include "XdgEntriesTest.h"
 
 int main(int argc, char **argv) {
@@ -14,6 +15,10 @@ int main(int argc, char **argv) {
   }
   {
     ConfirmTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    FailureBoxTest test;
     failures += QTest::qExec(&test, argc, argv);
   }
   return failures == 0 ? 0 : 1;

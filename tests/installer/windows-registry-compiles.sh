@@ -18,7 +18,7 @@ if [ -z "$compiler" ]; then
   echo "skipped: no mingw-w64 C++ compiler (Debian's g++-mingw-w64-x86-64)"
   exit 77
 fi
-includes=(-I "$source_dir/installer")
+includes=(-I "$source_dir/installer" -I "$source_dir")
 for dir in "$@"; do
   includes+=(-I "$dir")
 done

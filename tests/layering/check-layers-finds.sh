@@ -6,7 +6,7 @@ here=$(dirname "$0")
 output=$("$here/check-layers.sh" "$here/upward")
 status=$?
 expected='editor/Upward.cpp:4: editor includes tests/TestFolder.h; it may include only: editor model platform
-installer/Upward.cpp:3: installer includes platform/Surface.h; it may include only: installer translations platform/RegularFile.h
+installer/Upward.cpp:3: installer includes platform/Surface.h; it may include only: installer translations platform/RegularFile.h platform/Result.h
 model/Upward.h:2: model includes editor/uEditor.h; it may include only: model platform
 platform/Upward.h:2: platform includes model/uVar.h; it may include only: platform
 platform/Upward.h:4: platform includes editor/uEditor.h; it may include only: platform'

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming the file and line, when a folder of causim includes a header of a layer above
 # it. A layer may include its own headers and those of the layers below it (the libraries it
-# links); extreg (installer/) shares only the choice of language and the bounded reading of
-# files with causim.
+# links); extreg (installer/) shares only the choice of language, the bounded reading of
+# files and the result type with causim.
 #   check-layers.sh SOURCE_ROOT
 set -euo pipefail
 root=$(realpath "$1")
@@ -15,7 +15,7 @@ declare -A allowed=(
   [cli]="cli image editor model platform translations"
   [forms]="forms cli image editor model platform translations"
   [translations]="translations"
-  [installer]="installer translations platform/RegularFile.h"
+  [installer]="installer translations platform/RegularFile.h platform/Result.h"
 )
 # Folders of the tree a header may come from; anything else (Qt, the standard library, a
 # header generated into the build folder) is not a layer's.

@@ -2,6 +2,7 @@
 // names, a full disk, killed and interrupted writers.
 #include "platform/OutputFile.h"
 
+#include "tests/ResultAssert.h"
 #include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,7 @@ protected:
       if (onSignals)
         RemoveTemporaryOutputsOnSignals();
       TOutputFile file;
-      std::string error;
-      if (!file.Open(Path(name), error))
+      if (!file.Open(Path(name)).Ok())
         ::_exit(3);
       file.Write("metade");
       char c = 'x';
@@ -68,8 +68,7 @@ protected:
 TEST_F(OutputFileTest, ReplacesTheContentKeepingTheModeAndLeavesNothingElse) {
   Put("a.csv", "velho");
   ::chmod(Path("a.csv").c_str(), 0640);
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(Path("a.csv"), "novo", error)) << error;
+  ASSERT_TRUE(Succeeded(WriteFileAtomically(Path("a.csv"), "novo")));
   EXPECT_EQ(Read(Path("a.csv")), "novo");
   struct stat st {};
   ASSERT_EQ(::stat(Path("a.csv").c_str(), &st), 0);
@@ -77,7 +76,7 @@ TEST_F(OutputFileTest, ReplacesTheContentKeepingTheModeAndLeavesNothingElse) {
 
   // A new file gets the usual permissions, not the temporary file's 0600.
   mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteFileAtomically(Path("b.csv"), "", error)) << error;
+  ASSERT_TRUE(Succeeded(WriteFileAtomically(Path("b.csv"), "")));
   ::umask(mask);
   ASSERT_EQ(::stat(Path("b.csv").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0644u);
@@ -90,7 +89,6 @@ TEST_F(OutputFileTest, LinksStayLinksAndTheirTargetsAreReplaced) {
   fs::create_symlink("alvo/m.csm", dir / "relativo");
   fs::create_symlink(dir / "relativo", dir / "corrente"); // a link to a link
   fs::create_symlink("alvo/novo.csm", dir / "pendente");  // its target does not exist yet
-  std::string error;
   const struct {
     const char *link, *target, *bytes;
   } cases[] = {
@@ -100,7 +98,7 @@ TEST_F(OutputFileTest, LinksStayLinksAndTheirTargetsAreReplaced) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.link);
-    ASSERT_TRUE(WriteFileAtomically(Path(c.link), c.bytes, error)) << error;
+    ASSERT_TRUE(Succeeded(WriteFileAtomically(Path(c.link), c.bytes)));
     EXPECT_TRUE(fs::is_symlink(dir / c.link));
     EXPECT_EQ(Read(Path(c.target)), c.bytes);
     EXPECT_EQ(Temporaries(), 0);
@@ -127,9 +125,11 @@ TEST_F(OutputFileTest, RefusesWhatIsNotARegularFileOrMayNotBeWritten) {
   // The program's own files refuse devices too; other outputs write into them (below).
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    std::string error, asked;
-    EXPECT_EQ(MayReplace(Path(c.name), asked, TDevices::Refuse), !c.refusedBeforeWriting);
-    EXPECT_FALSE(WriteFileAtomically(Path(c.name), "novo", error, TDevices::Refuse));
+    EXPECT_EQ(MayReplace(Path(c.name), TDevices::Refuse).Ok(), !c.refusedBeforeWriting);
+    const TResult written = WriteFileAtomically(Path(c.name), "novo", TDevices::Refuse);
+    EXPECT_EQ(written.Kind, TResultKind::FileError);
+    EXPECT_EQ(written.File, Path(c.name));
+    const std::string &error = written.Reason;
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
     EXPECT_NE(error.find(Path(c.name)), std::string::npos) << error;
     EXPECT_EQ(Temporaries(), 0);
@@ -160,15 +160,15 @@ TEST_F(OutputFileTest, CharacterDevicesAreWrittenIntoNeverReplaced) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path);
-    std::string error;
-    EXPECT_TRUE(MayReplace(c.path, error)) << error;
+    EXPECT_TRUE(Succeeded(MayReplace(c.path)));
     TOutputFile file;
-    ASSERT_TRUE(file.Open(c.path, error)) << error;
+    ASSERT_TRUE(Succeeded(file.Open(c.path)));
     EXPECT_TRUE(file.WritesIntoDevice());
     file.Write(std::string(100000, 'x'));
-    EXPECT_EQ(file.Commit(error), c.written);
+    const TResult committed = file.Commit();
+    EXPECT_EQ(committed.Ok(), c.written);
     if (!c.written) {
-      EXPECT_NE(error.find(c.why), std::string::npos) << error;
+      EXPECT_NE(committed.Reason.find(c.why), std::string::npos) << committed.Reason;
     }
     EXPECT_EQ(Temporaries(), 0);
   }
@@ -183,8 +183,7 @@ TEST_F(OutputFileTest, CharacterDevicesAreWrittenIntoNeverReplaced) {
 TEST_F(OutputFileTest, TheLongestValidNameCanBeWritten) {
   const std::string name(255, 'n');
   Put(name, "velho");
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(Path(name), "novo", error)) << error;
+  ASSERT_TRUE(Succeeded(WriteFileAtomically(Path(name), "novo")));
   EXPECT_EQ(Read(Path(name)), "novo");
 }
 
@@ -197,14 +196,14 @@ TEST_F(OutputFileTest, AFullDiskLeavesTheOldFileAndReportsTheReason) {
   tiny.rlim_cur = 4096;
   auto handler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  std::string error;
-  const bool written = WriteFileAtomically(Path("cheio.png"), std::string(100000, 'x'), error);
+  const TResult whole = WriteFileAtomically(Path("cheio.png"), std::string(100000, 'x'));
   TOutputFile pieces; // many small writes, the failure in the middle
-  bool opened = pieces.Open(Path("cheio.png"), error);
+  const bool opened = pieces.Open(Path("cheio.png")).Ok();
   for (int i = 0; i < 1000; ++i)
     pieces.Write("0123456789");
-  std::string piecesError;
-  const bool piecesWritten = pieces.Commit(piecesError);
+  const TResult committed = pieces.Commit();
+  const bool written = whole.Ok(), piecesWritten = committed.Ok();
+  const std::string &error = whole.Reason, &piecesError = committed.Reason;
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, handler);
 
@@ -229,13 +228,12 @@ TEST_F(OutputFileTest, AKilledWriterLeavesATemporaryTheNextOutputRemoves) {
 
   // An output still being written in the same folder is left alone.
   TOutputFile living;
-  std::string error;
-  ASSERT_TRUE(living.Open(Path("outro.csv"), error)) << error;
+  ASSERT_TRUE(Succeeded(living.Open(Path("outro.csv"))));
   EXPECT_EQ(Temporaries(), 1) << "the leftover went, the living output's file stayed";
-  ASSERT_TRUE(WriteFileAtomically(Path("m.csm"), "novo", error)) << error;
+  ASSERT_TRUE(Succeeded(WriteFileAtomically(Path("m.csm"), "novo")));
   EXPECT_EQ(Temporaries(), 1);
   living.Write("vivo");
-  ASSERT_TRUE(living.Commit(error)) << error;
+  ASSERT_TRUE(Succeeded(living.Commit()));
   EXPECT_EQ(Temporaries(), 0);
   EXPECT_EQ(Read(Path("outro.csv")), "vivo");
   EXPECT_EQ(Read(Path("m.csm")), "novo");
@@ -261,10 +259,9 @@ TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
   fs::create_hard_link(dir / "m.csm", dir / "duro.csm");
   fs::create_symlink("m.csm", dir / "ligacao.csm");
   fs::create_directories(dir / "sub");
-  std::string error;
   auto id = [&](const std::string &path) {
     TFileIdentity identity;
-    EXPECT_TRUE(IdentifyFile(path, identity, error)) << error;
+    EXPECT_TRUE(Succeeded(IdentifyFile(path, identity)));
     return identity;
   };
   const TFileIdentity model = id(Path("m.csm"));
@@ -274,7 +271,7 @@ TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
   EXPECT_EQ(id(Path("outro.csv")), id(Path("sub/../outro.csv"))) << "not yet written";
   EXPECT_NE(id(Path("outro.csv")), id(Path("sub/outro.csv")));
   TFileIdentity none;
-  EXPECT_FALSE(IdentifyFile(Path("sumiu/x.csv"), none, error));
+  EXPECT_EQ(IdentifyFile(Path("sumiu/x.csv"), none).Kind, TResultKind::FileError);
 }
 
 } // namespace
