@@ -1,12 +1,7 @@
-// The message box, the save dialog and the reported file writes the windows share.
+// The message box and the save dialog the windows share.
 #include "forms/FileDialogs.h"
 
-#include "editor/ModelFileIO.h"
-#include "platform/OutputFile.h"
-
 #include <QFileDialog>
-
-#include <string>
 
 namespace causim {
 
@@ -22,15 +17,6 @@ void MakeSaveDialog(QFileDialog &dialog, const QString &suffix) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
-}
-
-bool WriteFileOrTell(const QString &path, std::string_view bytes,
-                     const std::function<void(const QString &reason)> &tell) {
-  const TResult written = WriteFileAtomically(LocalPath(path), bytes);
-  if (written.Ok())
-    return true;
-  tell(QString::fromStdString(written.Message()));
-  return false;
 }
 
 } // namespace causim

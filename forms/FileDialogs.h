@@ -1,11 +1,8 @@
-// What the windows share around files: the message box that reports, Qt's own save dialog,
-// and writing a file whose failure the user is told.
+// What the windows share around files: the message box that reports and Qt's own save
+// dialog. Failures become boxes in ResultMessage.h.
 #pragma once
 
 #include <QMessageBox>
-
-#include <functional>
-#include <string_view>
 
 class QFileDialog;
 
@@ -18,10 +15,5 @@ void ShowMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text
 // A save dialog of Qt's own (it matches the filters in any letter case) that adds `suffix`
 // to a name without one.
 void MakeSaveDialog(QFileDialog &dialog, const QString &suffix);
-
-// Writes the bytes atomically (a failure leaves the file as it was); on failure hands the
-// reason to `tell` and returns false.
-bool WriteFileOrTell(const QString &path, std::string_view bytes,
-                     const std::function<void(const QString &reason)> &tell);
 
 } // namespace causim

@@ -3,14 +3,17 @@
 
 #include "editor/FeedbackLoops.h"
 #include "editor/LoopScores.h"
+#include "editor/ModelFileIO.h"
 #include "editor/ResultsCsv.h"
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/FileDialogs.h"
+#include "forms/ResultMessage.h"
 #include "forms/ResultsTableModel.h"
 #include "image/ModelImage.h"
 #include "image/ResultsChart.h"
 #include "image/SurfaceImage.h"
+#include "platform/OutputFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -357,10 +360,17 @@ QSize TfResultados::ChartSize() const {
 }
 
 bool TfResultados::Save(const QString &path, const QByteArray &bytes) {
-  return WriteFileOrTell(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                         [this, &path](const QString &reason) {
-                           ShowError(tr("Não foi possível gravar \"%1\".").arg(path), reason);
-                         });
+  return Report(
+      WriteFileAtomically(LocalPath(path), std::string_view(bytes.constData(), bytes.size())),
+      path);
+}
+
+// This window's failures are all of writing a file: its error box tells them.
+bool TfResultados::Report(const TResult &written, const QString &path) {
+  const auto show = [this](QMessageBox::Icon, const QString &text, const QString &detail) {
+    ShowError(text, detail);
+  };
+  return ReportResult(show, written, tr("Não foi possível gravar \"%1\".").arg(path));
 }
 
 bool TfResultados::ExportCsv(const QString &path) {
@@ -371,8 +381,9 @@ bool TfResultados::ExportCsv(const QString &path) {
 bool TfResultados::ExportChartPng(const QString &path) {
   const TChartOf of = ShownChart();
   QByteArray png;
-  PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of), png);
-  return Save(path, png);
+  const TResult encoded =
+      PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of), png);
+  return Report(encoded, path) && Save(path, png);
 }
 
 bool TfResultados::ExportChartSvg(const QString &path) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "image/ResultsChart.h"
+#include "platform/Result.h"
 
 #include <QWidget>
 
@@ -76,6 +77,7 @@ private:
   void HighlightSelectedRun();
   void RunItemChanged(QListWidgetItem *item);
   bool Save(const QString &path, const QByteArray &bytes);
+  bool Report(const TResult &written, const QString &path);
   // The chart on the tab shown, which the exports write.
   TChartOf ShownChart() const;
   TChartTexts FileTexts(TChartOf of) const;

@@ -6,6 +6,7 @@
 #include "editor/ModelFileIO.h"
 #include "forms/Fanimacao.h"
 #include "forms/FileDialogs.h"
+#include "forms/ResultMessage.h"
 #include "image/AnimationRecording.h"
 
 #include <QAction>
@@ -45,15 +46,12 @@ bool TfEditor::ExportAnimation(const QString &path, long long ticks, long long e
   if (!Editor.Canvas || !Editor.GraphImage)
     return false;
   TAnimationRecording recording(Editor, ticks, every);
-  TResult written = recording.Open(LocalPath(path));
-  auto tell = [&] {
-    Dialogs.ShowMessage(QMessageBox::Critical,
-                        tr("Não foi possível gravar a animação em \"%1\".").arg(path),
-                        QString::fromStdString(written.Message()));
-    return false;
+  const auto report = [&](const TResult &result) {
+    return ReportResult(Dialogs.ShowMessage, result,
+                        tr("Não foi possível gravar a animação em \"%1\".").arg(path));
   };
-  if (!written.Ok())
-    return tell();
+  if (!report(recording.Open(LocalPath(path))))
+    return false;
   QProgressDialog progress(tr("Gravando a animação..."), tr("Cancelar"), 0, int(recording.Frames()),
                            this);
   progress.setObjectName(QStringLiteral("ProgressoAnimacao"));
@@ -70,15 +68,13 @@ bool TfEditor::ExportAnimation(const QString &path, long long ticks, long long e
       recording.Abort();
       return false;
     }
-    if (!(written = recording.Next()).Ok()) {
+    if (const TResult written = recording.Next(); !written.Ok()) {
       recording.Abort();
-      return tell();
+      return report(written);
     }
     progress.setValue(int(recording.FramesWritten()));
   }
-  if (!(written = recording.Commit()).Ok())
-    return tell();
-  return true;
+  return report(recording.Commit());
 }
 
 } // namespace causim

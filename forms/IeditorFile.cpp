@@ -9,6 +9,7 @@
 #include "forms/Fconfirm.h"
 #include "forms/GraphView.h"
 #include "forms/ModelArea.h"
+#include "forms/ResultMessage.h"
 #include "image/SurfaceImage.h"
 #include "image/VectorPicture.h"
 #include "platform/OutputFile.h"
@@ -42,15 +43,11 @@ QString WithDefaultExtension(const QString &path) {
 }
 
 bool TfEditor::WriteModelTo(const QString &path) {
-  const TResult saved = Editor.SaveFile(LocalPath(path));
-  if (saved.Ok()) {
-    ModelSaved(path);
-    return true;
-  }
-  Dialogs.ShowMessage(QMessageBox::Critical,
-                      tr("Não foi possível gravar o modelo em \"%1\".").arg(path),
-                      QString::fromStdString(saved.Message()));
-  return false;
+  if (!ReportResult(Dialogs.ShowMessage, Editor.SaveFile(LocalPath(path)),
+                    tr("Não foi possível gravar o modelo em \"%1\".").arg(path)))
+    return false;
+  ModelSaved(path);
+  return true;
 }
 
 bool TfEditor::AskToSave() {
@@ -102,16 +99,11 @@ void TfEditor::bAbrirClick() {
 }
 
 void TfEditor::OpenModelFile(const QString &path) {
-  const TResult opened = Editor.OpenFile(LocalPath(path));
-  if (!opened.Ok()) {
-    // The model on screen is untouched, with its name, its unsaved changes and its history.
-    if (opened.Kind == TResultKind::Refused)
-      Dialogs.ShowMessage(QMessageBox::Information, QString::fromStdString(opened.Reason), path);
-    else
-      Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível abrir \"%1\".").arg(path),
-                          QString::fromStdString(opened.Message()));
+  // A file that fails leaves the model on screen untouched, with its name, its unsaved
+  // changes and its history.
+  if (!ReportResult(Dialogs.ShowMessage, Editor.OpenFile(LocalPath(path)),
+                    tr("Não foi possível abrir \"%1\".").arg(path)))
     return;
-  }
   SetGraphPanelHeight(100);
   bReinicializar->setEnabled(false);
   fileName_ = path;
@@ -125,14 +117,11 @@ void TfEditor::bSalvarClick() {
   if (!fileName_.isEmpty()) {
     // A file that became read-only, or a link to something that is not a file, is not
     // replaced; another name is offered instead, as an editor does.
-    const TResult replaceable = MayReplace(LocalPath(fileName_));
-    if (replaceable.Ok()) {
+    if (ReportResult(Dialogs.ShowMessage, MayReplace(LocalPath(fileName_)),
+                     tr("Não foi possível gravar o modelo em \"%1\".").arg(fileName_))) {
       WriteModelTo(fileName_);
       return;
     }
-    Dialogs.ShowMessage(QMessageBox::Critical,
-                        tr("Não foi possível gravar o modelo em \"%1\".").arg(fileName_),
-                        QString::fromStdString(replaceable.Message()));
     if (Dialogs.AskYesNo(tr("Gravar o modelo com outro nome (\"Salvar como\")?")))
       SalvarComo1Click();
     return;

@@ -10,6 +10,7 @@
 
 #include "editor/ZoomGeometry.h"
 #include "forms/ModelArea.h"
+#include "forms/ResultMessage.h"
 #include "forms/UndoCommand.h"
 #include "forms/UserSettings.h"
 #include "forms/ZoomView.h"
@@ -384,12 +385,9 @@ void TfEditor::OfferRecovery() {
 bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
   if (!AskToSave())
     return false;
-  const TResult recovered = Editor.OpenFile(LocalPath(lost.Path));
-  if (!recovered.Ok()) {
-    Dialogs.ShowMessage(QMessageBox::Critical, tr("Não foi possível abrir \"%1\".").arg(lost.Path),
-                        QString::fromStdString(recovered.Message()));
+  if (!ReportResult(Dialogs.ShowMessage, Editor.OpenFile(LocalPath(lost.Path)),
+                    tr("Não foi possível abrir \"%1\".").arg(lost.Path)))
     return false;
-  }
   ModelReplaced();
   fileName_ = lost.ModelName;
   SetCaptionFileName(fileName_.isEmpty() ? UnnamedModel() : fileName_);

@@ -4,14 +4,17 @@
 #include "forms/Ieditor.h"
 
 #include "editor/InsightMakerExport.h"
+#include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
 #include "forms/FileDialogs.h"
 #include "forms/Flacos.h"
 #include "forms/Fresultados.h"
 #include "forms/ModelArea.h"
+#include "forms/ResultMessage.h"
 #include "forms/ZoomView.h"
 #include "image/ModelImage.h"
 #include "image/SurfaceImage.h"
+#include "platform/OutputFile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -141,6 +144,7 @@ void TfEditor::Lacos1Click() {
 }
 
 bool TfEditor::ExportModelImage(const QString &path, int factor) {
+  const QString heading = tr("Não foi possível gravar a imagem em \"%1\".").arg(path);
   std::string bytes;
   if (factor == 0) {
     if (!Editor.Canvas)
@@ -148,13 +152,11 @@ bool TfEditor::ExportModelImage(const QString &path, int factor) {
     bytes = ModelSvg(Editor, Editor.Canvas->Width(), Editor.Canvas->Height());
   } else {
     QByteArray png;
-    PngBytes(ModelImage(Editor, factor), png);
+    if (!ReportResult(Dialogs.ShowMessage, PngBytes(ModelImage(Editor, factor), png), heading))
+      return false;
     bytes.assign(png.constData(), std::size_t(png.size()));
   }
-  return WriteFileOrTell(path, bytes, [this, &path](const QString &reason) {
-    Dialogs.ShowMessage(QMessageBox::Critical,
-                        tr("Não foi possível gravar a imagem em \"%1\".").arg(path), reason);
-  });
+  return ReportResult(Dialogs.ShowMessage, WriteFileAtomically(LocalPath(path), bytes), heading);
 }
 
 void TfEditor::ExportarImagem1Click() {
@@ -165,13 +167,10 @@ void TfEditor::ExportarImagem1Click() {
 }
 
 bool TfEditor::ExportInsightMaker(const QString &path) {
-  return WriteFileOrTell(path, InsightMakerModel(Editor, kInsightMakerDefaultTicks),
-                         [this, &path](const QString &reason) {
-                           Dialogs.ShowMessage(
-                               QMessageBox::Critical,
-                               tr("Não foi possível exportar o modelo para \"%1\".").arg(path),
-                               reason);
-                         });
+  return ReportResult(
+      Dialogs.ShowMessage,
+      WriteFileAtomically(LocalPath(path), InsightMakerModel(Editor, kInsightMakerDefaultTicks)),
+      tr("Não foi possível exportar o modelo para \"%1\".").arg(path));
 }
 
 void TfEditor::ExportarInsightMaker1Click() {
