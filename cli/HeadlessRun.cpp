@@ -396,8 +396,8 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     break;
   }
   const THeadlessOptions &o = line.Options;
-  if (const std::string problem = FontEngine::FaceProblem(); !problem.empty())
-    return Report(err, TResult::Failure(TResultKind::FileError, problem));
+  if (const TResult face = FontEngine::CheckFace(); !face.Ok())
+    return Report(err, face);
   return o.Sweeps.empty() ? RunOnce(o, out, err) : RunSweepCommand(o, out, err, progressToErr);
 }
 

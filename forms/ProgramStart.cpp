@@ -27,13 +27,13 @@ namespace {
 // Without its face the drawing area could not draw a name: the user is told, and the names
 // are drawn in another sans face rather than the program stopping.
 void TellOfMissingFace() {
-  const std::string problem = FontEngine::FaceProblem();
-  if (problem.empty())
+  const TResult face = FontEngine::CheckFace();
+  if (face.Ok())
     return;
   QMessageBox::warning(
       nullptr, QStringLiteral("Causim"),
       QCoreApplication::translate("ProgramStart", "Os nomes serão desenhados com outra fonte: %1.")
-          .arg(QString::fromStdString(problem)));
+          .arg(QString::fromStdString(face.Reason)));
   FontEngine::AllowFallbackFace();
 }
 

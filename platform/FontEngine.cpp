@@ -74,20 +74,22 @@ char32_t NextCodePoint(std::string_view s, std::size_t &pos) {
   return cp;
 }
 
-std::string FindFontFile() {
+TResult FindFontFile(std::string &found) {
   std::string tried;
   for (const std::string &file : FontCandidates()) {
     if (FILE *probe = std::fopen(file.c_str(), "rb")) {
       std::fclose(probe);
-      return file;
+      found = file;
+      return TResult::Success();
     }
     tried += (tried.empty() ? "" : ", ") + file;
   }
-  throw std::runtime_error(Fill(Tr("FontEngine", "a fonte Liberation Sans não foi encontrada "
-                                                 "(procurada em %1); instale o pacote Debian "
-                                                 "fonts-liberation2 ou indique o arquivo da fonte "
-                                                 "em CAUSIM_FONT"),
-                                {tried}));
+  return TResult::Failure(TResultKind::FileError,
+                          Fill(Tr("FontEngine", "a fonte Liberation Sans não foi encontrada "
+                                                "(procurada em %1); instale o pacote Debian "
+                                                "fonts-liberation2 ou indique o arquivo da fonte "
+                                                "em CAUSIM_FONT"),
+                               {tried}));
 }
 
 } // namespace
@@ -122,43 +124,64 @@ FontEngine &KeepShared(std::unique_ptr<FontEngine> engine) {
 
 } // namespace
 
+TResult FontEngine::OpenFirstFace(std::unique_ptr<FontEngine> &engine) {
+  std::string file;
+  if (TResult found = FindFontFile(file); !found.Ok())
+    return found;
+  return Open(file, engine);
+}
+
 FontEngine &FontEngine::Shared() {
   if (FontEngine *engine = sharedEngine.load(std::memory_order_acquire))
     return *engine;
   std::lock_guard lock(sharedMutex);
   if (sharedOwner)
     return *sharedOwner;
-  return KeepShared(std::make_unique<FontEngine>(FindFontFile()));
+  std::unique_ptr<FontEngine> engine;
+  if (TResult opened = OpenFirstFace(engine); !opened.Ok())
+    throw std::runtime_error(opened.Reason);
+  return KeepShared(std::move(engine));
 }
 
-std::string FontEngine::FaceProblem() {
+TResult FontEngine::CheckFace() {
   std::unique_ptr<FontEngine> probe;
-  try {
-    probe = std::make_unique<FontEngine>(FindFontFile());
-  } catch (const std::runtime_error &e) {
-    return e.what();
-  }
+  TResult opened = OpenFirstFace(probe);
+  if (!opened.Ok())
+    return opened;
   std::lock_guard lock(sharedMutex);
   KeepShared(std::move(probe)); // dropped when Shared() has its engine already
-  return {};
+  return opened;
 }
 
 void FontEngine::AllowFallbackFace() {
   fallbackAllowed = true;
 }
 
-FontEngine::FontEngine(const std::string &fontFile) : face_(std::make_unique<Face>()) {
-  if (FT_Init_FreeType(&face_->library) != 0)
-    throw std::runtime_error(Tr("FontEngine", "FreeType could not be initialised"));
-  if (FT_New_Face(face_->library, fontFile.c_str(), 0, &face_->face) != 0)
-    throw std::runtime_error(Fill(
+FontEngine::FontEngine() : face_(std::make_unique<Face>()) {}
+
+TResult FontEngine::Open(const std::string &fontFile, std::unique_ptr<FontEngine> &engine) {
+  // Every failure is of the face the file should hold: the run cannot draw its names.
+  const auto failed = [&](std::string reason) {
+    engine.reset();
+    return TResult::Failure(TResultKind::FileError, std::move(reason), fontFile);
+  };
+  std::unique_ptr<FontEngine> opened(new FontEngine());
+  Face &face = *opened->face_;
+  if (FT_Init_FreeType(&face.library) != 0)
+    return failed(Tr("FontEngine", "FreeType could not be initialised"));
+  if (FT_New_Face(face.library, fontFile.c_str(), 0, &face.face) != 0)
+    return failed(Fill(
         Tr("FontEngine",
            "não foi possível ler a fonte %1 (Liberation Sans, pacote Debian fonts-liberation2)"),
         {fontFile}));
-  if (FT_Set_Pixel_Sizes(face_->face, 0, kPixelSize) != 0)
-    throw std::runtime_error(
-        Fill(Tr("FontEngine", "a fonte %1 não pode ser usada a 11 pixels"), {fontFile}));
+  if (FT_Set_Pixel_Sizes(face.face, 0, kPixelSize) != 0)
+    return failed(Fill(Tr("FontEngine", "a fonte %1 não pode ser usada a 11 pixels"), {fontFile}));
+  opened->TakeMetrics();
+  engine = std::move(opened);
+  return TResult::Success();
+}
 
+void FontEngine::TakeMetrics() {
   // The cell is the Windows ascent and descent scaled to the pixel size, as a desktop
   // raster font reports them; the face's own metrics are the fallback.
   FT_Face f = face_->face;

@@ -1,6 +1,8 @@
 // The one text face of the drawing surface: Liberation Sans at 11 pixels, black and white.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,17 +15,20 @@ namespace causim {
 
 class FontEngine {
 public:
-  // The process-wide engine, created on first use. Throws std::runtime_error when the font
-  // file cannot be found or read (a later call tries again).
+  // The process-wide engine, created on first use. Callers check CheckFace() first; a face
+  // that cannot be had then is a fault, thrown as std::runtime_error with CheckFace()'s
+  // reason (a later call tries again).
   static FontEngine &Shared();
-  // Why Shared() cannot have its face now, or empty when it can: callers report this
-  // rather than fail on their first text. The face read for the check serves Shared().
-  static std::string FaceProblem();
+  // Whether Shared() can have its face now: a FileError naming the font and its package
+  // when it cannot, for callers to report rather than fail on their first text. The face
+  // read for the check serves Shared().
+  static TResult CheckFace();
   // Lets Shared() take another sans face when Liberation Sans cannot be had: for the
   // window, once the user has been told. Headless pictures never do: they must match.
   static void AllowFallbackFace();
 
-  explicit FontEngine(const std::string &fontFile);
+  // An engine of the face in `fontFile`, or a FileError naming the file and the package.
+  static TResult Open(const std::string &fontFile, std::unique_ptr<FontEngine> &engine);
   ~FontEngine();
   FontEngine(const FontEngine &) = delete;
   FontEngine &operator=(const FontEngine &) = delete;
@@ -52,7 +57,12 @@ private:
   };
   struct Face;
 
+  FontEngine();
+  void TakeMetrics();                        // ascent and descent of the opened face
   const Glyph &GlyphFor(char32_t codePoint); // caller holds mutex_
+  // The first usable face of the candidates (Liberation Sans, or another sans face once
+  // AllowFallbackFace was called).
+  static TResult OpenFirstFace(std::unique_ptr<FontEngine> &engine);
 
   std::unique_ptr<Face> face_;
   int ascent_ = 0;

@@ -128,12 +128,12 @@ TEST(TextTest, TextIsClipped) {
 }
 
 TEST(TextTest, AMissingFontFileNamesThePackage) {
-  try {
-    FontEngine engine("/nonexistent/LiberationSans-Regular.ttf");
-    FAIL() << "no exception";
-  } catch (const std::runtime_error &e) {
-    EXPECT_NE(std::string(e.what()).find("fonts-liberation2"), std::string::npos) << e.what();
-  }
+  std::unique_ptr<FontEngine> engine;
+  const TResult opened = FontEngine::Open("/nonexistent/LiberationSans-Regular.ttf", engine);
+  EXPECT_EQ(opened.Kind, TResultKind::FileError);
+  EXPECT_EQ(opened.File, "/nonexistent/LiberationSans-Regular.ttf");
+  EXPECT_NE(opened.Reason.find("fonts-liberation2"), std::string::npos) << opened.Reason;
+  EXPECT_EQ(engine, nullptr);
 }
 
 // Surfaces drawn on several threads at once share the one font engine: each gets the
