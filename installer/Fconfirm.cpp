@@ -76,8 +76,7 @@ void TfConfirma::FormShow() {
 
 void TfConfirma::SimClick() {
   if (Program.path.isEmpty())
-    return Fail(
-        causim::TResult::Failure(causim::TResultKind::FileError, Program.failure.toStdString()));
+    return Fail(Program.failure);
   QString launchable;
   if (causim::TResult found = AssociationRoot::LaunchablePath(Program.path, launchable);
       !found.Ok())

@@ -24,38 +24,43 @@ ProgramLocation LocateProgram(const QStringList &candidates) {
     tried << QDir::toNativeSeparators(QDir::cleanPath(program.absoluteFilePath()));
   }
   return {{},
-          QCoreApplication::translate("ProgramLocation",
-                                      "O programa Causim não foi encontrado em %1. Instale-o ou "
-                                      "construa-o antes de registrar o tipo de arquivo.")
-              .arg(tried.join(QCoreApplication::translate("ProgramLocation", " nem em ")))};
+          causim::TResult::Failure(
+              causim::TResultKind::FileError,
+              QCoreApplication::translate("ProgramLocation",
+                                          "O programa Causim não foi encontrado em %1. Instale-o "
+                                          "ou construa-o antes de registrar o tipo de arquivo.")
+                  .arg(tried.join(QCoreApplication::translate("ProgramLocation", " nem em ")))
+                  .toStdString())};
 }
 
-QString FolderOfProgram(const QByteArray &bytes, QString &problem) {
+causim::TResult FolderOfProgram(const QByteArray &bytes, QString &folder) {
+  folder.clear();
   const QString path = QFile::decodeName(bytes);
-  if (bytes.isEmpty() || QFile::encodeName(path) != bytes || !bytes.startsWith('/')) {
-    problem = QCoreApplication::translate(
-                  "ProgramLocation",
-                  "O caminho de extreg (%1) não está em UTF-8, e a área de trabalho só nomeia "
-                  "programas em UTF-8: construa-o numa pasta de nome em UTF-8.")
-                  .arg(path);
-    return {};
-  }
-  return QFileInfo(path).path();
+  if (bytes.isEmpty() || QFile::encodeName(path) != bytes || !bytes.startsWith('/'))
+    return causim::TResult::Failure(
+        causim::TResultKind::FileError,
+        QCoreApplication::translate(
+            "ProgramLocation",
+            "O caminho de extreg (%1) não está em UTF-8, e a área de trabalho só nomeia "
+            "programas em UTF-8: construa-o numa pasta de nome em UTF-8.")
+            .arg(path)
+            .toStdString(),
+        bytes.toStdString());
+  folder = QFileInfo(path).path();
+  return causim::TResult::Success();
 }
 
-QString OwnFolder(QString &problem) {
+causim::TResult OwnFolder(QString &folder) {
+  folder = QCoreApplication::applicationDirPath();
 #ifdef Q_OS_LINUX
   // Qt's own answer turns bytes that are not UTF-8 into U+FFFD and then falls back on
   // argv[0], which may name a program under the working directory.
   std::string bytes(PATH_MAX, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", bytes.data(), bytes.size());
-  if (n <= 0)
-    return QCoreApplication::applicationDirPath();
-  return FolderOfProgram(QByteArray(bytes.data(), n), problem);
-#else
-  Q_UNUSED(problem);
-  return QCoreApplication::applicationDirPath();
+  if (n > 0)
+    return FolderOfProgram(QByteArray(bytes.data(), n), folder);
 #endif
+  return causim::TResult::Success();
 }
 
 } // namespace extreg

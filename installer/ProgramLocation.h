@@ -2,14 +2,16 @@
 // executable program, or the reason none does.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace extreg {
 
 struct ProgramLocation {
-  QString path;    // the program to register; empty when none was found
-  QString failure; // the message when none was found
+  QString path;            // the program to register; empty when none was found
+  causim::TResult failure; // a FileError when none was found
 };
 
 // The first candidate that is an executable file, its path cleaned; otherwise a failure
@@ -17,10 +19,10 @@ struct ProgramLocation {
 ProgramLocation LocateProgram(const QStringList &candidates);
 
 // The folder of a program whose path the system gives as `bytes` (for extreg itself,
-// /proc/self/exe): empty, with `problem` saying why, when the path is not UTF-8, since a
-// desktop entry could not name anything in that folder.
-QString FolderOfProgram(const QByteArray &bytes, QString &problem);
+// /proc/self/exe), in `folder`: a FileError, `folder` empty, when the path is not UTF-8,
+// since a desktop entry could not name anything in that folder.
+causim::TResult FolderOfProgram(const QByteArray &bytes, QString &folder);
 // The folder of the running extreg, whatever the working directory and argv[0].
-QString OwnFolder(QString &problem);
+causim::TResult OwnFolder(QString &folder);
 
 } // namespace extreg

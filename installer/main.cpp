@@ -26,13 +26,14 @@ int main(int argc, char **argv) {
   }
 
   QStringList candidates{QString::fromUtf16(extreg::kInstalledProgramPath)};
-  QString unnamed; // why extreg's own folder cannot be named, when it cannot
-  const QString folder = extreg::OwnFolder(unnamed);
-  if (!folder.isEmpty())
+  QString folder;
+  // Why extreg's own folder cannot be named, when it cannot.
+  const causim::TResult named = extreg::OwnFolder(folder);
+  if (named.Ok())
     candidates << QDir(folder).filePath(QString::fromUtf16(extreg::kBuiltProgramFromExtreg));
   extreg::ProgramLocation program = extreg::LocateProgram(candidates);
-  if (program.path.isEmpty() && !unnamed.isEmpty())
-    program.failure += u' ' + unnamed;
+  if (program.path.isEmpty() && !named.Ok())
+    program.failure.Reason += ' ' + named.Reason;
   extreg::fConfirma = new extreg::TfConfirma(program);
   QObject::connect(extreg::fConfirma, &QDialog::finished, &application, &QApplication::quit);
   extreg::fConfirma->show();

@@ -419,12 +419,13 @@ void ConfirmTest::locatesTheProgramThatWillRun() {
                      root->filePath(QStringLiteral("build/installer/../forms/causim"))});
   if (found.isEmpty()) {
     QCOMPARE(location.path, QString());
-    QVERIFY2(location.failure.contains(installedPath) && location.failure.contains(builtPath),
-             qPrintable(location.failure));
+    const QString failure = QString::fromStdString(location.failure.Reason);
+    QCOMPARE(location.failure.Kind, causim::TResultKind::FileError);
+    QVERIFY2(failure.contains(installedPath) && failure.contains(builtPath), qPrintable(failure));
     return;
   }
   QCOMPARE(location.path, found == "installed" ? installedPath : builtPath);
-  QCOMPARE(location.failure, QString());
+  QVERIFY(location.failure.Ok());
 }
 
 void ConfirmTest::refusesWhenNoProgramExists() {
@@ -665,19 +666,21 @@ void ConfirmTest::ownFolderComesFromTheSystemNotTheWorkingDirectory_data() {
 void ConfirmTest::ownFolderComesFromTheSystemNotTheWorkingDirectory() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, folder);
-  QString problem;
-  QCOMPARE(extreg::FolderOfProgram(bytes, problem), folder);
-  QCOMPARE(problem.isEmpty(), !folder.isEmpty());
+  QString found;
+  const causim::TResult named = extreg::FolderOfProgram(bytes, found);
+  QCOMPARE(found, folder);
+  QCOMPARE(named.Ok(), !folder.isEmpty());
   if (!folder.isEmpty())
     return;
+  const QString problem = QString::fromStdString(named.Reason);
   QVERIFY2(problem.contains(QStringLiteral("UTF-8")), qPrintable(problem));
 
   // This test program's own folder, from wherever it runs.
   const QString before = QDir::currentPath();
   QVERIFY(QDir::setCurrent(root->path()));
-  QString none;
-  const QString own = extreg::OwnFolder(none);
+  QString own;
+  const causim::TResult ownNamed = extreg::OwnFolder(own);
   QVERIFY(QDir::setCurrent(before));
-  QCOMPARE(none, QString());
+  QVERIFY(ownNamed.Ok());
   QCOMPARE(own, QCoreApplication::applicationDirPath());
 }
