@@ -50,11 +50,11 @@ TResult TAnimationGif::Open(const std::string &path) {
   return opened;
 }
 
-TResult TAnimationGif::EncoderFailed() const {
+// The encoder's reason, said of the file.
+TResult TAnimationGif::Unwritten(const TResult &encoded) const {
   return TResult::Failure(
       TResultKind::FileError,
-      Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path_, encoder_->Error()}),
-      path_);
+      Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path_, encoded.Reason}), path_);
 }
 
 void TAnimationGif::Capture() {
@@ -66,16 +66,14 @@ void TAnimationGif::Capture() {
 
 TResult TAnimationGif::AddFrame(int delay) {
   Capture();
-  if (encoder_->AddFrame(frame_.data(), delay))
-    return TResult::Success();
-  return EncoderFailed();
+  const TResult added = encoder_->AddFrame(frame_.data(), delay);
+  return added.Ok() ? added : Unwritten(added);
 }
 
 TResult TAnimationGif::Commit() {
-  if (!encoder_->Finish()) {
-    TResult failed = EncoderFailed();
+  if (const TResult finished = encoder_->Finish(); !finished.Ok()) {
     file_.Abort();
-    return failed;
+    return Unwritten(finished);
   }
   return file_.Commit();
 }

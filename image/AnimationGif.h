@@ -57,7 +57,7 @@ public:
   void Capture();
 
 private:
-  TResult EncoderFailed() const; // the encoder's reason, naming the file
+  TResult Unwritten(const TResult &encoded) const; // a failure of the encoder, named after the file
 
   TEditor &editor_;
   TFrameLayout layout_;

@@ -63,7 +63,11 @@ TGifEncoder::~TGifEncoder() {
 }
 
 bool TGifEncoder::Failed(int code) {
-  error_ = GifErrorString(code);
+  return Failed(GifErrorString(code));
+}
+
+bool TGifEncoder::Failed(std::string reason) {
+  failure_ = TResult::Failure(TResultKind::Unexpected, std::move(reason));
   return false;
 }
 
@@ -194,12 +198,12 @@ bool TGifEncoder::PutFrame(const Rect &box, int delay, bool transparent) {
   return true;
 }
 
-bool TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
-  if (!error_.empty())
-    return false;
+TResult TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
+  if (!failure_.Ok())
+    return failure_;
   if (width_ < 1 || height_ < 1 || width_ > kMaxSide || height_ > kMaxSide) {
-    error_ = "GIF: " + std::to_string(width_) + "x" + std::to_string(height_);
-    return false;
+    Failed("GIF: " + std::to_string(width_) + "x" + std::to_string(height_));
+    return failure_;
   }
   delay = std::clamp(delay, 0, 65535);
   const std::size_t count = std::size_t(width_) * std::size_t(height_);
@@ -208,36 +212,38 @@ bool TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
     MapBox(pixels, whole, false);
     globalColours_ = int(palette_.size());
     if (!Start() || !PutFrame(whole, delay, false))
-      return false;
+      return failure_;
     previous_.assign(pixels, pixels + count);
     ++frames_;
-    return true;
+    return failure_;
   }
   Rect box = ChangedBox(pixels);
   if (box.Empty())
     box = {0, 0, 1, 1}; // nothing moved: one transparent pixel keeps the frame and its time
   MapBox(pixels, box, true);
   if (!PutFrame(box, delay, true))
-    return false;
+    return failure_;
   for (int y = box.Top; y < box.Bottom; ++y) {
     const std::size_t row = std::size_t(y) * std::size_t(width_) + std::size_t(box.Left);
     std::memcpy(previous_.data() + row, pixels + row, std::size_t(box.Width()) * 4);
   }
   ++frames_;
-  return true;
+  return failure_;
 }
 
-bool TGifEncoder::Finish() {
-  if (!error_.empty())
-    return false;
+TResult TGifEncoder::Finish() {
+  if (!failure_.Ok())
+    return failure_;
   if (!gif_) {
-    error_ = "GIF: 0";
-    return false;
+    Failed("GIF: 0");
+    return failure_;
   }
   int code = 0;
   const int closed = EGifCloseFile(gif_, &code);
   gif_ = nullptr;
-  return closed == GIF_ERROR ? Failed(code) : true;
+  if (closed == GIF_ERROR)
+    Failed(code);
+  return failure_;
 }
 
 } // namespace causim

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/Result.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,16 +32,15 @@ public:
   TGifEncoder &operator=(const TGifEncoder &) = delete;
 
   // A frame of width * height pixels (0xFFRRGGBB, rows packed, as a Surface holds them),
-  // shown for `delay` hundredths of a second (0 to 65535). False, with Error() set, when
-  // giflib refuses; nothing more can then be added.
-  bool AddFrame(const std::uint32_t *pixels, int delay);
-  // Ends the file; false with Error() set when it could not be ended.
-  bool Finish();
+  // shown for `delay` hundredths of a second (0 to 65535). An Unexpected failure with
+  // giflib's reason when it refuses; nothing more can then be added.
+  TResult AddFrame(const std::uint32_t *pixels, int delay);
+  // Ends the file; the failure when it could not be ended.
+  TResult Finish();
 
   int Frames() const { return frames_; }
   // False once a frame had to take a nearest colour (more than 255 colours in all).
   bool Exact() const { return exact_; }
-  const std::string &Error() const { return error_; }
 
 private:
   bool Start();
@@ -50,7 +50,8 @@ private:
   // kUnchanged when `transparent`.
   void MapBox(const std::uint32_t *pixels, const Rect &box, bool transparent);
   bool PutFrame(const Rect &box, int delay, bool transparent);
-  bool Failed(int code);
+  bool Failed(int code); // keeps giflib's reason in failure_
+  bool Failed(std::string reason);
 
   int width_, height_;
   TSink sink_;
@@ -62,7 +63,7 @@ private:
   std::vector<std::uint8_t> indices_;
   int frames_ = 0;
   bool exact_ = true;
-  std::string error_;
+  TResult failure_; // the first failure: every later call answers with it
 };
 
 } // namespace causim

@@ -1,6 +1,7 @@
 // The GIF encoder against giflib's own decoder: every frame, laid over the ones before it as
 // a viewer does (transparent pixels keep what was there), is the frame given, pixel for pixel.
 #include "image/GifEncoder.h"
+#include "tests/ResultAssert.h"
 
 #include <gif_lib.h>
 
@@ -84,8 +85,8 @@ std::string Encode(int width, int height, const std::vector<TFrame> &frames,
   std::string bytes;
   TGifEncoder encoder(width, height, [&](std::string_view b) { bytes += b; });
   for (std::size_t i = 0; i < frames.size(); ++i)
-    EXPECT_TRUE(encoder.AddFrame(frames[i].data(), delays[i])) << encoder.Error();
-  EXPECT_TRUE(encoder.Finish()) << encoder.Error();
+    EXPECT_TRUE(Succeeded(encoder.AddFrame(frames[i].data(), delays[i])));
+  EXPECT_TRUE(Succeeded(encoder.Finish()));
   EXPECT_EQ(encoder.Frames(), int(frames.size()));
   if (exact)
     *exact = encoder.Exact();
@@ -206,8 +207,9 @@ TEST(GifEncoderTest, ASizeOutsideTheFormatIsRefused) {
   for (const auto &[w, h] : {std::pair{0, 5}, {5, 0}, {65536, 1}}) {
     TGifEncoder encoder(w, h, [](std::string_view) {});
     const std::uint32_t pixel = 0xFFFFFFFF;
-    EXPECT_FALSE(encoder.AddFrame(&pixel, 1)) << w << "x" << h;
-    EXPECT_FALSE(encoder.Error().empty());
+    const TResult added = encoder.AddFrame(&pixel, 1);
+    EXPECT_EQ(added.Kind, TResultKind::Unexpected) << w << "x" << h;
+    EXPECT_FALSE(added.Reason.empty());
   }
 }
 
