@@ -2,6 +2,8 @@
 // the user opens a model from the desktop.
 #include "ProgramLocation.h"
 
+#include "Failure.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,28 +26,24 @@ ProgramLocation LocateProgram(const QStringList &candidates) {
     tried << QDir::toNativeSeparators(QDir::cleanPath(program.absoluteFilePath()));
   }
   return {{},
-          causim::TResult::Failure(
-              causim::TResultKind::FileError,
+          FileFailure(
               QCoreApplication::translate("ProgramLocation",
                                           "O programa Causim não foi encontrado em %1. Instale-o "
                                           "ou construa-o antes de registrar o tipo de arquivo.")
-                  .arg(tried.join(QCoreApplication::translate("ProgramLocation", " nem em ")))
-                  .toStdString())};
+                  .arg(tried.join(QCoreApplication::translate("ProgramLocation", " nem em "))))};
 }
 
 causim::TResult FolderOfProgram(const QByteArray &bytes, QString &folder) {
   folder.clear();
   const QString path = QFile::decodeName(bytes);
   if (bytes.isEmpty() || QFile::encodeName(path) != bytes || !bytes.startsWith('/'))
-    return causim::TResult::Failure(
-        causim::TResultKind::FileError,
+    return FileFailure(
         QCoreApplication::translate(
             "ProgramLocation",
             "O caminho de extreg (%1) não está em UTF-8, e a área de trabalho só nomeia "
             "programas em UTF-8: construa-o numa pasta de nome em UTF-8.")
-            .arg(path)
-            .toStdString(),
-        bytes.toStdString());
+            .arg(path),
+        path);
   folder = QFileInfo(path).path();
   return causim::TResult::Success();
 }

@@ -3,6 +3,7 @@
 // compiles it with mingw-w64 against the real Windows and Qt declarations, but nothing here
 // runs or is tested except on Windows.
 #include "AssociationRoot.h"
+#include "Failure.h"
 
 #include <QCoreApplication>
 
@@ -56,12 +57,10 @@ causim::TResult AssociationRoot::WriteDefault(const QString &text) {
                                      reinterpret_cast<const BYTE *>(value.c_str()), bytes);
   if (result == ERROR_SUCCESS)
     return causim::TResult::Success();
-  return causim::TResult::Failure(
-      causim::TResultKind::FileError,
+  return FileFailure(
       QCoreApplication::translate("WindowsRegistry",
                                   "Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
-          .arg(state->keyName, SystemMessage(result))
-          .toStdString());
+          .arg(state->keyName, SystemMessage(result)));
 }
 
 void AssociationRoot::CloseKey() {

@@ -3,6 +3,7 @@
 // default application (open command). Each file is an entry: one whose folder cannot be made
 // is left out; one that cannot be written fails the value.
 #include "AssociationRoot.h"
+#include "Failure.h"
 
 #include "XdgEntries.h"
 #include "platform/RegularFile.h"
@@ -171,13 +172,11 @@ struct AssociationRoot::State {
   causim::TResult Write(XdgFile file) {
     const QString path = PathOf(file);
     const auto failed = [&](const QString &reason) {
-      return causim::TResult::Failure(
-          causim::TResultKind::FileError,
+      return FileFailure(
           QCoreApplication::translate("XdgAssociation",
                                       "Não foi possível gravar o valor de \"%1\" em %2: %3")
-              .arg(key, QDir::toNativeSeparators(path), reason)
-              .toStdString(),
-          QFile::encodeName(path).toStdString());
+              .arg(key, QDir::toNativeSeparators(path), reason),
+          path);
     };
     const std::variant<QByteArray, QString> contents = ContentsOf(file);
     if (const QString *refused = std::get_if<QString>(&contents))
@@ -250,15 +249,13 @@ causim::TResult AssociationRoot::LaunchablePath(const QString &programPath, QStr
   // A registration that the generic xdg-open cannot start is not reported as done.
   const auto refuse = [&](const QString &why) {
     launchable.clear();
-    return causim::TResult::Failure(
-        causim::TResultKind::FileError,
+    return FileFailure(
         QCoreApplication::translate(
             "XdgAssociation",
             "O caminho %1 não pode ser aberto por todos os programas da área de trabalho, "
             "e o atalho %2 que os deixaria abri-lo não pôde ser criado: %3")
-            .arg(QDir::toNativeSeparators(programPath), QDir::toNativeSeparators(link), why)
-            .toStdString(),
-        QFile::encodeName(link).toStdString());
+            .arg(QDir::toNativeSeparators(programPath), QDir::toNativeSeparators(link), why),
+        link);
   };
   if (!QDir().mkpath(folder))
     return refuse(QCoreApplication::translate("XdgAssociation", "a pasta não pode ser criada"));
