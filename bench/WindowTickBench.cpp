@@ -5,6 +5,7 @@
 // step alone. The timer fires every millisecond at the fastest speed.
 #include "BenchModel.h"
 
+#include "forms/AnimationController.h"
 #include "forms/Fresultados.h"
 #include "forms/GraphView.h"
 #include "forms/Ieditor.h"
@@ -31,37 +32,35 @@ constexpr int kTicksBetweenRestarts = 64;
 // The program's windows at a typical maximized size with the bench model, every variable
 // plotted, the animation started; the timer itself is held so only the bench ticks.
 struct Window {
-  Window() {
-    StartProgram({});
-    fEditor->showNormal();
-    fEditor->setGeometry(0, 0, 1280, 800);
+  Window() : main(StartProgram({})) {
+    main->showNormal();
+    main->setGeometry(0, 0, 1280, 800);
     QApplication::processEvents();
-    BuildBenchModel(fEditor->Editor, kVariables);
-    for (auto &v : fEditor->Editor.Variables)
+    BuildBenchModel(main->Editor, kVariables);
+    for (auto &v : main->Editor.Variables)
       v->PlotInGraph = true;
-    fEditor->Editor.Repaint();
+    main->Editor.Repaint();
     Start();
   }
-  ~Window() {
-    fEditor->Editor.Modified = false;
-    EndProgram();
-  }
+  ~Window() { main->Editor.Modified = false; }
   void Start() {
-    fEditor->bPlayClick();
-    fEditor->Relogio->stop();
+    main->Animation->bPlayClick();
+    main->Animation->Relogio->stop();
     QApplication::processEvents();
   }
   void Restart() {
-    fEditor->SpeedButton3Click();
+    main->Animation->SpeedButton3Click();
     Start();
   }
+  std::unique_ptr<TfEditor> main;
 };
 
-void Ticks(benchmark::State &state, const std::function<void()> &tick,
-           const std::function<void()> &prepare = {}) {
+using TWindowStep = std::function<void(TfEditor &)>;
+
+void Ticks(benchmark::State &state, const TWindowStep &tick, const TWindowStep &prepare = {}) {
   Window window;
   if (prepare)
-    prepare();
+    prepare(*window.main);
   int ticks = 0;
   for (auto _ : state) {
     if (++ticks % kTicksBetweenRestarts == 0) {
@@ -69,7 +68,7 @@ void Ticks(benchmark::State &state, const std::function<void()> &tick,
       window.Restart();
       state.ResumeTiming();
     }
-    tick();
+    tick(*window.main);
     QApplication::processEvents(); // paints what the tick asked for
   }
   state.counters["ticks/s"] =
@@ -78,32 +77,32 @@ void Ticks(benchmark::State &state, const std::function<void()> &tick,
 
 // The window's own path: only the awake variables' boxes and the graph's cursor columns.
 void BM_WindowTick(benchmark::State &state) {
-  Ticks(state, [] { fEditor->RelogioTimer(); });
+  Ticks(state, [](TfEditor &main) { main.Animation->RelogioTimer(); });
 }
 
 // The same tick with the "Resultados" window open, following the recording (its chart and
 // table refresh four times a second, as they do for the user).
 void BM_WindowTickResultsOpen(benchmark::State &state) {
   Ticks(
-      state, [] { fEditor->RelogioTimer(); },
-      [] {
-        fEditor->Resultados1Click();
+      state, [](TfEditor &main) { main.Animation->RelogioTimer(); },
+      [](TfEditor &main) {
+        main.Resultados1Click();
         QApplication::processEvents();
       });
 }
 
 // The same tick with both surfaces repainted whole.
 void BM_WindowTickWholeWidgets(benchmark::State &state) {
-  Ticks(state, [] {
-    fEditor->RelogioTimer();
-    fEditor->iModelo->update();
-    fEditor->iGrafico->update();
+  Ticks(state, [](TfEditor &main) {
+    main.Animation->RelogioTimer();
+    main.findChild<TModelArea *>(QStringLiteral("iModelo"))->update();
+    main.findChild<TGraphView *>(QStringLiteral("iGrafico"))->update();
   });
 }
 
 // The step alone, for what drawing and showing add.
 void BM_StepOnly(benchmark::State &state) {
-  Ticks(state, [] { fEditor->Editor.Step(); });
+  Ticks(state, [](TfEditor &main) { main.Editor.Step(); });
 }
 
 BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond)->UseRealTime();

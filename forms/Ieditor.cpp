@@ -1,8 +1,8 @@
-// The main window's controls, the animation commands, the clock, the speed and the
-// integration methods. The file commands and printing are in IeditorFile.cpp.
+// The main window's layout, menus and events, and the wiring of its parts.
 #include "forms/Ieditor.h"
 
 #include "editor/KeyboardEditing.h"
+#include "forms/AnimationController.h"
 #include "forms/DialogLayout.h"
 #include "forms/Fconfirm.h"
 #include "forms/FileDialogs.h"
@@ -12,9 +12,10 @@
 #include "forms/Fveloc.h"
 #include "forms/GraphView.h"
 #include "forms/Guia.h"
+#include "forms/MainToolBar.h"
 #include "forms/ModelArea.h"
 #include "forms/PictureButton.h"
-#include "forms/TimeControls.h"
+#include "forms/Printout.h"
 #include "forms/ToolBarPictures.h"
 #include "forms/ZoomView.h"
 #include "forms/fSobre.h"
@@ -22,7 +23,7 @@
 #include "editor/TimeUnits.h"
 
 #include <QAction>
-#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -45,45 +46,14 @@
 
 namespace causim {
 
-TfEditor *fEditor = nullptr;
-TfVariavel *fVariavel = nullptr;
-TfRelacionamento *fRelacionamento = nullptr;
-TfVelocidade *fVelocidade = nullptr;
-TfConfirma *fConfirma = nullptr;
-TfrmSobre *frmSobre = nullptr;
-
 namespace {
 
-constexpr int kToolBarHeight = 31;
-constexpr int kButtonSide = 23;
-constexpr int kGroupGap = 4;
 constexpr int kGraphPanelHeight = 100;
-constexpr int kStartInterval = 1;
-// Shorter intervals run a whole swing of a model before the eye sees it; they are served
-// at this one, while the interval set (and saved with the model) stays as it is.
-constexpr int kShortestServedInterval = 10;
-
-// The gap, bevel line and gap between two groups of the tool bar.
-void AddGroupSeparator(QHBoxLayout *row, QWidget *bar) {
-  row->addSpacing(kGroupGap);
-  auto *bevel = new QFrame(bar);
-  bevel->setFrameShape(QFrame::VLine);
-  bevel->setFrameShadow(QFrame::Sunken);
-  bevel->setLineWidth(1);
-  bevel->setFixedSize(2, kButtonSide);
-  row->addWidget(bevel);
-  row->addSpacing(kGroupGap);
-}
 
 } // namespace
 
-QString UnnamedModel() {
-  return TfEditor::tr(kUnnamedModel);
-}
-
 TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
-    : QMainWindow(parent), Editor(*this),
-      Printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), commandLine_(commandLine) {
+    : QMainWindow(parent), Editor(*this), commandLine_(commandLine) {
   setObjectName(QStringLiteral("fEditor"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -96,21 +66,21 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   setWindowIcon(QIcon(ProgramPicture(1.0)));
   resize(549, 433);
 
+  history_ = std::make_unique<QUndoStack>();
+  Historico = history_.get();
   CreateDefaultDialogs();
   CreateToolBar();
   CreateMenus();
   CreateClientArea();
-
-  Relogio = new QTimer(this);
-  Relogio->setObjectName(QStringLiteral("Relogio"));
-  Relogio->setTimerType(Qt::PreciseTimer);
-  connect(Relogio, &QTimer::timeout, this, &TfEditor::RelogioTimer);
-  Editor.Run.SetInterval(kStartInterval);
+  CreateParts();
+  ConnectParts();
 
   SetCaptionFileName(UnnamedModel());
-  ShowAnimationButtons(false);
-  bReinicializar->setEnabled(false);
   CreateDesktopHabits();
+
+  Editor.AttachCanvas(&iModelo->Picture());
+  Editor.GraphImage = &iGrafico->Picture();
+  Editor.ResetGraph();
 }
 
 TfEditor::~TfEditor() = default;
@@ -127,7 +97,7 @@ void TfEditor::CreateDefaultDialogs() {
     box.button(QMessageBox::No)->setIcon(style()->standardIcon(kNoPicture));
     return box.exec() == QMessageBox::Yes;
   };
-  Dialogs.ConfirmSave = [] { return fConfirma ? fConfirma->exec() : int(TfConfirma::Cancel); };
+  Dialogs.ConfirmSave = [this] { return fConfirma->exec(); };
   Dialogs.ChooseFileToOpen = [this] {
     QFileDialog dialog(this, tr("Abrir"), QString(),
                        tr("Arquivos Causim (*.CSM)") + QStringLiteral(";;") +
@@ -155,178 +125,67 @@ void TfEditor::CreateDefaultDialogs() {
 }
 
 void TfEditor::CreateToolBar() {
-  pBarraOpcoes = new QFrame;
-  pBarraOpcoes->setObjectName(QStringLiteral("pBarraOpcoes"));
-  pBarraOpcoes->setFixedHeight(kToolBarHeight);
-  pBarraOpcoes->setStyleSheet(QStringLiteral(
-      "QFrame#pBarraOpcoes { background-color: rgb(192, 192, 192);"
-      " border-top: 1px solid rgb(255, 255, 255); border-bottom: 1px solid rgb(128, 128, 128); }"));
-  // While printing the bar is hidden and its band shows the title and date lines.
-  QSizePolicy policy = pBarraOpcoes->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  pBarraOpcoes->setSizePolicy(policy);
-
-  auto *row = new QHBoxLayout(pBarraOpcoes);
-  row->setContentsMargins(kGroupGap, 0, 0, 0);
-  row->setSpacing(0);
-
-  // The 14 buttons in their order; the drawing tools form one exclusive group.
-  struct TButton {
-    QToolButton *TfEditor::*Field;
-    const char *Name;
-    const char *Hint; // translated when shown
-    TToolPicture Picture;
-    void (TfEditor::*Handler)();
-    bool Tool;
-    bool EndsGroup; // a separator follows
-  };
-  static const TButton kButtons[] = {
-      {&TfEditor::bNovo, "bNovo", QT_TRANSLATE_NOOP("causim::TfEditor", "Novo"), TToolPicture::New,
-       &TfEditor::bNovoClick, false, false},
-      {&TfEditor::bAbrir, "bAbrir", QT_TRANSLATE_NOOP("causim::TfEditor", "Abrir"),
-       TToolPicture::Open, &TfEditor::bAbrirClick, false, false},
-      {&TfEditor::bSalvar, "bSalvar", QT_TRANSLATE_NOOP("causim::TfEditor", "Salvar"),
-       TToolPicture::Save, &TfEditor::bSalvarClick, false, false},
-      {&TfEditor::bImprimir, "bImprimir", QT_TRANSLATE_NOOP("causim::TfEditor", "Imprimir"),
-       TToolPicture::Print, &TfEditor::bImprimirClick, false, true},
-      {&TfEditor::bSelecao, "bSelecao", QT_TRANSLATE_NOOP("causim::TfEditor", "Seleção"),
-       TToolPicture::Selection, &TfEditor::bSelecaoClick, true, false},
-      {&TfEditor::bVarContinua, "bVarContinua",
-       QT_TRANSLATE_NOOP("causim::TfEditor", "Variável contínua"), TToolPicture::ContinuousVariable,
-       &TfEditor::SpeedButton29Click, true, false},
-      {&TfEditor::bVarLigaDesliga, "bVarLigaDesliga",
-       QT_TRANSLATE_NOOP("causim::TfEditor", "Variável liga-desliga"), TToolPicture::OnOffVariable,
-       &TfEditor::bVarLigaDesligaClick, true, false},
-      {&TfEditor::bRelacionamentoTaxa, "bRelacionamentoTaxa",
-       QT_TRANSLATE_NOOP("causim::TfEditor", "Relacionamento de taxa"),
-       TToolPicture::RateRelationship, &TfEditor::bRelacionamentoTaxaClick, true, false},
-      {&TfEditor::bRelacionamentoProporcao, "bRelacionamentoProporcao",
-       QT_TRANSLATE_NOOP("causim::TfEditor", "Relacionamento de proporção"),
-       TToolPicture::ProportionRelationship, &TfEditor::bRelacionamentoProporcaoClick, true, true},
-      {&TfEditor::bPlay, "bPlay", QT_TRANSLATE_NOOP("causim::TfEditor", "Animar"),
-       TToolPicture::Play, &TfEditor::bPlayClick, false, false},
-      {&TfEditor::bPause, "bPause", QT_TRANSLATE_NOOP("causim::TfEditor", "Parar"),
-       TToolPicture::Pause, &TfEditor::SpeedButton2Click, false, false},
-      {&TfEditor::bReinicializar, "bReinicializar",
-       QT_TRANSLATE_NOOP("causim::TfEditor", "Valores antes de animar"), TToolPicture::Restore,
-       &TfEditor::SpeedButton3Click, false, false},
-      {&TfEditor::bZerar, "bZerar", QT_TRANSLATE_NOOP("causim::TfEditor", "Zerar valores"),
-       TToolPicture::Zero, &TfEditor::SpeedButton4Click, false, true},
-      {&TfEditor::bRelogio, "bRelogio", QT_TRANSLATE_NOOP("causim::TfEditor", "Zerar relógio"),
-       TToolPicture::Clock, &TfEditor::bRelogioClick, false, false},
-  };
-  auto *tools = new QButtonGroup(this);
-  tools->setExclusive(true);
-  for (const TButton &b : kButtons) {
-    auto *button = new QToolButton(pBarraOpcoes);
-    button->setObjectName(QString::fromLatin1(b.Name));
-    button->setToolTip(tr(b.Hint));
-    button->setIcon(ToolPictureIcon(b.Picture));
-    button->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
-    button->setFixedSize(kButtonSide, kButtonSide);
-    button->setAutoRaise(true);
-    // Tab reaches every button (CreateKeyboardAccess puts them after the drawing area), and a
-    // screen reader says its hint.
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setAccessibleName(button->toolTip());
-    button->setCheckable(b.Tool);
-    connect(button, &QToolButton::clicked, this, b.Handler);
-    row->addWidget(button);
-    this->*b.Field = button;
-    if (b.Tool)
-      tools->addButton(button);
-    if (b.EndsGroup)
-      AddGroupSeparator(row, pBarraOpcoes);
-  }
-  bSelecao->setChecked(true);
-
-  // The caption and the number, side by side in a panel that a screen reader reads as one.
-  pTempo = new TClockPanel(pBarraOpcoes);
-  pTempo->setObjectName(QStringLiteral("pTempo"));
-  auto *clock = new QHBoxLayout(pTempo);
-  clock->setContentsMargins(0, 0, 0, 0);
-  clock->setSpacing(0);
-  Label2 = new QLabel(tr("TEMPO:"), pTempo);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setFont(ArialFont(12, true));
-  Label2->setFixedWidth(53);
-  Label2->setAlignment(Qt::AlignCenter);
-  clock->addWidget(Label2);
-  lTempo = new QLabel(QStringLiteral("0"), pTempo);
-  lTempo->setObjectName(QStringLiteral("lTempo"));
-  lTempo->setFixedWidth(56);
-  lTempo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  clock->addWidget(lTempo);
-  row->addWidget(pTempo);
-  cBoxUnidades = new TTimeUnitBox(pBarraOpcoes);
-  cBoxUnidades->setObjectName(QStringLiteral("cBoxUnidades"));
-  cBoxUnidades->setEditable(true);
-  cBoxUnidades->setInsertPolicy(QComboBox::NoInsert);
-  cBoxUnidades->setFont(ArialFont(9));
-  // The edit field keeps the application's larger font unless told, and a unit such as
-  // "segundos" would then be cut at its left.
-  cBoxUnidades->lineEdit()->setFont(cBoxUnidades->font());
-  cBoxUnidades->setFixedWidth(72);
-  for (const char *unit : kTimeUnits)
-    cBoxUnidades->addItem(QString::fromStdString(ShownTimeUnit(unit)));
+  actions_ = CreateWindowActions(this);
+  addAction(actions_.PlayOrPause);
+  ToolBar = new TMainToolBar(actions_);
+  QComboBox *units = ToolBar->cBoxUnidades;
   Editor.Run.SetTimeUnit(kTimeUnits[0]);
   // What the user types or chooses is the run's unit from then on.
-  connect(cBoxUnidades, &QComboBox::editTextChanged, this, [this](const QString &text) {
+  connect(units, &QComboBox::editTextChanged, this, [this](const QString &text) {
     Editor.Run.SetTimeUnit(StoredTimeUnit(text.toStdString(), timeUnit_));
   });
   // A unit chosen, or Enter in its text: the keyboard goes back to the model.
-  connect(cBoxUnidades, &QComboBox::activated, this, [this] { iModelo->setFocus(); });
-  connect(cBoxUnidades->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { iModelo->setFocus(); });
-  row->addWidget(cBoxUnidades);
-  row->addStretch(1);
+  connect(units, &QComboBox::activated, this, [this] { iModelo->setFocus(); });
+  connect(units->lineEdit(), &QLineEdit::returnPressed, this, [this] { iModelo->setFocus(); });
 }
 
 void TfEditor::CreateMenus() {
   QMenuBar *mainMenu = menuBar();
   mainMenu->setObjectName(QStringLiteral("mainMenu"));
+  // The parts are made after the menus: the commands find them when they run.
   auto add = [this](QMenu *menu, const char *name, const QString &caption,
-                    void (TfEditor::*handler)()) {
+                    std::function<void()> command) {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, std::move(command));
     return action;
   };
 
   QMenu *arquivo = mainMenu->addMenu(tr("&Arquivo"));
   // The first three run the clicks of bNovo, bAbrir and bSalvar, even while they are
   // disabled by an animation.
-  Abrir1 = add(arquivo, "Abrir1", tr("&Novo"), &TfEditor::bNovoClick);
+  Abrir1 = add(arquivo, "Abrir1", tr("&Novo"), [this] { Document->bNovoClick(); });
   Abrir1->setIcon(ToolPictureIcon(TToolPicture::New));
-  Abrir2 = add(arquivo, "Abrir2", tr("&Abrir"), &TfEditor::bAbrirClick);
+  Abrir2 = add(arquivo, "Abrir2", tr("&Abrir"), [this] { Document->bAbrirClick(); });
   Abrir2->setIcon(ToolPictureIcon(TToolPicture::Open));
-  Gravar1 = add(arquivo, "Gravar1", tr("&Salvar"), &TfEditor::bSalvarClick);
+  Gravar1 = add(arquivo, "Gravar1", tr("&Salvar"), [this] { Document->bSalvarClick(); });
   Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
-  SalvarComo1 = add(arquivo, "SalvarComo1", tr("Salvar &como..."), &TfEditor::SalvarComo1Click);
+  SalvarComo1 =
+      add(arquivo, "SalvarComo1", tr("Salvar &como..."), [this] { Document->SalvarComo1Click(); });
   AddPictureItems(arquivo);
   arquivo->addSeparator();
-  Imprimir1 = add(arquivo, "Imprimir1", tr("&Imprimir..."), &TfEditor::Imprimir1Click);
+  Imprimir1 = add(arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); });
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));
   arquivo->addSeparator();
-  Sair1 = add(arquivo, "Sair1", tr("Sai&r"), &TfEditor::Sair1Click);
+  Sair1 = add(arquivo, "Sair1", tr("Sai&r"), [this] { close(); });
 
   QMenu *configuracoes = mainMenu->addMenu(tr("&Configurações"));
-  Velocidade2 =
-      add(configuracoes, "Velocidade2", tr("&Velocidade..."), &TfEditor::Velocidade2Click);
+  Velocidade2 = add(configuracoes, "Velocidade2", tr("&Velocidade..."),
+                    [this] { Animation->Velocidade2Click(); });
   configuracoes->addSeparator();
   // Not an exclusive group: a method number other than 1 or 2 from a file clears both.
-  MetodoEuler =
-      add(configuracoes, "MetodoEuler", tr("Método de &Euler"), &TfEditor::MetodoEulerClick);
+  MetodoEuler = add(configuracoes, "MetodoEuler", tr("Método de &Euler"),
+                    [this] { Animation->MetodoEulerClick(); });
   MetodoEuler->setCheckable(true);
   MetodoHangeKuta = add(configuracoes, "MetodoHangeKuta", tr("Método &Runge Kutta"),
-                        &TfEditor::MetodoHangeKutaClick);
+                        [this] { Animation->MetodoHangeKutaClick(); });
   MetodoHangeKuta->setCheckable(true);
   MetodoHangeKuta->setChecked(true);
 
   AddViewMenu(mainMenu);
   QMenu *ajuda = mainMenu->addMenu(tr("A&juda"));
-  Guia1 = add(ajuda, "Guia1", tr("&Guia"), &TfEditor::Guia1Click);
-  Sobre1 = add(ajuda, "Sobre1", tr("Sobre"), &TfEditor::Sobre1Click);
+  Guia1 = add(ajuda, "Guia1", tr("&Guia"), [this] { Guia1Click(); });
+  Sobre1 = add(ajuda, "Sobre1", tr("Sobre"), [this] { Sobre1Click(); });
 }
 
 void TfEditor::CreateClientArea() {
@@ -335,7 +194,7 @@ void TfEditor::CreateClientArea() {
   auto *column = new QVBoxLayout(client);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(pBarraOpcoes);
+  column->addWidget(ToolBar);
 
   Splitter1 = new QSplitter(Qt::Vertical, client);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -368,19 +227,7 @@ void TfEditor::CreateClientArea() {
   Splitter1->setSizes({kGraphPanelHeight * 3, kGraphPanelHeight});
   column->addWidget(Splitter1, 1);
 
-  // The title and date lines of the printout, under the tool bar; shown only while the
-  // bar is hidden for printing.
-  lNomeImprimir = new QLabel(client);
-  lNomeImprimir->setObjectName(QStringLiteral("lNomeImprimir"));
-  lNomeImprimir->setFont(ArialFont(16, true));
-  lNomeImprimir->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lNomeImprimir->setGeometry(0, 0, 0, 19);
-  lNomeImprimir->hide();
-  lDataImprimir = new QLabel(client);
-  lDataImprimir->setObjectName(QStringLiteral("lDataImprimir"));
-  lDataImprimir->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lDataImprimir->setGeometry(0, 19, 0, 16);
-  lDataImprimir->hide();
+  Printout = new TPrintout(Editor, Dialogs, *this, *client, *ToolBar, *iGrafico);
 
   setCentralWidget(client);
 }
@@ -395,18 +242,20 @@ void TfEditor::ShowRunValue(TRunValue value) {
     MetodoHangeKuta->setChecked(run.MethodNumber() == MethodFileNumber(TMethod::RungeKutta));
     break;
   case TRunValue::Clock:
-    lTempo->setText(QString::fromStdString(run.ClockCaption()));
+    ToolBar->lTempo->setText(QString::fromStdString(run.ClockCaption()));
     break;
   case TRunValue::TimeUnit:
     // The box already shows a unit typed or chosen in it; a unit set by a file, a new
     // model or the program is shown afresh, in the interface's language.
-    if (StoredTimeUnit(cBoxUnidades->currentText().toStdString(), timeUnit_) != run.TimeUnit()) {
+    if (StoredTimeUnit(ToolBar->cBoxUnidades->currentText().toStdString(), timeUnit_) !=
+        run.TimeUnit()) {
       timeUnit_ = run.TimeUnit();
-      cBoxUnidades->setEditText(QString::fromStdString(ShownTimeUnit(timeUnit_)));
+      ToolBar->cBoxUnidades->setEditText(QString::fromStdString(ShownTimeUnit(timeUnit_)));
     }
     break;
   case TRunValue::Interval:
-    ApplyTimer();
+    if (Animation) // made after the run's first interval
+      Animation->ApplyTimer();
     break;
   }
 }
@@ -416,7 +265,7 @@ void TfEditor::ShowInformation(const std::string &text) {
 }
 
 void TfEditor::ShowSelectionToolDown() {
-  bSelecao->setChecked(true);
+  actions_.Selection->setChecked(true);
 }
 
 TVariableDialogPort *TfEditor::VariableDialog() {
@@ -442,10 +291,10 @@ void TfEditor::FormActivate() {
     return;
   activated_ = true;
   if (commandLine_.size() == 1)
-    OpenModelFile(commandLine_.front());
+    Document->OpenModelFile(commandLine_.front());
   iModelo->setFocus();
   // Outside the activation event: the question is a modal dialog.
-  QTimer::singleShot(0, this, &TfEditor::OfferRecovery);
+  QTimer::singleShot(0, Document, &TDocumentController::OfferRecovery);
 }
 
 void TfEditor::resizeEvent(QResizeEvent *event) {
@@ -480,156 +329,65 @@ void TfEditor::keyPressEvent(QKeyEvent *event) {
   iModelo->update();
 }
 
-// --- Tools ------------------------------------------------------------------------------
+// --- The parts ------------------------------------------------------------------------
 
-void TfEditor::bSelecaoClick() {
-  Editor.SetToolSelection();
+void TfEditor::CreateParts() {
+  fVariavel = new TfVariavel(this);
+  fRelacionamento = new TfRelacionamento(this);
+  fVelocidade = new TfVelocidade(this);
+  fConfirma = new TfConfirma(this);
+  frmSobre = new TfrmSobre(this);
+  Animation = new TAnimationController(Editor, actions_, *iModelo, *iGrafico, *fVelocidade, this);
+  Document = new TDocumentController(Editor, Dialogs, *Historico, *this);
 }
 
-void TfEditor::SpeedButton29Click() {
-  Editor.SetToolContinuousVariable();
-  iModelo->update();
+void TfEditor::ConnectParts() {
+  // The drawing tools; the area shows the pending tool's pointer.
+  const std::pair<QAction *, void (TEditor::*)()> tools[] = {
+      {actions_.Selection, &TEditor::SetToolSelection},
+      {actions_.ContinuousVariable, &TEditor::SetToolContinuousVariable},
+      {actions_.OnOffVariable, &TEditor::SetToolOnOffVariable},
+      {actions_.RateRelationship, &TEditor::SetToolRateRelationship},
+      {actions_.ProportionRelationship, &TEditor::SetToolProportionRelationship},
+  };
+  for (const auto &[action, tool] : tools)
+    connect(action, &QAction::triggered, this, [this, tool] {
+      (Editor.*tool)();
+      iModelo->update();
+    });
+  connect(actions_.New, &QAction::triggered, Document, &TDocumentController::bNovoClick);
+  connect(actions_.Open, &QAction::triggered, Document, &TDocumentController::bAbrirClick);
+  connect(actions_.Save, &QAction::triggered, Document, &TDocumentController::bSalvarClick);
+  connect(actions_.Print, &QAction::triggered, Printout, &TPrintout::bImprimirClick);
+
+  connect(Document, &TDocumentController::CaptionChanged, this, &TfEditor::SetCaptionFileName);
+  connect(Document, &TDocumentController::ModelReplaced, this, &TfEditor::ShowReplacedModel);
+  connect(Document, &TDocumentController::SaveAsStarting, Animation,
+          &TAnimationController::SpeedButton2Click);
+  connect(Animation, &TAnimationController::AboutToStart, this, [this] {
+    Document->AutosaveNow();
+    // The animation moves the levels: the saved state is out of the history's reach.
+    Historico->resetClean();
+  });
+  // The levels are no longer the saved ones.
+  connect(Animation, &TAnimationController::ValuesZeroed, Historico, &QUndoStack::resetClean);
+  connect(Animation, &TAnimationController::AnimatingChanged, this, &TfEditor::ShowHistoryActions);
 }
 
-void TfEditor::bVarLigaDesligaClick() {
-  Editor.SetToolOnOffVariable();
-  iModelo->update();
-}
-
-void TfEditor::bRelacionamentoTaxaClick() {
-  Editor.SetToolRateRelationship();
-  iModelo->update();
-}
-
-void TfEditor::bRelacionamentoProporcaoClick() {
-  Editor.SetToolProportionRelationship();
-  iModelo->update();
-}
-
-// --- Animation --------------------------------------------------------------------------
-
-void TfEditor::ShowAnimationButtons(bool animating) {
-  for (QToolButton *b : {bNovo, bAbrir, bSalvar, bImprimir, bSelecao, bVarContinua, bVarLigaDesliga,
-                         bRelacionamentoTaxa, bRelacionamentoProporcao, bPlay})
-    b->setEnabled(!animating);
-  bPause->setEnabled(animating);
-  bReinicializar->setEnabled(!animating);
-  bZerar->setEnabled(!animating);
-  ShowHistoryActions();
-}
-
-bool TfEditor::TimerRunning() const {
-  return Relogio->isActive();
-}
-
-void TfEditor::ApplyTimer() {
-  const int interval = Editor.Run.Interval();
-  if (timerEnabled_ && interval > 0) {
-    const int served = std::max(interval, kShortestServedInterval);
-    if (!Relogio->isActive() || Relogio->interval() != served)
-      Relogio->start(served);
-  } else {
-    Relogio->stop();
-  }
-}
-
-void TfEditor::bPlayClick() {
-  BeforeAnimation();
-  bSelecao->setChecked(true);
-  bSelecaoClick();
-  ShowAnimationButtons(true);
-  timerEnabled_ = true;
-  ApplyTimer();
-  Editor.Run.Start();
+void TfEditor::ShowReplacedModel(bool fromFile) {
+  if (fromFile)
+    SetGraphPanelHeight(kGraphPanelHeight);
+  Animation->ShowBlankGraph();
+  ZoomView->FitModel();
   if (Lacos)
-    Lacos->AnimationStarted();
+    Lacos->Refresh();
+  actions_.Restore->setEnabled(false);
   iModelo->update();
 }
 
-// The stop command. Once it has run no tick can step the model until "Animar" (a press
-// during an animation only holds it), so the timer rests instead of firing idly.
-void TfEditor::SpeedButton2Click() {
-  ShowAnimationButtons(false);
-  Editor.StopAnimation();
-  timerEnabled_ = false;
-  ApplyTimer();
-  if (Lacos)
-    Lacos->AnimationStopped();
-  iModelo->update();
-}
-
-void TfEditor::SpeedButton3Click() {
-  SpeedButton2Click();
-  bReinicializar->setEnabled(false);
-  Editor.RestoreValuesBeforeAnimation();
-  iModelo->update();
-}
-
-void TfEditor::SpeedButton4Click() {
-  SpeedButton2Click();
-  Historico->resetClean(); // the levels are no longer the saved ones
-  Editor.ZeroValues();
-  iModelo->update();
-}
-
-void TfEditor::RelogioTimer() {
-  if (Editor.RunState != TRunState::Animating)
-    return;
-  Editor.Run.Tick();
-  if (Lacos)
-    Lacos->AnimationTicked();
-  ShowTick();
-}
-
-void TfEditor::ShowTick() {
-  // A tick draws only inside the boxes of the awake variables (level marks, switch strips).
-  // One rectangle around them all: a region of many small rectangles costs Qt more to clip
-  // and flush than the few extra pixels it would save.
-  Rect touched{0, 0, 0, 0};
-  for (const auto &v : Editor.Variables) {
-    if (!v->Awake)
-      continue;
-    const Rect box = ObjectBox(*v);
-    if (touched.Right <= touched.Left) {
-      touched = box;
-      continue;
-    }
-    touched = {std::min(touched.Left, box.Left), std::min(touched.Top, box.Top),
-               std::max(touched.Right, box.Right), std::max(touched.Bottom, box.Bottom)};
-  }
-  iModelo->UpdateSurfaceRect(touched);
-  if (!Editor.AnyPlotted || !Editor.GraphImage)
-    return;
-  // The wiped column, the cursor and the 2-pixel segments ending at it; after the wrap
-  // also the right edge.
-  const int column = Editor.GraphColumn;
-  const int height = Editor.GraphImage->Height();
-  if (column < 3)
-    iGrafico->update();
-  else
-    iGrafico->UpdateSurfaceRect({column - 3, 0, column + 2, height});
-}
-
-void TfEditor::bRelogioClick() {
-  Editor.Run.ZeroClock();
-  ShowBlankGraph();
-}
-
-void TfEditor::Velocidade2Click() {
-  SpeedButton2Click();
-  fVelocidade->scrVelocidade->setValue(SpeedPositionFromInterval(Editor.Run.Interval()));
-  if (fVelocidade->exec() == QDialog::Accepted)
-    Editor.Run.SetInterval(IntervalFromSpeedPosition(fVelocidade->scrVelocidade->value()));
-}
-
-void TfEditor::MetodoEulerClick() {
-  SpeedButton2Click();
-  Editor.Run.SetMethod(TMethod::Euler);
-}
-
-void TfEditor::MetodoHangeKutaClick() {
-  SpeedButton2Click();
-  Editor.Run.SetMethod(TMethod::RungeKutta);
+void TfEditor::Imprimir1Click() {
+  Animation->SpeedButton2Click();
+  Printout->bImprimirClick();
 }
 
 void TfEditor::Sobre1Click() {
@@ -643,6 +401,17 @@ void TfEditor::Guia1Click() {
   Guia->show();
   Guia->raise();
   Guia->activateWindow();
+}
+
+void TfEditor::closeEvent(QCloseEvent *event) {
+  Animation->SpeedButton2Click();
+  if (Document->AskToSave()) {
+    event->accept();
+    SaveWindowPlace();
+    Document->Closed();
+  } else {
+    event->ignore();
+  }
 }
 
 // --- Captions and layout ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "forms/GraphAccessible.h"
 #include "forms/GraphView.h"
+#include "forms/MainToolBar.h"
 #include "forms/ModelArea.h"
 #include "forms/ModelAreaAccessible.h"
 
@@ -20,12 +21,11 @@ namespace causim {
 
 void TfEditor::CreateKeyboardAccess() {
   QWidget *previous = iModelo;
-  QWidget::setTabOrder(cBoxUnidades, iModelo);
-  for (QToolButton *button : pBarraOpcoes->findChildren<QToolButton *>()) {
+  QWidget::setTabOrder(ToolBar->cBoxUnidades, iModelo);
+  for (QToolButton *button : ToolBar->Buttons()) {
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
-  cBoxUnidades->setAccessibleName(tr("Unidade de tempo"));
   iGrafico->setAccessibleName(tr("Gráfico"));
 
   // One calm rate for everything a tick changes: a screen reader cannot speak faster.
@@ -41,8 +41,9 @@ void TfEditor::CreateKeyboardAccess() {
 // is an event a screen reader may speak, so only a changed one is set. The clock's number
 // keeps the name too: a label without one tells of every new text, at every tick.
 void TfEditor::DescribeForAccessibility() {
-  const QString time = tr("Tempo: %1 %2").arg(lTempo->text(), cBoxUnidades->currentText());
-  for (QWidget *clock : {static_cast<QWidget *>(lTempo), pTempo})
+  const QString time =
+      tr("Tempo: %1 %2").arg(ToolBar->lTempo->text(), ToolBar->cBoxUnidades->currentText());
+  for (QWidget *clock : {static_cast<QWidget *>(ToolBar->lTempo), ToolBar->pTempo})
     if (clock->accessibleName() != time)
       clock->setAccessibleName(time);
   QStringList plotted;

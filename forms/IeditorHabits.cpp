@@ -1,7 +1,7 @@
 // What every desktop editor has, around the main window's own commands: the undo history
-// and its "Editar" menu, the standard shortcuts, zoom, recent files, opening a dropped
-// model file, the object menu of a right click, the autosave with crash recovery, and the
-// window's place remembered between runs.
+// and its "Editar" menu, the standard shortcuts, zoom, "Arquivos recentes" in the menu,
+// opening a dropped model file, the object menu of a right click, and the window's place
+// remembered between runs.
 #include "forms/Ieditor.h"
 
 #include "editor/ModelFileIO.h"
@@ -35,7 +35,6 @@ namespace causim {
 
 namespace {
 
-constexpr int kAutosaveInterval = 60 * 1000;
 constexpr int kUndoLimit = 200;
 const QString kPlaceKey = QStringLiteral("janela/lugar");
 const QString kSplitterKey = QStringLiteral("janela/divisor");
@@ -60,23 +59,18 @@ QString CaptionWithStep(const QString &command, const QString &step) {
 } // namespace
 
 void TfEditor::CreateDesktopHabits() {
-  history_ = std::make_unique<QUndoStack>();
-  Historico = history_.get();
   Historico->setUndoLimit(kUndoLimit);
   Historico->setObjectName(QStringLiteral("Historico"));
   iModelo->OnStep = [this](std::unique_ptr<TEditStep> step) { RecordStep(std::move(step)); };
   iModelo->OnContextMenu = [this](QPoint global) { ShowObjectMenu(global); };
   CreateEditMenu();
   CreateShortcuts();
-  CreateRecentFilesMenu();
+  // "Arquivos recentes" under "Salvar como...", before the separator.
+  QMenu *arquivo = menuBar()->actions().value(0)->menu();
+  const QList<QAction *> items = arquivo->actions();
+  arquivo->insertMenu(items.value(items.indexOf(SalvarComo1) + 1), Document->RecentFilesMenu());
   CreateKeyboardAccess();
   setAcceptDrops(true);
-
-  Autosave = std::make_unique<TModelAutosave>();
-  AutosaveTimer = new QTimer(this);
-  AutosaveTimer->setObjectName(QStringLiteral("AutosaveTimer"));
-  connect(AutosaveTimer, &QTimer::timeout, this, &TfEditor::AutosaveNow);
-  AutosaveTimer->start(kAutosaveInterval);
 
   const QByteArray splitter = UserSettings()->value(kSplitterKey).toByteArray();
   if (!splitter.isEmpty())
@@ -145,7 +139,7 @@ void TfEditor::ShowZoomActions() {
 void TfEditor::ShowHistoryActions() {
   if (!Desfazer1)
     return;
-  const bool editing = bPlay->isEnabled();
+  const bool editing = actions_.Play->isEnabled();
   Desfazer1->setEnabled(editing && Historico->canUndo());
   Refazer1->setEnabled(editing && Historico->canRedo());
 }
@@ -175,45 +169,18 @@ void TfEditor::AfterHistoryMove() {
   iModelo->update();
 }
 
-void TfEditor::ModelReplaced() {
-  Historico->clear();
-  Autosave->Remove();
-  ShowBlankGraph();
-  ZoomView->FitModel();
-  if (Lacos)
-    Lacos->Refresh();
-}
-
-void TfEditor::ModelSaved(const QString &path) {
-  Historico->setClean();
-  Autosave->Remove();
-  RememberFile(path);
-}
-
-void TfEditor::BeforeAnimation() {
-  AutosaveNow();
-  // The animation moves the levels: the saved state is out of the history's reach.
-  Historico->resetClean();
-}
-
 // --- Shortcuts ---------------------------------------------------------------------------
 
 void TfEditor::CreateShortcuts() {
-  auto add = [this](QKeySequence key, std::function<void()> command) {
-    auto *action = new QAction(this);
-    action->setShortcut(key);
-    connect(action, &QAction::triggered, this, std::move(command));
-    addAction(action);
-  };
-  // The buttons' own clicks: nothing happens while a button is disabled.
-  add(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { bNovo->click(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { bAbrir->click(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { bSalvar->click(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { bImprimir->click(); });
-  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
-    if (bSalvar->isEnabled())
-      SalvarComo1Click();
+  // Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P and F5 are the tool bar's actions' own: nothing happens
+  // while a command is disabled.
+  auto *saveAs = new QAction(this);
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAs, &QAction::triggered, this, [this] {
+    if (actions_.Save->isEnabled())
+      Document->SalvarComo1Click();
   });
+  addAction(saveAs);
   // The menu items show the keys above beside their captions; only the open menu takes
   // them (the window's own keys rest while an animation runs, the items do not).
   const std::pair<QAction *, QKeySequence> shown[] = {
@@ -225,58 +192,11 @@ void TfEditor::CreateShortcuts() {
     item->setShortcut(key);
     item->setShortcutContext(Qt::WidgetShortcut);
   }
-  // Starts the animation, or stops the one that runs.
-  add(QKeySequence(Qt::Key_F5), [this] {
-    if (bPlay->isEnabled())
-      bPlay->click();
-    else if (bPause->isEnabled())
-      bPause->click();
-  });
   Sair1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   Guia1->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-// --- Recent files and drops --------------------------------------------------------------
-
-void TfEditor::CreateRecentFilesMenu() {
-  QMenu *arquivo = menuBar()->actions().value(0)->menu();
-  ArquivosRecentes1 = new QMenu(tr("Arquivos &recentes"), this);
-  ArquivosRecentes1->setObjectName(QStringLiteral("ArquivosRecentes1"));
-  // Under "Salvar como...", before the separator.
-  const QList<QAction *> items = arquivo->actions();
-  const qsizetype after = items.indexOf(SalvarComo1);
-  arquivo->insertMenu(items.value(after + 1), ArquivosRecentes1);
-  connect(ArquivosRecentes1, &QMenu::aboutToShow, this, &TfEditor::FillRecentFilesMenu);
-  FillRecentFilesMenu();
-}
-
-// A file that is gone is shown, disabled, until newer ones push it out.
-void TfEditor::FillRecentFilesMenu() {
-  ArquivosRecentes1->clear();
-  const QStringList files = RecentFiles();
-  for (qsizetype i = 0; i < files.size(); ++i) {
-    const QString path = files[i];
-    QString shown = path;
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction *item = ArquivosRecentes1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-    item->setEnabled(QFileInfo::exists(path));
-    connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
-  }
-  ArquivosRecentes1->setEnabled(!files.isEmpty());
-}
-
-// The menu also fills itself whenever it opens, but Qt opens no disabled menu: the menu of
-// a first run, empty and disabled, would stay so after the first file.
-void TfEditor::RememberFile(const QString &path) {
-  RememberRecentFile(path);
-  FillRecentFilesMenu();
-}
-
-void TfEditor::OpenRecentFile(const QString &path) {
-  if (!AskToSave())
-    return;
-  OpenModelFile(path);
-}
+// --- Drops ------------------------------------------------------------------------------
 
 void TfEditor::dragEnterEvent(QDragEnterEvent *event) {
   if (!DroppedModelFile(event->mimeData()).isEmpty())
@@ -288,7 +208,7 @@ void TfEditor::dropEvent(QDropEvent *event) {
   if (path.isEmpty())
     return;
   event->acceptProposedAction();
-  OpenRecentFile(path);
+  Document->OpenRecentFile(path);
 }
 
 // --- The object menu ---------------------------------------------------------------------
@@ -320,81 +240,6 @@ void TfEditor::ShowObjectMenu(QPoint global) {
   }
   iModelo->update();
   MenuObjeto->popup(global);
-}
-
-// --- Autosave and recovery ---------------------------------------------------------------
-
-void TfEditor::AutosaveNow() {
-  if (!Editor.Modified)
-    return;
-  std::vector<std::string> lines;
-  Editor.WriteLines(lines); // a copy: the user's file is still behind, Modified stays
-  // The recovering run may start in another folder.
-  const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absoluteFilePath();
-  if (const TResult written = Autosave->Write(lines, name); !written.Ok()) {
-    const std::string error = written.Message();
-    qWarning("autosave: %s", error.c_str());
-    if (AutosaveFailureTold)
-      return;
-    AutosaveFailureTold = true;
-    Dialogs.ShowMessage(QMessageBox::Warning,
-                        tr("A cópia automática do modelo não pôde ser gravada."),
-                        tr("%1\n\nO Causim continua tentando a cada minuto. Enquanto isso, "
-                           "grave o modelo para não perder as alterações se o programa for "
-                           "fechado de repente.")
-                            .arg(QString::fromStdString(error)));
-    return;
-  }
-  AutosaveFailureTold = false;
-  if (Autosave->FolderProblem().isEmpty() || AutosaveFallbackTold)
-    return;
-  AutosaveFallbackTold = true;
-  Dialogs.ShowMessage(
-      QMessageBox::Information,
-      tr("A pasta das cópias automáticas, %1, não pode ser usada: %2.")
-          .arg(QDir::toNativeSeparators(AutosaveFolder()), Autosave->FolderProblem()),
-      tr("As cópias automáticas do modelo vão para %1.")
-          .arg(QDir::toNativeSeparators(Autosave->Folder())));
-}
-
-void TfEditor::OfferRecovery() {
-  for (TLostAutosave &lost : FindLostAutosaves()) {
-    const QString name = lost.ModelName.isEmpty() ? UnnamedModel() : lost.ModelName;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Causim"),
-                    tr("O Causim foi fechado sem gravar o modelo \"%1\". Há uma "
-                       "cópia automática dele.")
-                        .arg(name),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(tr("Cópia de %1.")
-                               .arg(InterfaceLocale().toString(QFileInfo(lost.Path).lastModified(),
-                                                               QLocale::ShortFormat)));
-    QPushButton *recover = box.addButton(tr("Recuperar"), QMessageBox::AcceptRole);
-    box.addButton(tr("Descartar"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(recover);
-    box.exec();
-    if (box.clickedButton() != recover) {
-      lost.Discard();
-      continue;
-    }
-    if (RecoverAutosave(lost))
-      lost.Discard();
-    return; // the others wait for the next start
-  }
-}
-
-bool TfEditor::RecoverAutosave(const TLostAutosave &lost) {
-  if (!AskToSave())
-    return false;
-  if (!ReportResult(Dialogs.ShowMessage, Editor.OpenFile(LocalPath(lost.Path)),
-                    tr("Não foi possível abrir \"%1\".").arg(lost.Path)))
-    return false;
-  ModelReplaced();
-  fileName_ = lost.ModelName;
-  SetCaptionFileName(fileName_.isEmpty() ? UnnamedModel() : fileName_);
-  Editor.Modified = true;
-  AutosaveNow(); // this window's own copy, before the lost one goes
-  iModelo->update();
-  return true;
 }
 
 // --- Window place ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "editor/InsightMakerExport.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ModelPicture.h"
+#include "forms/AnimationController.h"
 #include "forms/FileDialogs.h"
 #include "forms/Flacos.h"
 #include "forms/Fresultados.h"
@@ -130,6 +131,9 @@ void TfEditor::Lacos1Click() {
         area->SetLoopDescription(description);
     };
     connect(Historico, &QUndoStack::indexChanged, Lacos, &TfLacos::Refresh);
+    connect(Animation, &TAnimationController::Started, Lacos, &TfLacos::AnimationStarted);
+    connect(Animation, &TAnimationController::Ticked, Lacos, &TfLacos::AnimationTicked);
+    connect(Animation, &TAnimationController::Stopped, Lacos, &TfLacos::AnimationStopped);
     // Beside the window, or else over its right edge: the model is usually drawn from the
     // left, and the loop drawn over it must show.
     const QRect screen = this->screen()->availableGeometry();

@@ -1,17 +1,10 @@
 // Creating the windows and wiring the editor to them.
 #include "forms/ProgramStart.h"
 
-#include "forms/Fconfirm.h"
-#include "forms/Frel.h"
-#include "forms/Fvar.h"
-#include "forms/Fveloc.h"
 #include "forms/GraphAccessible.h"
-#include "forms/GraphView.h"
 #include "forms/Ieditor.h"
-#include "forms/ModelArea.h"
 #include "forms/ModelAreaAccessible.h"
 #include "forms/TimeControls.h"
-#include "forms/fSobre.h"
 
 #include "platform/FontEngine.h"
 
@@ -39,7 +32,7 @@ void TellOfMissingFace() {
 
 } // namespace
 
-void StartProgram(const QStringList &arguments) {
+std::unique_ptr<TfEditor> StartProgram(const QStringList &arguments) {
   // The title the desktop shows for the program; window captions are set by the windows.
   QCoreApplication::setApplicationName(QStringLiteral("Causim"));
   // Before any window exists: Qt keeps the first interface made for a widget, and a screen
@@ -49,38 +42,19 @@ void StartProgram(const QStringList &arguments) {
   InstallTimeControlsAccessibility();
   TellOfMissingFace();
 
-  fEditor = new TfEditor(arguments);
-  fVariavel = new TfVariavel(fEditor);
-  fRelacionamento = new TfRelacionamento(fEditor);
-  fVelocidade = new TfVelocidade(fEditor);
-  fConfirma = new TfConfirma(fEditor);
-  frmSobre = new TfrmSobre(fEditor);
-
-  fEditor->Editor.AttachCanvas(&fEditor->iModelo->Picture());
-  fEditor->Editor.GraphImage = &fEditor->iGrafico->Picture();
-  fEditor->Editor.ResetGraph();
-
+  auto window = std::make_unique<TfEditor>(arguments);
   // Laid out at the maximized size before it is shown, so that a model opened when the
   // window first becomes active already finds its drawing area at full size.
-  if (fEditor->RestoreWindowPlace()) {
-    fEditor->show();
+  if (window->RestoreWindowPlace()) {
+    window->show();
   } else {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-      fEditor->setGeometry(screen->availableGeometry());
-    fEditor->showMaximized();
+      window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
   }
   // Desktops without a window manager activate nothing by themselves.
-  fEditor->activateWindow();
-}
-
-void EndProgram() {
-  delete fEditor; // the dialogs are its children
-  fEditor = nullptr;
-  fVariavel = nullptr;
-  fRelacionamento = nullptr;
-  fVelocidade = nullptr;
-  fConfirma = nullptr;
-  frmSobre = nullptr;
+  window->activateWindow();
+  return window;
 }
 
 } // namespace causim

@@ -1,18 +1,18 @@
-// The program's start: the windows created once, in their order, and the editor wired to
-// the drawing area and the graph image.
+// The program's start: what must come before any window, then the main window shown.
 #pragma once
 
 #include <QStringList>
 
+#include <memory>
+
 namespace causim {
 
-// Sets the application title, creates fEditor, fVariavel, fRelacionamento, fVelocidade,
-// fConfirma and frmSobre, attaches the editor to iModelo's surface and iGrafico's image,
-// resets the graph and shows the main window maximized. `arguments` are the program's
-// arguments without its name (one of them names a model to open).
-void StartProgram(const QStringList &arguments);
+class TfEditor;
 
-// Destroys the windows and clears the globals (the program's end; tests start afresh).
-void EndProgram();
+// Sets the application title, makes the main window (which makes its dialogs and wires the
+// editor to its drawing area and graph) and shows it maximized, or where the last run left
+// it. `arguments` are the program's arguments without its name (one of them names a model
+// to open). The program ends when the window is destroyed.
+std::unique_ptr<TfEditor> StartProgram(const QStringList &arguments);
 
 } // namespace causim

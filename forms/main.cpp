@@ -1,6 +1,7 @@
 // causim's entry point: the options of the command line (headless mode, help, version),
 // otherwise the window.
 #include "cli/HeadlessRun.h"
+#include "forms/Ieditor.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/ProgramStart.h"
 #include "platform/OutputFile.h"
@@ -24,8 +25,8 @@ int main(int argc, char **argv) {
   QStringList arguments = QApplication::arguments(); // Qt's own options removed
   arguments.removeFirst();
   causim::InstallInterfaceLanguage(arguments);
-  causim::StartProgram(arguments);
+  std::unique_ptr<causim::TfEditor> window = causim::StartProgram(arguments);
   const int status = app.exec();
-  causim::EndProgram();
+  window.reset(); // before the application
   return status;
 }

@@ -797,10 +797,151 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>causim::TDocumentController</name>
+    <message>
+        <source>Arquivos &amp;recentes</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o modelo em &quot;%1&quot;.</source>
+        <translation>Could not save the model to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;.</source>
+        <translation>Could not open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Gravar o modelo com outro nome (&quot;Salvar como&quot;)?</source>
+        <translation>Save the model under another name (&quot;Save as&quot;)?</translation>
+    </message>
+    <message>
+        <source>A cópia automática do modelo não pôde ser gravada.</source>
+        <translation>The automatic copy of the model could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1
+
+O Causim continua tentando a cada minuto. Enquanto isso, grave o modelo para não perder as alterações se o programa for fechado de repente.</source>
+        <translation>%1
+
+Causim keeps trying every minute. Meanwhile, save the model so as not to lose the changes if the program is closed suddenly.</translation>
+    </message>
+    <message>
+        <source>A pasta das cópias automáticas, %1, não pode ser usada: %2.</source>
+        <translation>The folder of the automatic copies, %1, cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>As cópias automáticas do modelo vão para %1.</source>
+        <translation>The automatic copies of the model go to %1.</translation>
+    </message>
+    <message>
+        <source>O Causim foi fechado sem gravar o modelo &quot;%1&quot;. Há uma cópia automática dele.</source>
+        <translation>Causim was closed without saving the model &quot;%1&quot;. There is an automatic copy of it.</translation>
+    </message>
+    <message>
+        <source>Cópia de %1.</source>
+        <translation>Copy from %1.</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>SemNome.CSM</source>
+        <translation>Untitled.CSM</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TMainToolBar</name>
+    <message>
+        <source>TEMPO:</source>
+        <translation>TIME:</translation>
+    </message>
+    <message>
+        <source>Unidade de tempo</source>
+        <translation>Time unit</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Seleção</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Variável contínua</source>
+        <translation>Continuous variable</translation>
+    </message>
+    <message>
+        <source>Variável liga-desliga</source>
+        <translation>On-off variable</translation>
+    </message>
+    <message>
+        <source>Relacionamento de taxa</source>
+        <translation>Rate relationship</translation>
+    </message>
+    <message>
+        <source>Relacionamento de proporção</source>
+        <translation>Proportion relationship</translation>
+    </message>
+    <message>
+        <source>Animar</source>
+        <translation>Animate</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Valores antes de animar</source>
+        <translation>Values before animating</translation>
+    </message>
+    <message>
+        <source>Zerar valores</source>
+        <translation>Set values to zero</translation>
+    </message>
+    <message>
+        <source>Zerar relógio</source>
+        <translation>Set the clock to zero</translation>
+    </message>
+</context>
+<context>
     <name>causim::TModelArea</name>
     <message>
         <source>Área do modelo</source>
         <translation>Model area</translation>
+    </message>
+</context>
+<context>
+    <name>causim::TPrintout</name>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Pronto para imprimir?</source>
+        <translation>Ready to print?</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir.</source>
+        <translation>Could not print.</translation>
     </message>
 </context>
 <context>
@@ -875,62 +1016,6 @@ Source&gt;Target); numbers with a decimal point
         <translation>Save as</translation>
     </message>
     <message>
-        <source>Novo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Seleção</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>Variável contínua</source>
-        <translation>Continuous variable</translation>
-    </message>
-    <message>
-        <source>Variável liga-desliga</source>
-        <translation>On-off variable</translation>
-    </message>
-    <message>
-        <source>Relacionamento de taxa</source>
-        <translation>Rate relationship</translation>
-    </message>
-    <message>
-        <source>Relacionamento de proporção</source>
-        <translation>Proportion relationship</translation>
-    </message>
-    <message>
-        <source>Animar</source>
-        <translation>Animate</translation>
-    </message>
-    <message>
-        <source>Parar</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Valores antes de animar</source>
-        <translation>Values before animating</translation>
-    </message>
-    <message>
-        <source>Zerar valores</source>
-        <translation>Set values to zero</translation>
-    </message>
-    <message>
-        <source>Zerar relógio</source>
-        <translation>Set the clock to zero</translation>
-    </message>
-    <message>
-        <source>TEMPO:</source>
-        <translation>TIME:</translation>
-    </message>
-    <message>
         <source>&amp;Arquivo</source>
         <translation>&amp;File</translation>
     </message>
@@ -983,14 +1068,6 @@ Source&gt;Target); numbers with a decimal point
         <translation>About</translation>
     </message>
     <message>
-        <source>SemNome.CSM</source>
-        <translation>Untitled.CSM</translation>
-    </message>
-    <message>
-        <source>Unidade de tempo</source>
-        <translation>Time unit</translation>
-    </message>
-    <message>
         <source>Gráfico</source>
         <translation>Graph</translation>
     </message>
@@ -1001,30 +1078,6 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Nenhuma variável no gráfico</source>
         <translation>No variable in the graph</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o modelo em &quot;%1&quot;.</source>
-        <translation>Could not save the model to &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir &quot;%1&quot;.</source>
-        <translation>Could not open &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Gravar o modelo com outro nome (&quot;Salvar como&quot;)?</source>
-        <translation>Save the model under another name (&quot;Save as&quot;)?</translation>
-    </message>
-    <message>
-        <source>Data: %1</source>
-        <translation>Date: %1</translation>
-    </message>
-    <message>
-        <source>Pronto para imprimir?</source>
-        <translation>Ready to print?</translation>
-    </message>
-    <message>
-        <source>Não foi possível imprimir.</source>
-        <translation>Could not print.</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
@@ -1051,32 +1104,12 @@ Source&gt;Target); numbers with a decimal point
         <translation>&amp;Normal size</translation>
     </message>
     <message>
-        <source>Arquivos &amp;recentes</source>
-        <translation>&amp;Recent files</translation>
-    </message>
-    <message>
         <source>Propriedades...</source>
         <translation>Properties...</translation>
     </message>
     <message>
         <source>Apagar</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>O Causim foi fechado sem gravar o modelo &quot;%1&quot;. Há uma cópia automática dele.</source>
-        <translation>Causim was closed without saving the model &quot;%1&quot;. There is an automatic copy of it.</translation>
-    </message>
-    <message>
-        <source>Cópia de %1.</source>
-        <translation>Copy from %1.</translation>
-    </message>
-    <message>
-        <source>Recuperar</source>
-        <translation>Recover</translation>
-    </message>
-    <message>
-        <source>Descartar</source>
-        <translation>Discard</translation>
     </message>
     <message>
         <source>Imagem PNG (*.png)</source>
@@ -1137,26 +1170,6 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>Não foi possível exportar o modelo para &quot;%1&quot;.</source>
         <translation>The model could not be exported to &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>A cópia automática do modelo não pôde ser gravada.</source>
-        <translation>The automatic copy of the model could not be saved.</translation>
-    </message>
-    <message>
-        <source>%1
-
-O Causim continua tentando a cada minuto. Enquanto isso, grave o modelo para não perder as alterações se o programa for fechado de repente.</source>
-        <translation>%1
-
-Causim keeps trying every minute. Meanwhile, save the model so as not to lose the changes if the program is closed suddenly.</translation>
-    </message>
-    <message>
-        <source>A pasta das cópias automáticas, %1, não pode ser usada: %2.</source>
-        <translation>The folder of the automatic copies, %1, cannot be used: %2.</translation>
-    </message>
-    <message>
-        <source>As cópias automáticas do modelo vão para %1.</source>
-        <translation>The automatic copies of the model go to %1.</translation>
     </message>
     <message>
         <source>Exportar ani&amp;mação...</source>

@@ -121,14 +121,14 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
   QList<TShownMessage> messages;
-  TEditor &Editor() { return fEditor->Editor; }
+  TEditor &Editor() { return Model(); }
 
   // Chuva (100, 150) at level 0.5 and in the graph, joined to Rio (300, 150) by a rate
   // relationship.
   std::pair<TVariavel *, TVariavel *> ChuvaAndRio() {
-    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
-    TVariavel *rio = Place(fEditor->bVarContinua, QPoint(300, 150));
-    Join(fEditor->bRelacionamentoTaxa, QPoint(100, 150), QPoint(300, 150));
+    TVariavel *chuva = Place(Button("bVarContinua"), QPoint(100, 150));
+    TVariavel *rio = Place(Button("bVarContinua"), QPoint(300, 150));
+    Join(Button("bRelacionamentoTaxa"), QPoint(100, 150), QPoint(300, 150));
     chuva->SetName("Chuva");
     chuva->SetLevel(0.5);
     chuva->PlotInGraph = true;
@@ -147,20 +147,22 @@ private slots:
   void cleanup() { EndWindows(); }
 
   void everyControlHasAName() {
-    QVERIFY2(Unnamed(fEditor).isEmpty(), qPrintable(Unnamed(fEditor).join(", ")));
-    QCOMPARE(NameOf(fEditor->bVarContinua), QStringLiteral("Variável contínua"));
-    QCOMPARE(NameOf(fEditor->lTempo), QStringLiteral("Tempo: 0 segundos"));
-    fEditor->Resultados1Click();
+    QVERIFY2(Unnamed(&Window()).isEmpty(), qPrintable(Unnamed(&Window()).join(", ")));
+    QCOMPARE(NameOf(Button("bVarContinua")), QStringLiteral("Variável contínua"));
+    QCOMPARE(NameOf(Find<QLabel>("lTempo")), QStringLiteral("Tempo: 0 segundos"));
+    Window().Resultados1Click();
     for (QWidget *dialog : std::initializer_list<QWidget *>{
-             fVariavel, fRelacionamento, fVelocidade, fConfirma, frmSobre, fEditor->Resultados})
+             Find<TfVariavel>("fVariavel"), Find<TfRelacionamento>("fRelacionamento"),
+             Find<TfVelocidade>("fVelocidade"), Find<TfConfirma>("fConfirma"),
+             Find<TfrmSobre>("frmSobre"), ResultsWindow()})
       QVERIFY2(Unnamed(dialog).isEmpty(),
                qPrintable(dialog->objectName() + ": " + Unnamed(dialog).join(", ")));
     // Menu items, through the menus' own interfaces.
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(fEditor->menuBar());
-    QCOMPARE(bar->childCount(), fEditor->menuBar()->actions().size());
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Window().menuBar());
+    QCOMPARE(bar->childCount(), Window().menuBar()->actions().size());
     for (int i = 0; i < bar->childCount(); ++i)
       QVERIFY(!bar->child(i)->text(QAccessible::Name).isEmpty());
-    for (QAction *top : fEditor->menuBar()->actions()) {
+    for (QAction *top : Window().menuBar()->actions()) {
       QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(top->menu());
       for (int i = 0; i < menu->childCount(); ++i) {
         QAccessibleInterface *item = menu->child(i);
@@ -177,14 +179,16 @@ private slots:
   // Tab stops once in each group of options, at its first (the arrows go through the
   // group); the colours are one group too.
   void variableDialogFocusOrder() {
-    auto *nome = fVariavel->findChild<QWidget *>("edtNome");
-    QCOMPARE(TabWalk(fVariavel, nome),
+    auto *nome = Find<TfVariavel>("fVariavel")->findChild<QWidget *>("edtNome");
+    QCOMPARE(TabWalk(Find<TfVariavel>("fVariavel"), nome),
              (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui",
                           "Auto-mudança", "Soma", "Preto", "OK", "Cancelar", "Desenhar"}));
     // An on-off variable's boxes, "Ligar" and "Efeito quando ligada", come after
     // "Auto-mudança".
-    auto onOff = [] { fVariavel->findChild<QAbstractButton *>("bLigaDesliga")->click(); };
-    QCOMPARE(TabWalk(fVariavel, nome, onOff),
+    auto onOff = [] {
+      Find<TfVariavel>("fVariavel")->findChild<QAbstractButton *>("bLigaDesliga")->click();
+    };
+    QCOMPARE(TabWalk(Find<TfVariavel>("fVariavel"), nome, onOff),
              (QStringList{"Nome", "Contínua", "Valores Positivos", "Acordada", "Diminui",
                           "Auto-mudança", "Para valores acima", "Igual a...", "Soma", "Preto", "OK",
                           "Cancelar", "Desenhar"}));
@@ -192,31 +196,35 @@ private slots:
 
   void relationshipDialogFocusOrder() {
     ChuvaAndRio();
-    fRelacionamento->SetRelationship(Editor().Relationships[0].get());
-    QCOMPARE(TabWalk(fRelacionamento, fRelacionamento->findChild<QWidget *>("bTipo1")),
+    Find<TfRelacionamento>("fRelacionamento")->SetRelationship(Editor().Relationships[0].get());
+    QCOMPARE(TabWalk(Find<TfRelacionamento>("fRelacionamento"),
+                     Find<TfRelacionamento>("fRelacionamento")->findChild<QWidget *>("bTipo1")),
              (QStringList{"\"Chuva\" determina quanto \"Rio\" vai mudar.", "Mesma", "Acordado",
                           "Fraco", "OK", "Cancelar"}));
   }
 
   void smallDialogsFocusOrder() {
-    QCOMPARE(TabWalk(fVelocidade, fVelocidade->scrVelocidade),
+    QCOMPARE(TabWalk(Find<TfVelocidade>("fVelocidade"),
+                     Find<TfVelocidade>("fVelocidade")->scrVelocidade),
              (QStringList{"Velocidade da Animação", "OK", "Cancel"}));
-    QCOMPARE(TabWalk(frmSobre, frmSobre->BitBtn1), QStringList{"OK"});
-    QCOMPARE(TabWalk(fConfirma, fConfirma->btnSim), (QStringList{"Sim", "Não", "Cancelar"}));
+    QCOMPARE(TabWalk(Find<TfrmSobre>("frmSobre"), Find<TfrmSobre>("frmSobre")->BitBtn1),
+             QStringList{"OK"});
+    QCOMPARE(TabWalk(Find<TfConfirma>("fConfirma"), Find<TfConfirma>("fConfirma")->btnSim),
+             (QStringList{"Sim", "Não", "Cancelar"}));
   }
 
   // The tabs and what they show, then the list of runs and the buttons under it; Tab
   // leaves the table instead of walking its cells.
   void resultsWindowFocusOrder() {
-    TVariavel *chuva = Place(fEditor->bVarContinua, QPoint(100, 150));
+    TVariavel *chuva = Place(Button("bVarContinua"), QPoint(100, 150));
     chuva->SetName("Chuva");
     chuva->PlotInGraph = true;
-    ClickButton(fEditor->bPlay);
+    ClickButton(Button("bPlay"));
     for (int tick = 0; tick < 3; ++tick)
-      fEditor->RelogioTimer();
-    ClickButton(fEditor->bPause);
-    fEditor->Resultados1Click();
-    TfResultados *results = fEditor->Resultados;
+      Animation().RelogioTimer();
+    ClickButton(Button("bPause"));
+    Window().Resultados1Click();
+    TfResultados *results = ResultsWindow();
     const QStringList column{"Execuções",       "Tabela com todas", "Guardar execução",
                              "Exportar CSV...", "Exportar PNG...",  "Exportar SVG..."};
     results->windowHandle()->requestActivate();
@@ -235,10 +243,10 @@ private slots:
   void graphShowsThePlottedVariables() {
     auto [chuva, rio] = ChuvaAndRio();
     rio->PlotInGraph = true;
-    TVariavel *lago = Place(fEditor->bVarContinua, QPoint(460, 150));
+    TVariavel *lago = Place(Button("bVarContinua"), QPoint(460, 150));
     lago->SetName("Lago");
 
-    QAccessibleInterface *graph = QAccessible::queryAccessibleInterface(fEditor->iGrafico);
+    QAccessibleInterface *graph = QAccessible::queryAccessibleInterface(Graph());
     QVERIFY(graph);
     QCOMPARE(graph->role(), QAccessible::Chart);
     QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Gráfico"));
@@ -249,17 +257,17 @@ private slots:
     }
     QCOMPARE(ChildTexts(graph, QAccessible::Value), (QStringList{Number(0), Number(0)}));
 
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop(); // the ticks come from here alone
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop(); // the ticks come from here alone
     QCOMPARE(ChildTexts(graph, QAccessible::Value),
              (QStringList{Number(std::log(3.0)), Number(0)}));
-    fEditor->RelogioTimer();
+    Animation().RelogioTimer();
     QVERIFY(rio->Value > 0);
     QCOMPARE(ChildTexts(graph, QAccessible::Value),
              (QStringList{Number(std::log(3.0)), Number(static_cast<double>(rio->Value))}));
 
     // Rio leaves the graph, Lago joins it.
-    ClickButton(fEditor->bPause);
+    ClickButton(Button("bPause"));
     QAccessibleInterface *rioChild = graph->child(1);
     rio->PlotInGraph = false;
     lago->PlotInGraph = true;
@@ -274,19 +282,19 @@ private slots:
 
     AccessibilityListener = RecordTold;
     auto stopListening = qScopeGuard([] { AccessibilityListener = nullptr; });
-    fEditor->DescribeForAccessibility();
+    Window().DescribeForAccessibility();
     told.clear();
     described.clear();
-    fEditor->DescribeForAccessibility();
+    Window().DescribeForAccessibility();
     QCOMPARE(told, QStringList());
     QCOMPARE(described, QStringList());
 
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop();
-    fEditor->RelogioTimer();
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop();
+    Animation().RelogioTimer();
     told.clear();
     described.clear();
-    fEditor->DescribeForAccessibility();
+    Window().DescribeForAccessibility();
     const QString ln3 = Number(std::log(3.0));
     const QString rioValue = Number(static_cast<double>(rio->Value));
     const QString effect = Number(static_cast<double>(Editor().Relationships[0]->Effect));
@@ -315,7 +323,7 @@ private slots:
 
     told.clear();
     described.clear();
-    fEditor->DescribeForAccessibility();
+    Window().DescribeForAccessibility();
     QCOMPARE(told, QStringList());
     QCOMPARE(described, QStringList());
   }
@@ -324,13 +332,13 @@ private slots:
   // says which of its children has it.
   void tabMovesTheAccessibleFocus() {
     ChuvaAndRio();
-    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Area());
     AccessibilityListener = RecordTold;
     auto stopListening = qScopeGuard([] { AccessibilityListener = nullptr; });
     focused.clear();
-    fEditor->iModelo->setFocus(Qt::TabFocusReason);
+    Area()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 3; ++i)
-      QTest::keyClick(fEditor->iModelo, Qt::Key_Tab);
+      QTest::keyClick(Area(), Qt::Key_Tab);
     QCOMPARE(focused, (QStringList{"Chuva", "Rio", "Relacionamento de taxa de Chuva para Rio"}));
     QCOMPARE(area->focusChild(), area->child(2));
     QVERIFY(area->child(2)->state().focused);
@@ -340,42 +348,43 @@ private slots:
   // The clock is one label, "Tempo: 0 segundos", not its caption and number apart; the
   // unit box is named for what it is and valued by the unit it shows.
   void timeControlsReadAsOne() {
-    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(fEditor->pTempo);
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(Find<QWidget>("pTempo"));
     QVERIFY(clock);
     QCOMPARE(clock->role(), QAccessible::StaticText);
     QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Tempo: 0 segundos"));
     QCOMPARE(clock->childCount(), 0);
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(fEditor->pBarraOpcoes);
+    QAccessibleInterface *bar =
+        QAccessible::queryAccessibleInterface(Find<QWidget>("pBarraOpcoes"));
     const QStringList onTheBar = ChildTexts(bar, QAccessible::Name);
     QVERIFY2(!onTheBar.contains(QStringLiteral("TEMPO:")), qPrintable(onTheBar.join(", ")));
     QCOMPARE(onTheBar.count(QStringLiteral("Tempo: 0 segundos")), 1);
 
-    QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(fEditor->cBoxUnidades);
+    QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(UnitBox());
     QVERIFY(unit);
     QCOMPARE(unit->role(), QAccessible::ComboBox);
     QCOMPARE(unit->text(QAccessible::Name), QStringLiteral("Unidade de tempo"));
     QCOMPARE(unit->text(QAccessible::Value), QStringLiteral("segundos"));
     QCOMPARE(unit->childCount(), 2);
-    QCOMPARE(unit->child(1)->object(), fEditor->cBoxUnidades->lineEdit());
+    QCOMPARE(unit->child(1)->object(), UnitBox()->lineEdit());
     QCOMPARE(unit->indexOfChild(unit->child(1)), 1);
-    fEditor->cBoxUnidades->setCurrentIndex(3);
+    UnitBox()->setCurrentIndex(3);
     QCOMPARE(unit->text(QAccessible::Value), QStringLiteral("dias"));
 
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop();
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop();
     for (int tick = 0; tick < 30; ++tick)
-      fEditor->RelogioTimer();
-    fEditor->DescribeForAccessibility();
+      Animation().RelogioTimer();
+    Window().DescribeForAccessibility();
     QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Tempo: 30 dias"));
   }
 
   // An on-off variable says whether it is on, with its value, level and threshold.
   void onOffVariableSaysItsSwitch() {
-    auto *lamp = static_cast<TVarLigaDesliga *>(Place(fEditor->bVarLigaDesliga, QPoint(460, 150)));
+    auto *lamp = static_cast<TVarLigaDesliga *>(Place(Button("bVarLigaDesliga"), QPoint(460, 150)));
     QVERIFY(lamp && Is<TVarLigaDesliga>(lamp));
     lamp->SetLevel(0.8);
     lamp->SetThreshold(0.5);
-    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Area());
     QAccessibleInterface *face = area->child(0);
     const QString value = Number(static_cast<double>(lamp->Value));
     QCOMPARE(face->text(QAccessible::Description), "Variável liga-desliga, ligada, valor " + value +
@@ -399,7 +408,7 @@ private slots:
   void areaObjectsFollowTheModel() {
     auto [chuva, rio] = ChuvaAndRio();
 
-    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Area());
     QVERIFY(area);
     QCOMPARE(area->role(), QAccessible::Canvas);
     QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Área do modelo"));
@@ -424,16 +433,16 @@ private slots:
     QCOMPARE(area->child(2)->text(QAccessible::Description), QStringLiteral("inativo"));
     // A hit on the screen finds the variable, and the relationship at its symbol; nothing
     // between them.
-    const QPoint onChuva = fEditor->iModelo->mapToGlobal(QPoint(100, 150));
+    const QPoint onChuva = Area()->mapToGlobal(QPoint(100, 150));
     QCOMPARE(area->childAt(onChuva.x(), onChuva.y()), area->child(0));
     const QRect link = area->child(2)->rect();
     QCOMPARE(area->childAt(link.center().x(), link.center().y()), area->child(2));
-    const QPoint between = fEditor->iModelo->mapToGlobal(QPoint(150, 250));
+    const QPoint between = Area()->mapToGlobal(QPoint(150, 250));
     QCOMPARE(area->childAt(between.x(), between.y()), nullptr);
 
     // One tick: the values from the levels, then the rate carries Chuva's into Rio.
-    ClickButton(fEditor->bPlay);
-    fEditor->RelogioTimer();
+    ClickButton(Button("bPlay"));
+    Animation().RelogioTimer();
     QVERIFY(rio->Value != 0);
     QCOMPARE(
         area->child(1)->text(QAccessible::Value),
@@ -443,16 +452,16 @@ private slots:
              QStringLiteral("ativo, efeito %1")
                  .arg(Number(static_cast<double>(Editor().Relationships[0]->Effect))));
     // The clock and the graph, a moment after the animation stopped.
-    ClickButton(fEditor->bPause);
-    QVERIFY(fEditor->Editor.Run.Clock() > 0);
-    QTRY_COMPARE(NameOf(fEditor->lTempo),
-                 QStringLiteral("Tempo: %1 segundos").arg(fEditor->Editor.Run.Clock()));
-    QTRY_COMPARE(fEditor->iGrafico->accessibleDescription(),
+    ClickButton(Button("bPause"));
+    QVERIFY(Model().Run.Clock() > 0);
+    QTRY_COMPARE(NameOf(Find<QLabel>("lTempo")),
+                 QStringLiteral("Tempo: %1 segundos").arg(Model().Run.Clock()));
+    QTRY_COMPARE(Graph()->accessibleDescription(),
                  QStringLiteral("Chuva: %1").arg(Number(static_cast<double>(chuva->Value))));
 
     // A deleted object is no child any more.
     Click(QPoint(200, 150));
-    QTest::keyClick(fEditor->iModelo, Qt::Key_Delete);
+    QTest::keyClick(Area(), Qt::Key_Delete);
     QCOMPARE(area->childCount(), 2);
     QCOMPARE(area->child(1)->text(QAccessible::Name), QStringLiteral("Rio"));
   }

@@ -52,22 +52,22 @@ private slots:
   void init() {
     messages_.clear();
     QVERIFY(StartWindows({}, messages_));
-    fEditor->OpenModelFile(kModel);
-    QVERIFY(fEditor->Editor.Canvas && fEditor->Editor.GraphImage);
+    Document().OpenModelFile(kModel);
+    QVERIFY(Model().Canvas && Model().GraphImage);
   }
   void cleanup() { EndWindows(); }
 
   void windowRecordsWhatTheHeadlessRunRecordsAndChangesNothing() {
-    TEditor &editor = fEditor->Editor;
+    TEditor &editor = Model();
     const Surface areaBefore = *editor.Canvas, graphBefore = *editor.GraphImage;
     std::vector<Extended> levels;
     for (auto &v : editor.Variables)
       levels.push_back(v->Level);
-    const int steps = fEditor->Historico->count();
-    const long long clock = fEditor->Editor.Run.Clock();
+    const int steps = Window().Historico->count();
+    const long long clock = Model().Run.Clock();
 
     const QString window = Path("janela.gif");
-    QVERIFY(fEditor->ExportAnimation(window, 12, 3));
+    QVERIFY(Window().ExportAnimation(window, 12, 3));
     QVERIFY(messages_.isEmpty());
 
     const std::string headless = Path("semjanela.gif").toStdString();
@@ -89,8 +89,8 @@ private slots:
     for (std::size_t i = 0; i < levels.size(); ++i)
       QCOMPARE(editor.Variables[i]->Level, levels[i]);
     QVERIFY(!editor.Modified);
-    QCOMPARE(fEditor->Historico->count(), steps);
-    QCOMPARE(fEditor->Editor.Run.Clock(), clock);
+    QCOMPARE(Window().Historico->count(), steps);
+    QCOMPARE(Model().Run.Clock(), clock);
     QCOMPARE(editor.RunState, TRunState::Editing);
   }
 
@@ -106,7 +106,7 @@ private slots:
     file.close();
     for (const QString &path : {fresh, old}) {
       QString asked;
-      fEditor->Dialogs.ChooseAnimationFile = [&](long long &ticks, long long &every) {
+      Window().Dialogs.ChooseAnimationFile = [&](long long &ticks, long long &every) {
         ticks = 5000;
         every = 1;
         asked = path;
@@ -118,7 +118,7 @@ private slots:
             QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
           },
           &cancelled);
-      fEditor->ExportarAnimacao1->trigger();
+      Action("ExportarAnimacao1")->trigger();
       QVERIFY(cancelled);
       QCOMPARE(asked, path);
       QVERIFY(messages_.isEmpty());
@@ -129,7 +129,7 @@ private slots:
   }
 
   void aFileThatCannotBeWrittenIsTold() {
-    QVERIFY(!fEditor->ExportAnimation(folder_.path(), 3, 1)); // a folder
+    QVERIFY(!Window().ExportAnimation(folder_.path(), 3, 1)); // a folder
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
     QVERIFY(messages_[0].Text.startsWith(QStringLiteral("Não foi possível gravar a animação")));
@@ -138,7 +138,7 @@ private slots:
 
   // The dialog's question: ticks and a frame every so many, and how many frames that makes.
   void theChoiceShowsTheFramesItMakes() {
-    TfAnimacao choice(100, fEditor);
+    TfAnimacao choice(100, &Window());
     QCOMPARE(choice.Ticks(), 100LL);
     QCOMPARE(choice.Every(), 1LL);
     QVERIFY(choice.lResultado->text().contains(QStringLiteral("101")));

@@ -1,5 +1,7 @@
 // Not a test: a run of the program that edits a model, waits for its autosave, writes the
 // model file it holds to the path it was given, says "pronto" and waits to be killed.
+#include "editor/ModelAutosave.h"
+#include "forms/DocumentController.h"
 #include "forms/Ieditor.h"
 #include "forms/ProgramStart.h"
 
@@ -14,9 +16,9 @@ using namespace causim;
 
 namespace {
 
-void ClickAt(int x, int y) {
-  fEditor->RecordStep(fEditor->Recorder.MouseDown(x, y));
-  fEditor->RecordStep(fEditor->Recorder.MouseUp());
+void ClickAt(TfEditor &window, int x, int y) {
+  window.RecordStep(window.Recorder.MouseDown(x, y));
+  window.RecordStep(window.Recorder.MouseUp());
 }
 
 } // namespace
@@ -25,17 +27,17 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   if (argc != 2)
     return 2;
-  StartProgram({});
-  if (!QTest::qWaitForWindowActive(fEditor))
+  const std::unique_ptr<TfEditor> window = StartProgram({});
+  if (!QTest::qWaitForWindowActive(window.get()))
     return 3;
-  TEditor &editor = fEditor->Editor;
+  TEditor &editor = window->Editor;
   editor.SetToolContinuousVariable();
-  ClickAt(120, 90);
+  ClickAt(*window, 120, 90);
   editor.SetToolOnOffVariable();
-  ClickAt(320, 200);
+  ClickAt(*window, 320, 200);
   editor.SetToolRateRelationship();
-  ClickAt(120, 90);
-  ClickAt(320, 200);
+  ClickAt(*window, 120, 90);
+  ClickAt(*window, 320, 200);
 
   std::vector<std::string> lines;
   editor.WriteLines(lines);
@@ -46,8 +48,8 @@ int main(int argc, char **argv) {
     expected.write((line + '\n').c_str());
   expected.close();
 
-  fEditor->AutosaveTimer->start(20);
-  while (!fEditor->Autosave->Exists())
+  window->Document->AutosaveTimer->start(20);
+  while (!window->Document->Autosave->Exists())
     QTest::qWait(10);
   std::cout << "pronto" << std::endl;
   return app.exec();

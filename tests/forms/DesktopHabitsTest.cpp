@@ -45,7 +45,7 @@ const QPoint C(460, 150);
 const QPoint AB(200, 150); // the relationship's symbol
 
 TEditor &Editor() {
-  return fEditor->Editor;
+  return Model();
 }
 
 // The model file's lines, leaving Modified as it was.
@@ -56,15 +56,15 @@ Lines ModelLines() {
 }
 
 int Steps() {
-  return fEditor->Historico->count();
+  return Window().Historico->count();
 }
 
 // Shortcuts reach the active window only: after a dialog the main window takes a moment
 // to be active again.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  if (fEditor->isVisible() && !fEditor->isActiveWindow()) {
-    fEditor->activateWindow(); // no window manager does it here
-    QVERIFY(QTest::qWaitForWindowActive(fEditor));
+  if (Window().isVisible() && !Window().isActiveWindow()) {
+    Window().activateWindow(); // no window manager does it here
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
   }
   KeyToFocus(key, modifiers);
 }
@@ -77,25 +77,24 @@ void Undo() {
 // relationship from Chuva to Rio.
 void BuildScene() {
   const char *names[] = {"Chuva", "Rio", "Bomba"};
-  Place(fEditor->bVarContinua, A);
-  Place(fEditor->bVarContinua, B);
-  Place(fEditor->bVarLigaDesliga, C);
+  Place(Button("bVarContinua"), A);
+  Place(Button("bVarContinua"), B);
+  Place(Button("bVarLigaDesliga"), C);
   for (int i = 0; i < 3; ++i)
     Editor().Variables[i]->SetName(names[i]);
-  Join(fEditor->bRelacionamentoTaxa, A, B);
+  Join(Button("bRelacionamentoTaxa"), A, B);
   Editor().Repaint();
-  fEditor->Historico->clear();
+  Window().Historico->clear();
 }
 
 // Scrolls the area to its far corner, where `v` must then be in view, and selects it with a
 // click.
 void ScrollToAndSelect(TVariavel *v) {
-  QScrollBar *across = fEditor->ZoomView->horizontalScrollBar();
-  QScrollBar *down = fEditor->ZoomView->verticalScrollBar();
+  QScrollBar *across = Zoom()->horizontalScrollBar();
+  QScrollBar *down = Zoom()->verticalScrollBar();
   across->setValue(across->maximum());
   down->setValue(down->maximum());
-  const QRect shown(fEditor->iModelo->mapFrom(fEditor->ZoomView->viewport(), QPoint(0, 0)),
-                    fEditor->ZoomView->viewport()->size());
+  const QRect shown(Area()->mapFrom(Zoom()->viewport(), QPoint(0, 0)), Zoom()->viewport()->size());
   QVERIFY(
       shown.contains(QPoint(v->X + v->HalfWidth - 1, v->Y + v->HalfHeight))); // the frame's corner
   Click(QPoint(v->X, v->Y - 10));
@@ -149,9 +148,9 @@ private slots:
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("undoCaption");
     const QPoint none(-1, -1);
-    QTest::newRow("place") << none << Edit([] { Place(fEditor->bVarContinua, QPoint(200, 300)); })
+    QTest::newRow("place") << none << Edit([] { Place(Button("bVarContinua"), QPoint(200, 300)); })
                            << "&Desfazer criar variável Nome";
-    QTest::newRow("link") << none << Edit([] { Join(fEditor->bRelacionamentoProporcao, B, C); })
+    QTest::newRow("link") << none << Edit([] { Join(Button("bRelacionamentoProporcao"), B, C); })
                           << "&Desfazer criar relacionamento de Rio para Bomba";
     QTest::newRow("delete linked variable")
         << B << Edit([] { Key(Qt::Key_Delete); }) << "&Desfazer apagar Rio";
@@ -182,18 +181,18 @@ private slots:
     if (selectFirst.x() >= 0)
       Click(selectFirst);
     const Lines before = ModelLines();
-    QVERIFY(!fEditor->Desfazer1->isEnabled());
+    QVERIFY(!Action("Desfazer1")->isEnabled());
 
     edit();
     const Lines after = ModelLines();
     QVERIFY(after != before);
     QCOMPARE(Steps(), 1); // a drag of many moves is one step
-    QCOMPARE(fEditor->Desfazer1->text(), undoCaption);
-    QVERIFY(fEditor->Desfazer1->isEnabled());
+    QCOMPARE(Action("Desfazer1")->text(), undoCaption);
+    QVERIFY(Action("Desfazer1")->isEnabled());
 
     Undo();
     QVERIFY(ModelLines() == before);
-    QCOMPARE(fEditor->Refazer1->text(), QString(undoCaption).replace("&Desfazer", "&Refazer"));
+    QCOMPARE(Action("Refazer1")->text(), QString(undoCaption).replace("&Desfazer", "&Refazer"));
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(ModelLines() == after);
     Undo();
@@ -205,7 +204,7 @@ private slots:
   void undoToTheSavedStateClearsModified() {
     BuildScene();
     const QString path = folder.filePath("salvo.csm");
-    fEditor->Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
+    Window().Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
     Key(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Editor().Modified);
     Click(B);
@@ -238,10 +237,10 @@ private slots:
     const QPoint none(-1, -1);
     QTest::newRow("Delete") << B << Edit([] { Key(Qt::Key_Delete); });
     QTest::newRow("Delete from the object menu") << none << Edit([] {
-      QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(AB));
-      QTRY_VERIFY(fEditor->MenuObjeto && fEditor->MenuObjeto->isVisible());
-      fEditor->Apagar1->trigger();
-      fEditor->MenuObjeto->hide();
+      QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {}, OnArea(AB));
+      QTRY_VERIFY(ObjectMenu() && ObjectMenu()->isVisible());
+      Action("Apagar1")->trigger();
+      ObjectMenu()->hide();
     });
     QTest::newRow("variable dialog from the object menu, rename") << none << Edit([] {
       bool answered = false;
@@ -252,10 +251,10 @@ private slots:
             QTest::mouseClick(d.findChild<QPushButton *>("bOk"), Qt::LeftButton);
           },
           &answered);
-      QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(A));
-      QTRY_VERIFY(fEditor->MenuObjeto && fEditor->MenuObjeto->isVisible());
-      fEditor->Propriedades1->trigger();
-      fEditor->MenuObjeto->hide();
+      QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {}, OnArea(A));
+      QTRY_VERIFY(ObjectMenu() && ObjectMenu()->isVisible());
+      Action("Propriedades1")->trigger();
+      ObjectMenu()->hide();
       QVERIFY(answered);
       QVERIFY(std::any_of(Editor().Variables.begin(), Editor().Variables.end(),
                           [](const auto &v) { return v->Name == "Nuvem"; }));
@@ -266,7 +265,7 @@ private slots:
       DoubleClick(AB);
       QVERIFY(answered);
     });
-    QTest::newRow("place") << none << Edit([] { Place(fEditor->bVarContinua, QPoint(200, 300)); });
+    QTest::newRow("place") << none << Edit([] { Place(Button("bVarContinua"), QPoint(200, 300)); });
   }
   void editsAskToBeSavedBeforeNew() {
     QFETCH(QPoint, selectFirst);
@@ -298,14 +297,14 @@ private slots:
     QCOMPARE(Steps(), 1);
     TVariavel *chuva = Editor().Variables.back().get();
     Key(Qt::Key_F5);
-    QVERIFY(fEditor->bPause->isEnabled());
-    QVERIFY(!fEditor->Desfazer1->isEnabled());
+    QVERIFY(Button("bPause")->isEnabled());
+    QVERIFY(!Action("Desfazer1")->isEnabled());
     Undo();
     QTest::qWait(50);
     Key(Qt::Key_F5);
-    QVERIFY(fEditor->bPlay->isEnabled());
-    QTest::mouseClick(fEditor->bZerar, Qt::LeftButton);
-    QTest::mouseClick(fEditor->bRelogio, Qt::LeftButton);
+    QVERIFY(Button("bPlay")->isEnabled());
+    QTest::mouseClick(Button("bZerar"), Qt::LeftButton);
+    QTest::mouseClick(Button("bRelogio"), Qt::LeftButton);
     QCOMPARE(Steps(), 1);
     QCOMPARE(chuva->X, 160);
     Undo();
@@ -317,43 +316,43 @@ private slots:
     BuildScene();
     Drag(QPoint(100, 135), QPoint(160, 215));
     const QString missing = folder.filePath("nao-existe.csm");
-    fEditor->OpenModelFile(missing);
+    Document().OpenModelFile(missing);
     QCOMPARE(Steps(), 1);
     const QString refused = folder.filePath("recusado.csm");
     QFile file(refused);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("OUTRO PROGRAMA\r\n");
     file.close();
-    fEditor->OpenModelFile(refused);
+    Document().OpenModelFile(refused);
     QCOMPARE(Steps(), 1);
     QCOMPARE(Editor().Variables.size(), size_t(3));
     // Cancelled at the question whether to save.
-    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::Cancel); };
+    Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::Cancel); };
     Key(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(Steps(), 1);
-    fEditor->OpenModelFile(QStringLiteral(CAUSIM_EXAMPLE_MODEL));
+    Document().OpenModelFile(QStringLiteral(CAUSIM_EXAMPLE_MODEL));
     QCOMPARE(Steps(), 0);
-    QVERIFY(!fEditor->Desfazer1->isEnabled());
+    QVERIFY(!Action("Desfazer1")->isEnabled());
   }
 
   // --- Shortcuts -----------------------------------------------------------------------
 
   void shortcutsRunTheirCommands() {
     int saveAsked = 0, openAsked = 0, printerAsked = 0;
-    fEditor->Dialogs.ChooseFileToSave = [&saveAsked](const QString &) {
+    Window().Dialogs.ChooseFileToSave = [&saveAsked](const QString &) {
       ++saveAsked;
       return QString();
     };
-    fEditor->Dialogs.ChooseFileToOpen = [&openAsked] {
+    Window().Dialogs.ChooseFileToOpen = [&openAsked] {
       ++openAsked;
       return QString();
     };
-    fEditor->Dialogs.ChoosePrinter = [&printerAsked](QPrinter &) {
+    Window().Dialogs.ChoosePrinter = [&printerAsked](QPrinter &) {
       ++printerAsked;
       return false;
     };
-    fEditor->Printer->setOutputFileName(QString()); // a machine without a printer
-    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
+    Printout().Printer->setOutputFileName(QString()); // a machine without a printer
+    Printout().Printer->setOutputFormat(QPrinter::PdfFormat);
     Key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAsked, 1);
     Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -364,10 +363,10 @@ private slots:
     QCOMPARE(printerAsked, 1);
 
     // While animating: no saving, opening, new model or printing.
-    Place(fEditor->bVarContinua, A);
+    Place(Button("bVarContinua"), A);
     Key(Qt::Key_F5);
-    QVERIFY(fEditor->bPause->isEnabled());
-    QVERIFY(fEditor->TimerRunning());
+    QVERIFY(Button("bPause")->isEnabled());
+    QVERIFY(Animation().TimerRunning());
     for (Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier})
       Key(Qt::Key_S, modifiers);
@@ -379,32 +378,32 @@ private slots:
     QCOMPARE(printerAsked, 1);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     Key(Qt::Key_F5);
-    QVERIFY(!fEditor->TimerRunning());
-    QVERIFY(fEditor->bPlay->isEnabled());
+    QVERIFY(!Animation().TimerRunning());
+    QVERIFY(Button("bPlay")->isEnabled());
 
     // New asks first (the animation set Modified).
-    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
     Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(Editor().Variables.empty());
 
     // F1 shows the guide beside the window; "Sobre" stays in the menu, without a key.
     Key(Qt::Key_F1);
-    QTRY_VERIFY(fEditor->Guia && fEditor->Guia->isVisible());
+    QTRY_VERIFY(Guide() && Guide()->isVisible());
     // Every key a person can only learn from the guide or the README is in it.
     for (const char *key : {"Ctrl+Z", "Page Up", "Home, End", "Ctrl+Shift+F"})
-      QVERIFY2(fEditor->Guia->Texto->toPlainText().contains(QLatin1String(key)), key);
-    QVERIFY(!fEditor->Guia->isModal());
-    fEditor->Guia->close();
-    QVERIFY(fEditor->Sobre1->shortcut().isEmpty());
-    const QList<QAction *> ajuda = fEditor->menuBar()->actions().last()->menu()->actions();
-    QVERIFY(ajuda.contains(fEditor->Guia1) && ajuda.contains(fEditor->Sobre1));
+      QVERIFY2(Guide()->Texto->toPlainText().contains(QLatin1String(key)), key);
+    QVERIFY(!Guide()->isModal());
+    Guide()->close();
+    QVERIFY(Action("Sobre1")->shortcut().isEmpty());
+    const QList<QAction *> ajuda = Window().menuBar()->actions().last()->menu()->actions();
+    QVERIFY(ajuda.contains(Action("Guia1")) && ajuda.contains(Action("Sobre1")));
     bool answered = false;
     WhenModal<QDialog>([](QDialog &d) { d.reject(); }, &answered);
-    fEditor->Sobre1->trigger();
+    Action("Sobre1")->trigger();
     QVERIFY(answered);
 
     Key(Qt::Key_Q, Qt::ControlModifier);
-    QTRY_VERIFY(!fEditor->isVisible());
+    QTRY_VERIFY(!Window().isVisible());
   }
 
   // --- Recent files, drops -------------------------------------------------------------
@@ -413,12 +412,12 @@ private slots:
     const QString example = QFileInfo(QStringLiteral(CAUSIM_EXAMPLE_MODEL)).absoluteFilePath();
     const QString gone = folder.filePath("apagado.csm");
     RememberRecentFile(gone);
-    fEditor->OpenModelFile(example);
+    Document().OpenModelFile(example);
     EndWindows();
     QVERIFY(StartWindows({}, messages, true));
 
-    emit fEditor->ArquivosRecentes1->aboutToShow();
-    const QList<QAction *> items = fEditor->ArquivosRecentes1->actions();
+    emit Find<QMenu>("ArquivosRecentes1")->aboutToShow();
+    const QList<QAction *> items = Find<QMenu>("ArquivosRecentes1")->actions();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->text(), "&1 " + example);
     QVERIFY(items[0]->isEnabled());
@@ -426,15 +425,15 @@ private slots:
     QVERIFY(!items[1]->isEnabled());
 
     // Through the question whether to save.
-    Place(fEditor->bVarContinua, A);
+    Place(Button("bVarContinua"), A);
     int asked = 0;
-    fEditor->Dialogs.ConfirmSave = [&asked] {
+    Window().Dialogs.ConfirmSave = [&asked] {
       ++asked;
       return int(TfConfirma::No);
     };
     items[0]->trigger();
     QCOMPARE(asked, 1);
-    QCOMPARE(fEditor->ModelFileName(), example);
+    QCOMPARE(Document().ModelFileName(), example);
     QCOMPARE(Editor().Variables.front()->Name, std::string("Chuva"));
 
     for (int i = 0; i < kMaxRecentFiles + 2; ++i)
@@ -445,28 +444,28 @@ private slots:
   // A first run starts with the submenu empty and disabled, and Qt never asks a disabled
   // menu to show itself: the file just saved or opened must fill and enable it at once.
   void recentFilesMenuTakesTheFirstFile() {
-    QAction *submenu = fEditor->ArquivosRecentes1->menuAction();
+    QAction *submenu = Find<QMenu>("ArquivosRecentes1")->menuAction();
     QVERIFY(!submenu->isEnabled());
     auto shown = [] {
       QStringList texts;
-      for (QAction *item : fEditor->ArquivosRecentes1->actions())
+      for (QAction *item : Find<QMenu>("ArquivosRecentes1")->actions())
         texts << item->text();
       return texts;
     };
     QVERIFY(shown().isEmpty());
 
     const QString saved = folder.filePath("primeiro.csm");
-    fEditor->Dialogs.ChooseFileToSave = [saved](const QString &) { return saved; };
-    Place(fEditor->bVarContinua, A);
-    fEditor->bSalvarClick();
-    QCOMPARE(fEditor->ModelFileName(), saved);
+    Window().Dialogs.ChooseFileToSave = [saved](const QString &) { return saved; };
+    Place(Button("bVarContinua"), A);
+    Document().bSalvarClick();
+    QCOMPARE(Document().ModelFileName(), saved);
     QVERIFY(submenu->isEnabled());
     QCOMPARE(shown(), QStringList{"&1 " + saved});
 
     const QString example = QFileInfo(QStringLiteral(CAUSIM_EXAMPLE_MODEL)).absoluteFilePath();
-    fEditor->OpenModelFile(example);
+    Document().OpenModelFile(example);
     QCOMPARE(shown(), (QStringList{"&1 " + example, "&2 " + saved}));
-    QVERIFY(fEditor->ArquivosRecentes1->actions().front()->isEnabled());
+    QVERIFY(Find<QMenu>("ArquivosRecentes1")->actions().front()->isEnabled());
   }
 
   void droppedModelFileOpens() {
@@ -476,9 +475,9 @@ private slots:
       data.setUrls({QUrl::fromLocalFile(path)});
       QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
       enter.setAccepted(false);
-      QApplication::sendEvent(fEditor, &enter);
+      QApplication::sendEvent(&Window(), &enter);
       QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(fEditor, &dropped);
+      QApplication::sendEvent(&Window(), &dropped);
       return enter.isAccepted();
     };
     const QString text = folder.filePath("notas.txt");
@@ -488,7 +487,7 @@ private slots:
     QVERIFY(!drop(text));
     QVERIFY(Editor().Variables.empty());
     QVERIFY(drop(example));
-    QCOMPARE(fEditor->ModelFileName(), example);
+    QCOMPARE(Document().ModelFileName(), example);
     QVERIFY(!Editor().Variables.empty());
   }
 
@@ -496,24 +495,24 @@ private slots:
 
   void rightClickOffersPropertiesAndDelete() {
     BuildScene();
-    QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(B));
-    QTRY_VERIFY(fEditor->MenuObjeto && fEditor->MenuObjeto->isVisible());
+    QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {}, OnArea(B));
+    QTRY_VERIFY(ObjectMenu() && ObjectMenu()->isVisible());
     QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(Editor().Variables.back().get()));
     const Lines before = ModelLines();
-    fEditor->Apagar1->trigger();
-    fEditor->MenuObjeto->hide();
+    Action("Apagar1")->trigger();
+    ObjectMenu()->hide();
     QCOMPARE(Editor().Variables.size(), size_t(2));
     QVERIFY(Editor().Relationships.empty());
     Undo();
     QVERIFY(ModelLines() == before);
 
-    QTest::mouseClick(fEditor->windowHandle(), Qt::RightButton, {}, OnArea(AB));
-    QTRY_VERIFY(fEditor->MenuObjeto->isVisible());
+    QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {}, OnArea(AB));
+    QTRY_VERIFY(ObjectMenu()->isVisible());
     bool answered = false;
     QString dialog;
     WhenModal<QDialog>([&dialog](QDialog &d) { dialog = ChooseInDialog(d, "bTipo2"); }, &answered);
-    fEditor->Propriedades1->trigger();
-    fEditor->MenuObjeto->hide();
+    Action("Propriedades1")->trigger();
+    ObjectMenu()->hide();
     QVERIFY(answered);
     QCOMPARE(dialog, QStringLiteral("fRelacionamento"));
     QCOMPARE(static_cast<int>(Editor().Relationships.front()->Kind), 2);
@@ -532,19 +531,19 @@ private slots:
   void zoomMapsClicksToModelPixels() {
     QFETCH(int, zoom);
     const int k = zoom / 100;
-    while (fEditor->ZoomView->Zoom() < zoom)
+    while (Zoom()->Zoom() < zoom)
       Key(Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), zoom);
-    fEditor->ZoomView->horizontalScrollBar()->setValue(0);
-    fEditor->ZoomView->verticalScrollBar()->setValue(0);
+    QCOMPARE(Zoom()->Zoom(), zoom);
+    Zoom()->horizontalScrollBar()->setValue(0);
+    Zoom()->verticalScrollBar()->setValue(0);
     const QPoint model(150, 120);
     // Anywhere inside the model pixel's block.
-    TVariavel *v = Place(fEditor->bVarContinua, model * k + QPoint(k - 1, k - 1));
+    TVariavel *v = Place(Button("bVarContinua"), model * k + QPoint(k - 1, k - 1));
     QVERIFY(v);
     QCOMPARE(QPoint(v->X, v->Y), model);
 
     // Each model pixel of the box's side covers a k x k block: black, white left of it.
-    const QImage shown = fEditor->iModelo->grab().toImage();
+    const QImage shown = Area()->grab().toImage();
     const int left = v->X - v->HalfWidth;
     for (int d = 0; d < k; ++d) {
       QCOMPARE(shown.pixelColor(left * k + d, model.y() * k + d), QColor(Qt::black));
@@ -556,40 +555,40 @@ private slots:
     QCOMPARE(QPoint(v->X, v->Y), model + QPoint(20, 10));
 
     Key(Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), 100);
-    QCOMPARE(fEditor->iModelo->width(), fEditor->iModelo->Picture().Width());
+    QCOMPARE(Zoom()->Zoom(), 100);
+    QCOMPARE(Area()->width(), Area()->Picture().Width());
   }
 
   // 25 % to 400 % in steps; at each end the command that would go past it rests.
   void zoomStaysWithinItsRange() {
     for (int i = 0; i < 10; ++i)
       Key(Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), kMaxZoom);
-    QVERIFY(!fEditor->Ampliar1->isEnabled());
-    QVERIFY(fEditor->Reduzir1->isEnabled());
-    QWheelEvent wheel(QPointF(20, 20), fEditor->ZoomView->mapToGlobal(QPointF(20, 20)), QPoint(),
+    QCOMPARE(Zoom()->Zoom(), kMaxZoom);
+    QVERIFY(!Action("Ampliar1")->isEnabled());
+    QVERIFY(Action("Reduzir1")->isEnabled());
+    QWheelEvent wheel(QPointF(20, 20), Zoom()->mapToGlobal(QPointF(20, 20)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(fEditor->ZoomView->viewport(), &wheel);
-    QCOMPARE(fEditor->ZoomView->Zoom(), 300);
-    QVERIFY(fEditor->Ampliar1->isEnabled());
+    QApplication::sendEvent(Zoom()->viewport(), &wheel);
+    QCOMPARE(Zoom()->Zoom(), 300);
+    QVERIFY(Action("Ampliar1")->isEnabled());
     QList<int> walked;
     for (int i = 0; i < 10; ++i) {
       Key(Qt::Key_Minus, Qt::ControlModifier);
-      walked << fEditor->ZoomView->Zoom();
+      walked << Zoom()->Zoom();
     }
     QCOMPARE(walked, (QList<int>{200, 150, 125, 100, 75, 50, 25, 25, 25, 25}));
-    QCOMPARE(fEditor->ZoomView->Zoom(), kMinZoom);
-    QVERIFY(!fEditor->Reduzir1->isEnabled());
-    QVERIFY(fEditor->Ampliar1->isEnabled());
+    QCOMPARE(Zoom()->Zoom(), kMinZoom);
+    QVERIFY(!Action("Reduzir1")->isEnabled());
+    QVERIFY(Action("Ampliar1")->isEnabled());
     Key(Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), 100);
-    QVERIFY(fEditor->Reduzir1->isEnabled());
+    QCOMPARE(Zoom()->Zoom(), 100);
+    QVERIFY(Action("Reduzir1")->isEnabled());
   }
 
   // Where a model point shows in the view's viewport.
   static QPointF InView(QPoint model) {
-    const qreal m = fEditor->iModelo->Magnification();
-    return fEditor->iModelo->mapTo(fEditor->ZoomView->viewport(), QPointF(model) * m);
+    const qreal m = Area()->Magnification();
+    return Area()->mapTo(Zoom()->viewport(), QPointF(model) * m);
   }
 
   // Ctrl+wheel keeps the point under the pointer where it is; Ctrl+plus and Ctrl+minus
@@ -597,37 +596,36 @@ private slots:
   void zoomKeepsInPlaceWhatAPersonLooksAt() {
     // A large area seen through a smaller window, scrolled into its middle, so that the
     // view can keep any point in place.
-    fEditor->showNormal();
-    fEditor->resize(2200, 1700);
-    QTRY_COMPARE(fEditor->size(), QSize(2200, 1700));
-    fEditor->resize(640, 480);
-    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
-    QScrollBar *across = fEditor->ZoomView->horizontalScrollBar();
-    QScrollBar *down = fEditor->ZoomView->verticalScrollBar();
+    Window().showNormal();
+    Window().resize(2200, 1700);
+    QTRY_COMPARE(Window().size(), QSize(2200, 1700));
+    Window().resize(640, 480);
+    QTRY_COMPARE(Window().size(), QSize(640, 480));
+    QScrollBar *across = Zoom()->horizontalScrollBar();
+    QScrollBar *down = Zoom()->verticalScrollBar();
     across->setValue(400);
     down->setValue(300);
     const QPoint model(600, 430);
     const QPointF pointer = InView(model);
     QCOMPARE(pointer, QPointF(200, 130));
     for (int notch : {120, 120, -120, 120, -120, -120, -120, -120}) {
-      QWheelEvent wheel(pointer, fEditor->ZoomView->viewport()->mapToGlobal(pointer), QPoint(),
+      QWheelEvent wheel(pointer, Zoom()->viewport()->mapToGlobal(pointer), QPoint(),
                         QPoint(0, notch), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
                         false);
-      QApplication::sendEvent(fEditor->ZoomView->viewport(), &wheel);
+      QApplication::sendEvent(Zoom()->viewport(), &wheel);
       const QPointF now = InView(model);
-      QVERIFY2(qAbs(now.x() - pointer.x()) <= 1 && qAbs(now.y() - pointer.y()) <= 1,
-               qPrintable(QStringLiteral("at %1 %: (%2, %3)")
-                              .arg(fEditor->ZoomView->Zoom())
-                              .arg(now.x())
-                              .arg(now.y())));
+      QVERIFY2(
+          qAbs(now.x() - pointer.x()) <= 1 && qAbs(now.y() - pointer.y()) <= 1,
+          qPrintable(
+              QStringLiteral("at %1 %: (%2, %3)").arg(Zoom()->Zoom()).arg(now.x()).arg(now.y())));
     }
-    QCOMPARE(fEditor->ZoomView->Zoom(), 50);
+    QCOMPARE(Zoom()->Zoom(), 50);
 
     Key(Qt::Key_0, Qt::ControlModifier);
     across->setValue(400);
     down->setValue(300);
-    TVariavel *v = Place(fEditor->bVarContinua, QPoint(720, 500));
-    ClickButton(fEditor->bSelecao);
+    TVariavel *v = Place(Button("bVarContinua"), QPoint(720, 500));
+    ClickButton(Button("bSelecao"));
     Click(QPoint(v->X, v->Y - 10));
     QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
     const QPointF selected = InView(QPoint(v->X, v->Y));
@@ -635,13 +633,12 @@ private slots:
                         Qt::Key_Minus, Qt::Key_Minus}) {
       Key(key, Qt::ControlModifier);
       const QPointF now = InView(QPoint(v->X, v->Y));
-      QVERIFY2(qAbs(now.x() - selected.x()) <= 1 && qAbs(now.y() - selected.y()) <= 1,
-               qPrintable(QStringLiteral("at %1 %: (%2, %3)")
-                              .arg(fEditor->ZoomView->Zoom())
-                              .arg(now.x())
-                              .arg(now.y())));
+      QVERIFY2(
+          qAbs(now.x() - selected.x()) <= 1 && qAbs(now.y() - selected.y()) <= 1,
+          qPrintable(
+              QStringLiteral("at %1 %: (%2, %3)").arg(Zoom()->Zoom()).arg(now.x()).arg(now.y())));
     }
-    QCOMPARE(fEditor->ZoomView->Zoom(), 75);
+    QCOMPARE(Zoom()->Zoom(), 75);
 
     // Nothing selected: the model point in the middle of the view stays there.
     Key(Qt::Key_0, Qt::ControlModifier);
@@ -649,10 +646,9 @@ private slots:
     down->setValue(300);
     Click(QPoint(420, 320));
     QCOMPARE(Editor().SelectedObject, nullptr);
-    const QRectF view = fEditor->ZoomView->viewport()->rect();
+    const QRectF view = Zoom()->viewport()->rect();
     auto middle = [&view] {
-      return fEditor->iModelo->mapFrom(fEditor->ZoomView->viewport(), view.center()) /
-             fEditor->iModelo->Magnification();
+      return Area()->mapFrom(Zoom()->viewport(), view.center()) / Area()->Magnification();
     };
     const QPointF before = middle();
     for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}) {
@@ -660,21 +656,21 @@ private slots:
       const QPointF after = middle();
       QVERIFY(qAbs(after.x() - before.x()) <= 1 && qAbs(after.y() - before.y()) <= 1);
     }
-    QCOMPARE(fEditor->ZoomView->Zoom(), 75);
+    QCOMPARE(Zoom()->Zoom(), 75);
   }
 
   // Magnified, the model is drawn afresh at the zoom: text is not a blown-up copy of the
   // 100 % pixels (whose every k x k block would be of one colour), and back at 100 % the
   // area shows exactly the surface's pixels.
   void zoomDrawsAtTheZoomAndLeaves100PercentAlone() {
-    TVariavel *v = Place(fEditor->bVarContinua, QPoint(150, 120));
+    TVariavel *v = Place(Button("bVarContinua"), QPoint(150, 120));
     QVERIFY(v);
     auto shownAt100 = [] {
       // Without the keyboard's frame, which is drawn over the picture, never into it.
-      fEditor->iModelo->clearFocus();
-      const QImage shown = fEditor->iModelo->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      fEditor->iModelo->setFocus();
-      const QImage surface = WrapSurface(fEditor->iModelo->Picture())
+      Area()->clearFocus();
+      const QImage shown = Area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      Area()->setFocus();
+      const QImage surface = WrapSurface(Area()->Picture())
                                  .copy(0, 0, shown.width(), shown.height())
                                  .convertToFormat(QImage::Format_RGB32);
       return shown == surface;
@@ -683,10 +679,10 @@ private slots:
     Key(Qt::Key_Plus, Qt::ControlModifier);
     Key(Qt::Key_Plus, Qt::ControlModifier);
     Key(Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(fEditor->ZoomView->Zoom(), 200);
-    fEditor->ZoomView->horizontalScrollBar()->setValue(0);
-    fEditor->ZoomView->verticalScrollBar()->setValue(0);
-    const QImage shown = fEditor->iModelo->grab().toImage();
+    QCOMPARE(Zoom()->Zoom(), 200);
+    Zoom()->horizontalScrollBar()->setValue(0);
+    Zoom()->verticalScrollBar()->setValue(0);
+    const QImage shown = Area()->grab().toImage();
     // The name, in the rows over the variable's box.
     const QRect name(2 * (v->X - 40), 2 * (v->Y - v->HalfHeight - 16), 2 * 80, 2 * 15);
     int mixed = 0, dark = 0;
@@ -719,21 +715,20 @@ private slots:
     QFETCH(QList<QPoint>, places);
     QFETCH(int, zoom);
     QFETCH(bool, enlarged);
-    fEditor->showNormal();
-    fEditor->resize(2200, 1700);
-    QTRY_COMPARE(fEditor->size(), QSize(2200, 1700));
+    Window().showNormal();
+    Window().resize(2200, 1700);
+    QTRY_COMPARE(Window().size(), QSize(2200, 1700));
     for (const QPoint &at : places)
-      QVERIFY(Place(fEditor->bVarContinua, at));
-    ClickButton(fEditor->bSelecao);
-    fEditor->resize(640, 480);
-    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
-    fEditor->ZoomView->SetZoom(zoom);
-    fEditor->ZoomView->horizontalScrollBar()->setValue(
-        fEditor->ZoomView->horizontalScrollBar()->maximum() / 2);
+      QVERIFY(Place(Button("bVarContinua"), at));
+    ClickButton(Button("bSelecao"));
+    Window().resize(640, 480);
+    QTRY_COMPARE(Window().size(), QSize(640, 480));
+    Zoom()->SetZoom(zoom);
+    Zoom()->horizontalScrollBar()->setValue(Zoom()->horizontalScrollBar()->maximum() / 2);
     Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QApplication::processEvents();
-    const QRect view = fEditor->ZoomView->viewport()->rect();
-    const QImage shown = fEditor->ZoomView->viewport()->grab().toImage();
+    const QRect view = Zoom()->viewport()->rect();
+    const QImage shown = Zoom()->viewport()->grab().toImage();
     for (const QPoint &at : places) {
       TVariavel *v = nullptr;
       for (auto &each : Editor().Variables)
@@ -746,7 +741,7 @@ private slots:
                qPrintable(QStringLiteral("(%1, %2) out of view at %3 %")
                               .arg(at.x())
                               .arg(at.y())
-                              .arg(fEditor->ZoomView->Zoom())));
+                              .arg(Zoom()->Zoom())));
       // And it is drawn there: its frame's left side shows on screen (faint when shrunk).
       const QPointF side = InView(QPoint(v->X - v->HalfWidth, v->Y));
       int darkest = 255;
@@ -755,19 +750,19 @@ private slots:
       QVERIFY2(darkest < (enlarged ? 128 : 240), qPrintable(QString::number(darkest)));
     }
     // Shrunk to take in the far objects, or enlarged to fill the window with a small model.
-    QCOMPARE(fEditor->ZoomView->Zoom() > 100, enlarged);
+    QCOMPARE(Zoom()->Zoom() > 100, enlarged);
   }
 
   // A window smaller than the drawing area scrolls to every object; the area keeps its size.
   void scrollBarsReachEveryObject() {
-    const QSize area = fEditor->iModelo->size();
+    const QSize area = Area()->size();
     const QPoint far(area.width() - 40, area.height() - 40);
-    TVariavel *v = Place(fEditor->bVarContinua, far);
-    fEditor->showNormal();
-    fEditor->resize(320, 260);
-    QTRY_VERIFY(fEditor->ZoomView->horizontalScrollBar()->isVisible() &&
-                fEditor->ZoomView->verticalScrollBar()->isVisible());
-    QCOMPARE(fEditor->iModelo->size(), area);
+    TVariavel *v = Place(Button("bVarContinua"), far);
+    Window().showNormal();
+    Window().resize(320, 260);
+    QTRY_VERIFY(Zoom()->horizontalScrollBar()->isVisible() &&
+                Zoom()->verticalScrollBar()->isVisible());
+    QCOMPARE(Area()->size(), area);
     ScrollToAndSelect(v);
   }
 
@@ -775,9 +770,9 @@ private slots:
   // to hold it, the scroll bars reach it, and saving the unedited model gives back its bytes.
   // A new model gives the area back to the window's size.
   void farObjectsOpenWhereTheyStand() {
-    fEditor->showNormal();
-    fEditor->resize(400, 300); // as narrow as the tool bar lets it be
-    QTRY_VERIFY(fEditor->ZoomView->viewport()->height() < 300);
+    Window().showNormal();
+    Window().resize(400, 300); // as narrow as the tool bar lets it be
+    QTRY_VERIFY(Zoom()->viewport()->height() < 300);
     const QByteArray model =
         "CAUSIM - VERSAO 1.0\r\n\r\n"
         "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
@@ -794,15 +789,15 @@ private slots:
     file.write(model);
     file.close();
 
-    fEditor->OpenModelFile(path);
+    Document().OpenModelFile(path);
     QVERIFY(messages.isEmpty());
     TVariavel *far = Editor().Variables[1].get();
     QCOMPARE(QPoint(far->X, far->Y), QPoint(1200, 600));
-    const Surface &picture = fEditor->iModelo->Picture();
+    const Surface &picture = Area()->Picture();
     QVERIFY(picture.Width() >= 1215 && picture.Height() >= 626);
     QCOMPARE(picture.Pixel(1185, 600), kBlack); // its frame's left column, drawn
-    QTRY_VERIFY(fEditor->ZoomView->horizontalScrollBar()->isVisible() &&
-                fEditor->ZoomView->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(Zoom()->horizontalScrollBar()->isVisible() &&
+                Zoom()->verticalScrollBar()->isVisible());
     ScrollToAndSelect(far);
     QVERIFY(!Editor().Modified);
 
@@ -814,24 +809,23 @@ private slots:
 
     Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(Editor().Variables.empty());
-    QCOMPARE(picture.Width(),
-             fEditor->iModelo->FittingSizeFor(fEditor->ZoomView->viewport()->size()).width());
+    QCOMPARE(picture.Width(), Area()->FittingSizeFor(Zoom()->viewport()->size()).width());
   }
 
   // --- Window place --------------------------------------------------------------------
 
   void windowPlaceAndSplitterRemembered() {
-    fEditor->showNormal();
-    fEditor->setGeometry(40, 50, 640, 480);
-    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
-    fEditor->Splitter1->setSizes({200, 150});
-    const QList<int> sizes = fEditor->Splitter1->sizes();
-    fEditor->Sair1->trigger();
+    Window().showNormal();
+    Window().setGeometry(40, 50, 640, 480);
+    QTRY_COMPARE(Window().size(), QSize(640, 480));
+    Find<QSplitter>("Splitter1")->setSizes({200, 150});
+    const QList<int> sizes = Find<QSplitter>("Splitter1")->sizes();
+    Action("Sair1")->trigger();
     EndWindows();
     QVERIFY(StartWindows({}, messages, true));
-    QVERIFY(!fEditor->isMaximized());
-    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
-    QCOMPARE(fEditor->Splitter1->sizes(), sizes);
+    QVERIFY(!Window().isMaximized());
+    QTRY_COMPARE(Window().size(), QSize(640, 480));
+    QCOMPARE(Find<QSplitter>("Splitter1")->sizes(), sizes);
   }
 
   // --- Crash recovery ------------------------------------------------------------------
@@ -870,21 +864,21 @@ private slots:
     QCOMPARE(recovered, wanted);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QVERIFY(Editor().Modified);
-    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
     // Taken over by this window: not offered again.
     QVERIFY(FindLostAutosaves().empty());
-    QVERIFY(fEditor->Autosave->Exists());
+    QVERIFY(Document().Autosave->Exists());
   }
 
   // An autosave that cannot be written is told in the window once, naming the file and the
   // reason, and tried again every minute; after a write that works a new failure is told
   // again.
   void autosaveThatFailsIsToldOnce() {
-    Place(fEditor->bVarContinua, A);
-    fEditor->AutosaveNow();
-    QVERIFY(fEditor->Autosave->Exists());
+    Place(Button("bVarContinua"), A);
+    Document().AutosaveNow();
+    QVERIFY(Document().Autosave->Exists());
     QCOMPARE(messages.size(), 0);
-    const QString path = fEditor->Autosave->Path();
+    const QString path = Document().Autosave->Path();
     const QByteArray local = QFile::encodeName(path);
     auto block = [&] {
       QVERIFY(QFile::remove(path));
@@ -892,7 +886,7 @@ private slots:
     };
     block();
     for (int minute = 0; minute < 3; ++minute)
-      fEditor->AutosaveNow();
+      Document().AutosaveNow();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Warning);
     QCOMPARE(messages[0].Text,
@@ -900,14 +894,14 @@ private slots:
     QVERIFY2(messages[0].Detail.contains(path) &&
                  messages[0].Detail.contains(QStringLiteral("não é um arquivo comum")),
              qPrintable(messages[0].Detail));
-    QVERIFY(fEditor->AutosaveTimer->isActive());
+    QVERIFY(Document().AutosaveTimer->isActive());
 
     QVERIFY(QFile::remove(path));
-    fEditor->AutosaveNow();
-    QVERIFY(fEditor->Autosave->Exists());
+    Document().AutosaveNow();
+    QVERIFY(Document().Autosave->Exists());
     QCOMPARE(messages.size(), 1);
     block();
-    fEditor->AutosaveNow();
+    Document().AutosaveNow();
     QCOMPARE(messages.size(), 2);
     QVERIFY(QFile::remove(path));
   }
@@ -924,9 +918,9 @@ private slots:
     stateFile.close();
     qputenv("XDG_STATE_HOME", QFile::encodeName(file));
     QVERIFY(StartWindows({}, messages));
-    Place(fEditor->bVarContinua, A);
-    fEditor->AutosaveNow();
-    fEditor->AutosaveNow();
+    Place(Button("bVarContinua"), A);
+    Document().AutosaveNow();
+    Document().AutosaveNow();
     qputenv("XDG_STATE_HOME", state);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Information);
@@ -936,19 +930,19 @@ private slots:
         QFile::decodeName(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/causim/autosave");
     QCOMPARE(messages[0].Detail,
              QStringLiteral("As cópias automáticas do modelo vão para %1.").arg(fallback));
-    QCOMPARE(fEditor->Autosave->Folder(), fallback);
-    QVERIFY(fEditor->Autosave->Exists());
+    QCOMPARE(Document().Autosave->Folder(), fallback);
+    QVERIFY(Document().Autosave->Exists());
   }
 
   // "Descartar" deletes the autosave; a clean save removes the window's own.
   void discardedAutosaveIsGone() {
-    Place(fEditor->bVarContinua, A);
-    fEditor->AutosaveNow();
-    QVERIFY(fEditor->Autosave->Exists());
+    Place(Button("bVarContinua"), A);
+    Document().AutosaveNow();
+    QVERIFY(Document().Autosave->Exists());
     const QString path = folder.filePath("limpo.csm");
-    fEditor->Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
+    Window().Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
     Key(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!fEditor->Autosave->Exists());
+    QVERIFY(!Document().Autosave->Exists());
 
     // A lost one, as a dead window leaves it: an autosave without a held lock.
     TModelAutosave lost;

@@ -123,11 +123,11 @@ class FileCommandsTest : public QObject {
   int saveAsked = 0, openAsked = 0;
   QString proposedName;
 
-  TEditor &Editor() { return fEditor->Editor; }
+  TEditor &Editor() { return Model(); }
 
   // The printer dialog answers a PDF file, counting the times it is asked.
   static void PrintInto(const QString &pdf, int *asked = nullptr) {
-    fEditor->Dialogs.ChoosePrinter = [pdf, asked](QPrinter &printer) {
+    Window().Dialogs.ChoosePrinter = [pdf, asked](QPrinter &printer) {
       if (asked)
         ++*asked;
       printer.setOutputFormat(QPrinter::PdfFormat);
@@ -139,12 +139,12 @@ class FileCommandsTest : public QObject {
 
   void AnswerFileDialogs() {
     saveAsked = openAsked = 0;
-    fEditor->Dialogs.ChooseFileToSave = [this](const QString &proposed) {
+    Window().Dialogs.ChooseFileToSave = [this](const QString &proposed) {
       ++saveAsked;
       proposedName = proposed;
       return saveAnswer;
     };
-    fEditor->Dialogs.ChooseFileToOpen = [this] {
+    Window().Dialogs.ChooseFileToOpen = [this] {
       ++openAsked;
       return openAnswer;
     };
@@ -153,10 +153,10 @@ class FileCommandsTest : public QObject {
   // A model with changes: one variable placed, then an animation started and stopped
   // (which sets Modified even without edits).
   void ChangedModel() {
-    Place(fEditor->bVarContinua, A);
-    ClickButton(fEditor->bPlay);
-    fEditor->RelogioTimer();
-    ClickButton(fEditor->bPause);
+    Place(Button("bVarContinua"), A);
+    ClickButton(Button("bPlay"));
+    Animation().RelogioTimer();
+    ClickButton(Button("bPause"));
     QVERIFY(Editor().Modified);
   }
 
@@ -204,31 +204,31 @@ private slots:
   }
 
   void firstSaveAsksSecondWritesSilently() {
-    Place(fEditor->bVarContinua, A);
+    Place(Button("bVarContinua"), A);
     saveAnswer = InFolder("primeiro");
-    ClickButton(fEditor->bSalvar);
+    ClickButton(Button("bSalvar"));
     const QString path = InFolder("primeiro.CSM");
     QCOMPARE(saveAsked, 1);
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + path);
-    QCOMPARE(fEditor->ModelFileName(), path);
+    QCOMPARE(Window().windowTitle(), "Causim - " + path);
+    QCOMPARE(Document().ModelFileName(), path);
     QVERIFY(!Editor().Modified);
     QCOMPARE(VariableRecords(ReadAll(path)), 1);
 
-    Place(fEditor->bVarContinua, B);
-    fEditor->Gravar1->trigger(); // "&Salvar" from the menu
+    Place(Button("bVarContinua"), B);
+    Action("Gravar1")->trigger(); // "&Salvar" from the menu
     QCOMPARE(saveAsked, 1);
     QCOMPARE(VariableRecords(ReadAll(path)), 2);
     QVERIFY(ReadAll(path).endsWith("FIM\r\n"));
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + path);
+    QCOMPARE(Window().windowTitle(), "Causim - " + path);
     QVERIFY(messages.isEmpty());
 
     // "Salvar como..." proposes the current name, and overwrites without asking.
     saveAnswer = InFolder("outro.CSM");
     WriteAll(saveAnswer, "velho");
-    fEditor->SalvarComo1->trigger();
+    Action("SalvarComo1")->trigger();
     QCOMPARE(proposedName, path);
     QCOMPARE(VariableRecords(ReadAll(saveAnswer)), 2);
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
   }
 
   // New, open and exit after an animation ask through the confirmation dialog; its answer
@@ -277,11 +277,11 @@ private slots:
         },
         &asked);
     if (command == "new")
-      fEditor->bNovoClick();
+      Document().bNovoClick();
     if (command == "open")
-      ClickButton(fEditor->bAbrir);
+      ClickButton(Button("bAbrir"));
     if (command == "exit")
-      fEditor->Sair1->trigger();
+      Action("Sair1")->trigger();
     QVERIFY(asked);
 
     QCOMPARE(QFile::exists(savedPath), saved);
@@ -295,24 +295,24 @@ private slots:
     if (command == "open")
       QCOMPARE(variables, size_t(commandDone ? 2 : 1));
     if (command == "exit")
-      QCOMPARE(fEditor->isVisible(), !commandDone);
+      QCOMPARE(Window().isVisible(), !commandDone);
     // This save leaves the title bar alone.
     if (command == "exit" || !commandDone)
-      QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+      QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
   }
 
   void openSetsCaptionAndDisablesRestore() {
     openAnswer = InFolder("dois.CSM");
     WriteAll(openAnswer, TwoVariableModel());
     // A trace of the model on screen, which the opened model must not inherit.
-    Place(fEditor->bVarContinua, A)->PlotInGraph = true;
+    Place(Button("bVarContinua"), A)->PlotInGraph = true;
     Editor().Variables[0]->SetValue(3);
-    ClickButton(fEditor->bPlay);
+    ClickButton(Button("bPlay"));
     for (int i = 0; i < 20; ++i)
-      fEditor->RelogioTimer();
-    ClickButton(fEditor->bPause);
-    QVERIFY(fEditor->bReinicializar->isEnabled());
-    const Surface &graph = fEditor->iGrafico->Picture();
+      Animation().RelogioTimer();
+    ClickButton(Button("bPause"));
+    QVERIFY(Button("bReinicializar")->isEnabled());
+    const Surface &graph = Graph()->Picture();
     auto traceMarks = [&] {
       int marks = 0;
       for (int x = 0; x < 20; ++x)
@@ -321,39 +321,39 @@ private slots:
       return marks;
     };
     QVERIFY(traceMarks() > 20);
-    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
-    ClickButton(fEditor->bAbrir);
+    Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    ClickButton(Button("bAbrir"));
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + openAnswer);
-    QCOMPARE(fEditor->ModelFileName(), openAnswer);
-    QVERIFY(!fEditor->bReinicializar->isEnabled());
-    QCOMPARE(fEditor->Editor.Run.Clock(), 7);
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("horas"));
-    QCOMPARE(fEditor->Editor.Run.Interval(), 100);
-    QCOMPARE(fEditor->iModelo->Picture().Pixel(85, 150), kBlack); // drawn
+    QCOMPARE(Window().windowTitle(), "Causim - " + openAnswer);
+    QCOMPARE(Document().ModelFileName(), openAnswer);
+    QVERIFY(!Button("bReinicializar")->isEnabled());
+    QCOMPARE(Model().Run.Clock(), 7);
+    QCOMPARE(UnitBox()->currentText(), QStringLiteral("horas"));
+    QCOMPARE(Model().Run.Interval(), 100);
+    QCOMPARE(Area()->Picture().Pixel(85, 150), kBlack); // drawn
     QCOMPARE(traceMarks(), 0);
     QCOMPARE(Editor().GraphColumn, 0);
     // Saved back to the file it came from, without a dialog.
-    ClickButton(fEditor->bSalvar);
+    ClickButton(Button("bSalvar"));
     QCOMPARE(saveAsked, 0);
     QCOMPARE(ReadAll(openAnswer), TwoVariableModel());
   }
 
   void refusedHeaderKeepsTheModel() {
     saveAnswer = InFolder("meu.CSM");
-    Place(fEditor->bVarContinua, A);
-    ClickButton(fEditor->bSalvar);
-    Place(fEditor->bVarContinua, B); // an unsaved change
+    Place(Button("bVarContinua"), A);
+    ClickButton(Button("bSalvar"));
+    Place(Button("bVarContinua"), B); // an unsaved change
     const QString refused = InFolder("alheio.CSM");
     WriteAll(refused, "CAUSIM - VERSAO 2.0\r\n\r\nFIM\r\n");
-    fEditor->OpenModelFile(refused);
+    Document().OpenModelFile(refused);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Text,
              QStringLiteral("Este arquivo não pode ser aberto nesta versão do Causim"));
     QCOMPARE(messages[0].Detail, refused);
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
-    QCOMPARE(fEditor->ModelFileName(), saveAnswer);
+    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(Document().ModelFileName(), saveAnswer);
     QVERIFY(Editor().Modified); // the change is still offered for saving
   }
 
@@ -379,15 +379,15 @@ private slots:
     const QString path = InFolder("quebrado.CSM");
     WriteAll(path, bad);
     saveAnswer = InFolder("meu.CSM");
-    Place(fEditor->bVarContinua, QPoint(150, 250));
-    ClickButton(fEditor->bSalvar);
-    Place(fEditor->bVarContinua, QPoint(350, 250)); // an unsaved change
-    const Surface &area = fEditor->iModelo->Picture();
+    Place(Button("bVarContinua"), QPoint(150, 250));
+    ClickButton(Button("bSalvar"));
+    Place(Button("bVarContinua"), QPoint(350, 250)); // an unsaved change
+    const Surface &area = Area()->Picture();
     QCOMPARE(area.Pixel(135, 250), kBlack); // the frames' left columns
     QCOMPARE(area.Pixel(335, 250), kBlack);
-    const QString unit = fEditor->cBoxUnidades->currentText();
+    const QString unit = UnitBox()->currentText();
 
-    fEditor->OpenModelFile(path);
+    Document().OpenModelFile(path);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Critical);
     QVERIFY(messages[0].Text.contains(path));
@@ -397,23 +397,23 @@ private slots:
     QCOMPARE(area.Pixel(135, 250), kBlack);
     QCOMPARE(area.Pixel(335, 250), kBlack);
     QCOMPARE(area.Pixel(85, 150), kWhite); // nothing of the failed file
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
-    QCOMPARE(fEditor->ModelFileName(), saveAnswer);
+    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(Document().ModelFileName(), saveAnswer);
     QVERIFY(Editor().Modified);
-    QCOMPARE(fEditor->Editor.Run.Clock(), 0);
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), unit);
+    QCOMPARE(Model().Run.Clock(), 0);
+    QCOMPARE(UnitBox()->currentText(), unit);
     QCOMPARE(ReadAll(path), bad);
     // The history is whole: undo takes back the unsaved change and reaches the saved state.
-    QCOMPARE(fEditor->Historico->count(), 2);
-    fEditor->DesfazerClick();
+    QCOMPARE(Window().Historico->count(), 2);
+    Action("Desfazer1")->trigger();
     QCOMPARE(Editor().Variables.size(), size_t(1));
     QVERIFY(!Editor().Modified);
 
     // A file that cannot be read at all changes nothing either.
-    fEditor->OpenModelFile(InFolder("inexistente.CSM"));
+    Document().OpenModelFile(InFolder("inexistente.CSM"));
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].Text.contains("inexistente.CSM"));
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
     QCOMPARE(Editor().Variables.size(), size_t(1));
   }
 
@@ -421,11 +421,11 @@ private slots:
   // contents, and the model stays marked modified.
   void failedSaveKeepsFileAndModified() {
     saveAnswer = InFolder("cheio.CSM");
-    Place(fEditor->bVarContinua, A);
-    ClickButton(fEditor->bSalvar);
+    Place(Button("bVarContinua"), A);
+    ClickButton(Button("bSalvar"));
     const QByteArray before = ReadAll(saveAnswer);
     QCOMPARE(VariableRecords(before), 1);
-    Place(fEditor->bVarContinua, B);
+    Place(Button("bVarContinua"), B);
 
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -433,7 +433,7 @@ private slots:
     tiny.rlim_cur = 64; // bytes: less than any model file
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    ClickButton(fEditor->bSalvar);
+    ClickButton(Button("bSalvar"));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -449,9 +449,9 @@ private slots:
     // Closing still offers to save.
     bool asked = false;
     WhenModal<TfConfirma>([](TfConfirma &) { KeyToFocus(Qt::Key_Return); }, &asked);
-    fEditor->close();
+    Window().close();
     QVERIFY(asked);
-    QVERIFY(fEditor->isVisible());
+    QVERIFY(Window().isVisible());
   }
 
   void saveIntoMissingFolderOrOntoAFolder_data() {
@@ -464,12 +464,12 @@ private slots:
     QDir(folder.path()).mkpath("pasta.CSM");
     WriteAll(InFolder("pasta.CSM/dentro.txt"), "intacto");
     saveAnswer = InFolder(target);
-    Place(fEditor->bVarContinua, A);
-    ClickButton(fEditor->bSalvar);
+    Place(Button("bVarContinua"), A);
+    ClickButton(Button("bSalvar"));
     QCOMPARE(messages.size(), 1);
     QVERIFY(Editor().Modified);
-    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
-    QVERIFY(fEditor->ModelFileName().isEmpty());
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QVERIFY(Document().ModelFileName().isEmpty());
     QCOMPARE(ReadAll(InFolder("pasta.CSM/dentro.txt")), QByteArray("intacto"));
   }
 
@@ -477,10 +477,10 @@ private slots:
   void saveThroughALinkKeepsTheLink() {
     WriteAll(InFolder("real.CSM"), TwoVariableModel());
     QVERIFY(QFile::link(InFolder("real.CSM"), InFolder("atalho.CSM")));
-    fEditor->OpenModelFile(InFolder("atalho.CSM"));
-    QCOMPARE(fEditor->ModelFileName(), InFolder("atalho.CSM"));
-    Place(fEditor->bVarContinua, QPoint(200, 300));
-    ClickButton(fEditor->bSalvar);
+    Document().OpenModelFile(InFolder("atalho.CSM"));
+    QCOMPARE(Document().ModelFileName(), InFolder("atalho.CSM"));
+    Place(Button("bVarContinua"), QPoint(200, 300));
+    ClickButton(Button("bSalvar"));
     QCOMPARE(messages.size(), 0);
     QVERIFY(QFileInfo(InFolder("atalho.CSM")).isSymLink());
     QCOMPARE(VariableRecords(ReadAll(InFolder("real.CSM"))), 3);
@@ -500,8 +500,8 @@ private slots:
     QFETCH(bool, acceptSaveAs);
     const QString file = InFolder(readOnly ? "lido.CSM" : "fila.CSM");
     saveAnswer = file;
-    Place(fEditor->bVarContinua, A);
-    ClickButton(fEditor->bSalvar);
+    Place(Button("bVarContinua"), A);
+    ClickButton(Button("bSalvar"));
     QCOMPARE(saveAsked, 1);
     if (readOnly) {
       QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
@@ -510,14 +510,14 @@ private slots:
       QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
     }
     const QByteArray before = readOnly ? ReadAll(file) : QByteArray();
-    Place(fEditor->bVarContinua, B);
+    Place(Button("bVarContinua"), B);
     QString asked;
-    fEditor->Dialogs.AskYesNo = [&](const QString &question) {
+    Window().Dialogs.AskYesNo = [&](const QString &question) {
       asked = question;
       return acceptSaveAs;
     };
     saveAnswer = InFolder("outro.CSM");
-    ClickButton(fEditor->bSalvar);
+    ClickButton(Button("bSalvar"));
 
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Critical);
@@ -531,7 +531,7 @@ private slots:
       QVERIFY(QFileInfo(file).isFile() == false && QFileInfo(file).exists());
     QCOMPARE(saveAsked, acceptSaveAs ? 2 : 1);
     QCOMPARE(Editor().Modified, !acceptSaveAs);
-    QCOMPARE(fEditor->ModelFileName(), acceptSaveAs ? saveAnswer : file);
+    QCOMPARE(Document().ModelFileName(), acceptSaveAs ? saveAnswer : file);
     if (acceptSaveAs)
       QCOMPARE(VariableRecords(ReadAll(saveAnswer)), 2);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
@@ -547,8 +547,8 @@ private slots:
     QFETCH(QString, path);
     if (path.startsWith(folder.path()))
       QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    Place(fEditor->bVarContinua, A);
-    fEditor->OpenModelFile(path);
+    Place(Button("bVarContinua"), A);
+    Document().OpenModelFile(path);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Icon, QMessageBox::Critical);
     QVERIFY(messages[0].Text.contains(path));
@@ -572,33 +572,33 @@ private slots:
     QVERIFY(Restart(args));
     const bool opened = arguments == 1;
     QCOMPARE(Editor().Variables.size(), size_t(opened ? 2 : 0));
-    QCOMPARE(fEditor->windowTitle(),
+    QCOMPARE(Window().windowTitle(),
              opened ? "Causim - " + path : QStringLiteral("Causim - SemNome.CSM"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Area()));
     QVERIFY(messages.isEmpty());
   }
 
   void printToPdf() {
-    Place(fEditor->bVarContinua, A);
+    Place(Button("bVarContinua"), A);
     const QString pdf = InFolder("janela.pdf");
     int printerAsked = 0;
     PrintInto(pdf, &printerAsked);
     bool barHidden = false;
     QString title, date;
-    fEditor->Dialogs.AskYesNo = [&](const QString &question) {
-      barHidden = !fEditor->pBarraOpcoes->isVisible();
-      title = fEditor->lNomeImprimir->text();
-      date = fEditor->lDataImprimir->text();
+    Window().Dialogs.AskYesNo = [&](const QString &question) {
+      barHidden = !Find<QWidget>("pBarraOpcoes")->isVisible();
+      title = Find<QLabel>("lNomeImprimir")->text();
+      date = Find<QLabel>("lDataImprimir")->text();
       return question == QStringLiteral("Pronto para imprimir?");
     };
-    ClickButton(fEditor->bImprimir);
+    ClickButton(Button("bImprimir"));
     QCOMPARE(printerAsked, 1);
     QVERIFY(barHidden);
     QCOMPARE(title, QStringLiteral("Causim - SemNome.CSM"));
     QCOMPARE(date,
              "Data: " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    QVERIFY(fEditor->pBarraOpcoes->isVisible());
-    QVERIFY(!fEditor->lNomeImprimir->isVisible());
+    QVERIFY(Find<QWidget>("pBarraOpcoes")->isVisible());
+    QVERIFY(!Find<QLabel>("lNomeImprimir")->isVisible());
 
     const QByteArray bytes = ReadAll(pdf);
     QVERIFY(bytes.startsWith("%PDF"));
@@ -633,29 +633,29 @@ private slots:
     QFETCH(int, zoom);
     QFETCH(bool, scaledDown);
     // Placed in a window large enough, which then shrinks: the area keeps its size.
-    fEditor->showNormal();
-    fEditor->resize(2200, 1700);
-    QTRY_COMPARE(fEditor->size(), QSize(2200, 1700));
+    Window().showNormal();
+    Window().resize(2200, 1700);
+    QTRY_COMPARE(Window().size(), QSize(2200, 1700));
     for (const QPoint &at : places)
-      Place(fEditor->bVarContinua, at);
-    fEditor->resize(640, 480);
-    QTRY_COMPARE(fEditor->size(), QSize(640, 480));
+      Place(Button("bVarContinua"), at);
+    Window().resize(640, 480);
+    QTRY_COMPARE(Window().size(), QSize(640, 480));
     QCOMPARE(Editor().Variables.size(), std::size_t(places.size()));
     for (std::size_t i = 0; i < Editor().Variables.size(); ++i)
       QCOMPARE(QPoint(Editor().Variables[i]->X, Editor().Variables[i]->Y), places[int(i)]);
-    fEditor->ZoomView->SetZoom(zoom);
-    QCOMPARE(fEditor->ZoomView->Zoom(), zoom);
-    fEditor->ZoomView->horizontalScrollBar()->setValue(0);
-    fEditor->ZoomView->verticalScrollBar()->setValue(0);
+    Zoom()->SetZoom(zoom);
+    QCOMPARE(Zoom()->Zoom(), zoom);
+    Zoom()->horizontalScrollBar()->setValue(0);
+    Zoom()->verticalScrollBar()->setValue(0);
 
     const QString pdf = InFolder("pagina.pdf");
     QFile::remove(pdf);
     PrintInto(pdf);
-    fEditor->Dialogs.AskYesNo = [](const QString &) { return true; };
-    ClickButton(fEditor->bImprimir);
+    Window().Dialogs.AskYesNo = [](const QString &) { return true; };
+    ClickButton(Button("bImprimir"));
     QVERIFY(messages.isEmpty());
-    const QRectF printable = fEditor->Printer->pageLayout().paintRectPixels(96);
-    const TfEditor::TPrintLayout layout = fEditor->PrintLayout();
+    const QRectF printable = Printout().Printer->pageLayout().paintRectPixels(96);
+    const TPrintout::TPrintLayout layout = Printout().PrintLayout();
     QCOMPARE(layout.Model.topLeft(), QPointF(0, 35));
     const qreal scale = std::min(
         {1.0, printable.width() / layout.Size.width(), printable.height() / layout.Size.height()});
@@ -689,21 +689,21 @@ private slots:
   // Ctrl+P and the tool button ask for the printer every time: a second printout never
   // goes silently into the first one's file.
   void everyPrintAsksForThePrinter() {
-    Place(fEditor->bVarContinua, A);
+    Place(Button("bVarContinua"), A);
     const QString first = InFolder("primeira.pdf"), second = InFolder("segunda.pdf");
     QFile::remove(first);
     QFile::remove(second);
     QStringList asked;
     QString next = first;
-    fEditor->Dialogs.ChoosePrinter = [&](QPrinter &printer) {
+    Window().Dialogs.ChoosePrinter = [&](QPrinter &printer) {
       asked << printer.outputFileName();
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(next);
       return !next.isEmpty();
     };
-    fEditor->Dialogs.AskYesNo = [](const QString &) { return true; };
-    fEditor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fEditor));
+    Window().Dialogs.AskYesNo = [](const QString &) { return true; };
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
     KeyToFocus(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(asked.size(), 1);
     QVERIFY(QFile::exists(first));
@@ -715,7 +715,7 @@ private slots:
     QVERIFY(QFile::exists(second));
     // Cancelled: nothing printed, the earlier files as they were.
     next.clear();
-    ClickButton(fEditor->bImprimir);
+    ClickButton(Button("bImprimir"));
     QCOMPARE(asked.size(), 3);
     QCOMPARE(ReadAll(first), firstBytes);
     QVERIFY(messages.isEmpty());
@@ -726,19 +726,19 @@ private slots:
   void printMenuAsksForThePrinter() {
     const QString pdf = InFolder("nada.pdf");
     QFile::remove(pdf);
-    ClickButton(fEditor->bPlay);
+    ClickButton(Button("bPlay"));
     int printerAsked = 0;
     PrintInto(pdf, &printerAsked);
     int questions = 0;
-    fEditor->Dialogs.AskYesNo = [&](const QString &) { return ++questions, false; };
-    fEditor->Imprimir1->trigger();
+    Window().Dialogs.AskYesNo = [&](const QString &) { return ++questions, false; };
+    Action("Imprimir1")->trigger();
     QCOMPARE(Editor().RunState, TRunState::Editing);
     QCOMPARE(printerAsked, 1);
     QCOMPARE(questions, 1);
     QVERIFY(!QFile::exists(pdf));
 
-    fEditor->Dialogs.ChoosePrinter = [&](QPrinter &) { return ++printerAsked, false; };
-    fEditor->Imprimir1->trigger();
+    Window().Dialogs.ChoosePrinter = [&](QPrinter &) { return ++printerAsked, false; };
+    Action("Imprimir1")->trigger();
     QCOMPARE(questions, 1); // a cancelled printer dialog ends the command
   }
 
@@ -767,13 +767,13 @@ private slots:
       name->setText(QStringLiteral("minusculo.csm"));
       QTest::keyClick(name, Qt::Key_Return);
     });
-    ClickButton(fEditor->bAbrir);
+    ClickButton(Button("bAbrir"));
     QCOMPARE(title, QStringLiteral("Abrir"));
     QCOMPARE(filters, QStringList({"Arquivos Causim (*.CSM)", "Todos os arquivos (*.*)"}));
     QVERIFY2(listed.contains("minusculo.csm"), qPrintable(listed.join(',')));
     QVERIFY(!listed.contains("outro.txt"));
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QCOMPARE(fEditor->windowTitle(), "Causim - " + path);
+    QCOMPARE(Window().windowTitle(), "Causim - " + path);
   }
 };
 

@@ -90,8 +90,8 @@ std::map<QString, QString> ShownTexts() {
     if (!text.isEmpty())
       texts[PathOf(o) + QLatin1Char(':') + QLatin1String(what)] = text;
   };
-  QList<QObject *> objects = fEditor->findChildren<QObject *>();
-  objects.prepend(fEditor);
+  QList<QObject *> objects = Window().findChildren<QObject *>();
+  objects.prepend(&Window());
   for (const QObject *o : objects) {
     if (auto *action = qobject_cast<const QAction *>(o)) {
       add(o, "text", action->text());
@@ -154,9 +154,9 @@ class InterfaceLanguageTest : public QObject {
   }
   // The model of the examples, opened.
   void OpenExample() {
-    fEditor->OpenModelFile(kExample);
+    Document().OpenModelFile(kExample);
     QVERIFY(messages.isEmpty());
-    QCOMPARE(fEditor->Editor.Variables.size(), size_t(3));
+    QCOMPARE(Model().Variables.size(), size_t(3));
   }
 
 private slots:
@@ -178,7 +178,7 @@ private slots:
 
   void mainWindowMenusAndHints() {
     QStringList menus, expectedMenus;
-    for (QAction *menu : fEditor->menuBar()->actions()) {
+    for (QAction *menu : Window().menuBar()->actions()) {
       menus << menu->text();
       for (QAction *item : menu->menu()->actions())
         if (!item->isSeparator())
@@ -236,25 +236,26 @@ private slots:
         {"bRelogio", "Zerar relógio", "Set the clock to zero"},
     };
     for (const TText &hint : hints) {
-      auto *button = fEditor->findChild<QToolButton *>(QLatin1String(hint.Object));
+      auto *button = Window().findChild<QToolButton *>(QLatin1String(hint.Object));
       QVERIFY2(button, hint.Object);
       QCOMPARE(button->toolTip(), Said(hint.Portuguese, hint.English));
       QCOMPARE(button->accessibleName(), button->toolTip());
     }
-    QCOMPARE(fEditor->Label2->text(), Said("TEMPO:", "TIME:"));
-    QCOMPARE(fEditor->windowTitle(), Said("Causim - SemNome.CSM", "Causim - Untitled.CSM"));
-    QCOMPARE(fEditor->iModelo->accessibleName(), Said("Área do modelo", "Model area"));
-    QCOMPARE(fEditor->lTempo->accessibleName(), Said("Tempo: 0 segundos", "Time: 0 seconds"));
-    QCOMPARE(fEditor->iGrafico->accessibleDescription(),
+    QCOMPARE(Find<QLabel>("Label2")->text(), Said("TEMPO:", "TIME:"));
+    QCOMPARE(Window().windowTitle(), Said("Causim - SemNome.CSM", "Causim - Untitled.CSM"));
+    QCOMPARE(Area()->accessibleName(), Said("Área do modelo", "Model area"));
+    QCOMPARE(Find<QLabel>("lTempo")->accessibleName(),
+             Said("Tempo: 0 segundos", "Time: 0 seconds"));
+    QCOMPARE(Graph()->accessibleDescription(),
              Said("Nenhuma variável no gráfico", "No variable in the graph"));
   }
 
   // The guide of F1 speaks the interface's language, all of it.
   void guideSpeaksTheLanguage() {
     KeyToFocus(Qt::Key_F1);
-    QTRY_VERIFY(fEditor->Guia && fEditor->Guia->isVisible());
-    QCOMPARE(fEditor->Guia->windowTitle(), Said("Guia do Causim", "Causim guide"));
-    const QString text = fEditor->Guia->Texto->toPlainText();
+    QTRY_VERIFY(Guide() && Guide()->isVisible());
+    QCOMPARE(Guide()->windowTitle(), Said("Guia do Causim", "Causim guide"));
+    const QString text = Guide()->Texto->toPlainText();
     for (const auto &[portuguese, english] : {std::pair{"As ferramentas", "The tools"},
                                               {"Construir um modelo", "Building a model"},
                                               {"Animar", "Animating"},
@@ -264,7 +265,7 @@ private slots:
     if (english)
       for (const char *portuguese : {"Variável", "relógio", "variáveis", "Escolha", "apaga"})
         QVERIFY2(!text.contains(QString::fromUtf8(portuguese)), portuguese);
-    fEditor->Guia->close();
+    Guide()->close();
   }
 
   // Alt and a letter reach one item of a menu, or one menu of the bar. (The Portuguese
@@ -277,8 +278,8 @@ private slots:
           QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
       return at < 0 ? QChar() : text[at + 1].toLower();
     };
-    QList<QList<QAction *>> menus{fEditor->menuBar()->actions()};
-    for (QAction *menu : fEditor->menuBar()->actions())
+    QList<QList<QAction *>> menus{Window().menuBar()->actions()};
+    for (QAction *menu : Window().menuBar()->actions())
       menus << menu->menu()->actions();
     for (const QList<QAction *> &items : menus) {
       QList<QChar> taken;
@@ -296,28 +297,28 @@ private slots:
   // in Portuguese, and a unit of the user's own as written.
   void timeUnitsAreShownInTheLanguageAndKeptInPortuguese() {
     QStringList units;
-    for (int i = 0; i < fEditor->cBoxUnidades->count(); ++i)
-      units << fEditor->cBoxUnidades->itemText(i);
+    for (int i = 0; i < UnitBox()->count(); ++i)
+      units << UnitBox()->itemText(i);
     QCOMPARE(units, english ? QStringList({"seconds", "minutes", "hours", "days", "weeks", "months",
                                            "years"})
                             : QStringList({"segundos", "minutos", "horas", "dias", "semanas",
                                            QString::fromUtf8("mêses"), "anos"}));
-    fEditor->cBoxUnidades->setCurrentIndex(3);
-    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("dias"));
-    fEditor->Editor.Run.SetTimeUnit("semanas");
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), Said("semanas", "weeks"));
-    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("semanas"));
+    UnitBox()->setCurrentIndex(3);
+    QCOMPARE(Model().Run.TimeUnit(), std::string("dias"));
+    Model().Run.SetTimeUnit("semanas");
+    QCOMPARE(UnitBox()->currentText(), Said("semanas", "weeks"));
+    QCOMPARE(Model().Run.TimeUnit(), std::string("semanas"));
     // Words of the other language are the user's own.
-    fEditor->Editor.Run.SetTimeUnit("hours");
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("hours"));
-    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("hours"));
-    fEditor->cBoxUnidades->setEditText(QStringLiteral("quinzenas"));
-    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("quinzenas"));
+    Model().Run.SetTimeUnit("hours");
+    QCOMPARE(UnitBox()->currentText(), QStringLiteral("hours"));
+    QCOMPARE(Model().Run.TimeUnit(), std::string("hours"));
+    UnitBox()->setEditText(QStringLiteral("quinzenas"));
+    QCOMPARE(Model().Run.TimeUnit(), std::string("quinzenas"));
   }
 
   void propertyDialogsShowTheirTexts() {
-    QCOMPARE(fVariavel->windowTitle(), Said("Variável", "Variable"));
-    CompareTexts(*fVariavel,
+    QCOMPARE(Find<TfVariavel>("fVariavel")->windowTitle(), Said("Variável", "Variable"));
+    CompareTexts(*Find<TfVariavel>("fVariavel"),
                  {{"Label2", "Nome", "Name"},
                   {"grpTipo", "Tipo de variável", "Type of variable"},
                   {"bContinua", "Contínua", "Continuous"},
@@ -349,27 +350,30 @@ private slots:
                   {"bCancelar", "Cancelar", "Cancel"}});
 
     OpenExample();
-    TRelacionamento *r = fEditor->Editor.Relationships.front().get();
-    fRelacionamento->SetRelationship(r);
-    fRelacionamento->FormShow();
+    TRelacionamento *r = Model().Relationships.front().get();
+    Find<TfRelacionamento>("fRelacionamento")->SetRelationship(r);
+    Find<TfRelacionamento>("fRelacionamento")->FormShow();
     const QString source = QString::fromStdString(r->Source->Name);
     const QString target = QString::fromStdString(r->Target->Name);
-    QCOMPARE(fRelacionamento->windowTitle(), Said("Relacionamento", "Relationship"));
-    CompareTexts(*fRelacionamento, {{"grpTipo", "Tipo de Relacionamento", "Relationship type"},
-                                    {"grpDirecao", "Direção", "Direction"},
-                                    {"bMesma", "Mesma", "Same"},
-                                    {"bOposta", "Oposta", "Opposite"},
-                                    {"grpSituacao", "Situação", "State"},
-                                    {"bAcordado", "Acordado", "Awake"},
-                                    {"bDormindo", "Dormindo", "Asleep"},
-                                    {"grpEfeito", "Efeito", "Effect"},
-                                    {"bFraco", "Fraco", "Weak"},
-                                    {"bNormal", "Normal", "Normal"},
-                                    {"bForte", "Forte", "Strong"},
-                                    {"bOk", "OK", "OK"},
-                                    {"bCancelar", "Cancelar", "Cancel"}});
+    QCOMPARE(Find<TfRelacionamento>("fRelacionamento")->windowTitle(),
+             Said("Relacionamento", "Relationship"));
+    CompareTexts(*Find<TfRelacionamento>("fRelacionamento"),
+                 {{"grpTipo", "Tipo de Relacionamento", "Relationship type"},
+                  {"grpDirecao", "Direção", "Direction"},
+                  {"bMesma", "Mesma", "Same"},
+                  {"bOposta", "Oposta", "Opposite"},
+                  {"grpSituacao", "Situação", "State"},
+                  {"bAcordado", "Acordado", "Awake"},
+                  {"bDormindo", "Dormindo", "Asleep"},
+                  {"grpEfeito", "Efeito", "Effect"},
+                  {"bFraco", "Fraco", "Weak"},
+                  {"bNormal", "Normal", "Normal"},
+                  {"bForte", "Forte", "Strong"},
+                  {"bOk", "OK", "OK"},
+                  {"bCancelar", "Cancelar", "Cancel"}});
     auto text = [](const char *name) {
-      return TextOf(fRelacionamento->findChild<QObject *>(QLatin1String(name)));
+      return TextOf(
+          Find<TfRelacionamento>("fRelacionamento")->findChild<QObject *>(QLatin1String(name)));
     };
     QCOMPARE(text("bTipo1"), Said("\"%1\" determina quanto", "\"%1\" sets how much").arg(source));
     QCOMPARE(text("lTipo1"), Said("\"%1\" vai mudar.", "\"%1\" will change.").arg(target));
@@ -381,32 +385,35 @@ private slots:
     const QStringList said = QString::fromStdString(DescribeRelationship(*r, '.')).split(u'\n');
     QCOMPARE(said.value(0), Said("Relacionamento de taxa", "Rate relationship"));
     QCOMPARE(said.value(1), Said("De %1 para %2", "From %1 to %2").arg(source, target));
-    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(fEditor->iModelo);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Area());
     QVERIFY(area);
-    QCOMPARE(area->child(int(fEditor->Editor.Variables.size()))->text(QAccessible::Name),
+    QCOMPARE(area->child(int(Model().Variables.size()))->text(QAccessible::Name),
              Said("Relacionamento de taxa de %1 para %2", "Rate relationship from %1 to %2")
                  .arg(source, target));
     QVERIFY(area->child(0)->text(QAccessible::Value).startsWith(Said("valor ", "value ")));
   }
 
   void smallDialogsShowTheirTexts() {
-    QCOMPARE(fVelocidade->windowTitle(), Said("Velocidade", "Speed"));
-    CompareTexts(*fVelocidade, {{"GroupBox1", "Velocidade da Animação", "Animation speed"},
-                                {"OKBtn", "OK", "OK"},
-                                {"CancelBtn", "Cancel", "Cancel"}});
-    QCOMPARE(frmSobre->windowTitle(), QStringLiteral("Causim"));
-    CompareTexts(*frmSobre, {{"Label1", "versão 1.0", "version 1.0"},
-                             {"Label2", "Concepção e Modelagem:", "Concept and modeling:"},
-                             {"Label3", "Equipe causim", "The causim team"},
-                             {"label10", "Implementação:", "Implementation:"},
-                             {"BitBtn1", "OK", "OK"}});
+    QCOMPARE(Find<TfVelocidade>("fVelocidade")->windowTitle(), Said("Velocidade", "Speed"));
+    CompareTexts(*Find<TfVelocidade>("fVelocidade"),
+                 {{"GroupBox1", "Velocidade da Animação", "Animation speed"},
+                  {"OKBtn", "OK", "OK"},
+                  {"CancelBtn", "Cancel", "Cancel"}});
+    QCOMPARE(Find<TfrmSobre>("frmSobre")->windowTitle(), QStringLiteral("Causim"));
+    CompareTexts(*Find<TfrmSobre>("frmSobre"),
+                 {{"Label1", "versão 1.0", "version 1.0"},
+                  {"Label2", "Concepção e Modelagem:", "Concept and modeling:"},
+                  {"Label3", "Equipe causim", "The causim team"},
+                  {"label10", "Implementação:", "Implementation:"},
+                  {"BitBtn1", "OK", "OK"}});
     // The question whether to save the changes.
-    QCOMPARE(fConfirma->windowTitle(), Said("Confirme:", "Confirm:"));
-    CompareTexts(*fConfirma, {{"Label1", "Deseja gravar o modelo antes de fechá-lo?",
-                               "Save the model before closing it?"},
-                              {"btnSim", "&Sim", "&Yes"},
-                              {"btnNao", "&Não", "&No"},
-                              {"btnCancelar", "Cancelar", "Cancel"}});
+    QCOMPARE(Find<TfConfirma>("fConfirma")->windowTitle(), Said("Confirme:", "Confirm:"));
+    CompareTexts(*Find<TfConfirma>("fConfirma"),
+                 {{"Label1", "Deseja gravar o modelo antes de fechá-lo?",
+                   "Save the model before closing it?"},
+                  {"btnSim", "&Sim", "&Yes"},
+                  {"btnNao", "&Não", "&No"},
+                  {"btnCancelar", "Cancelar", "Cancel"}});
   }
 
   // The dialogs are laid out at fixed places: every caption fits its control. The
@@ -428,22 +435,27 @@ private slots:
     QFETCH(QString, target);
     QFETCH(bool, writtenSize);
     OpenExample();
-    TRelacionamento *r = fEditor->Editor.Relationships.front().get();
+    TRelacionamento *r = Model().Relationships.front().get();
     r->Source->SetName(source.toStdString());
     r->Target->SetName(target.toStdString());
-    fRelacionamento->SetRelationship(r);
-    fRelacionamento->FormShow();
+    Find<TfRelacionamento>("fRelacionamento")->SetRelationship(r);
+    Find<TfRelacionamento>("fRelacionamento")->FormShow();
     if (writtenSize)
-      QCOMPARE(fRelacionamento->size(), QSize(217, 248));
-    const QRect dialog = fRelacionamento->rect();
+      QCOMPARE(Find<TfRelacionamento>("fRelacionamento")->size(), QSize(217, 248));
+    const QRect dialog = Find<TfRelacionamento>("fRelacionamento")->rect();
     for (const char *name : {"grpTipo", "bOk", "bCancelar"}) {
-      const QWidget *w = fRelacionamento->findChild<QWidget *>(QLatin1String(name));
+      const QWidget *w =
+          Find<TfRelacionamento>("fRelacionamento")->findChild<QWidget *>(QLatin1String(name));
       QVERIFY2(dialog.right() - w->geometry().right() >= 2, name);
     }
-    fVariavel->findChild<QAbstractButton *>(QStringLiteral("bLigaDesliga"))->setChecked(true);
+    Find<TfVariavel>("fVariavel")
+        ->findChild<QAbstractButton *>(QStringLiteral("bLigaDesliga"))
+        ->setChecked(true);
     QStringList cut;
     for (QWidget *dialog : std::initializer_list<QWidget *>{
-             fVariavel, fRelacionamento, fVelocidade, frmSobre, fConfirma, fEditor->pBarraOpcoes}) {
+             Find<TfVariavel>("fVariavel"), Find<TfRelacionamento>("fRelacionamento"),
+             Find<TfVelocidade>("fVelocidade"), Find<TfrmSobre>("frmSobre"),
+             Find<TfConfirma>("fConfirma"), Find<QWidget>("pBarraOpcoes")}) {
       for (QWidget *w : dialog->findChildren<QWidget *>()) {
         int needed = 0;
         if (auto *box = qobject_cast<QGroupBox *>(w))
@@ -477,8 +489,8 @@ private slots:
 
   void resultsWindowShowsItsTexts() {
     OpenExample();
-    fEditor->Resultados1Click();
-    TfResultados *results = fEditor->Resultados;
+    Window().Resultados1Click();
+    TfResultados *results = ResultsWindow();
     QVERIFY(results);
     QCOMPARE(results->windowTitle(), Said("Resultados", "Results"));
     QCOMPARE(results->Abas->tabText(0), Said("Gráfico", "Chart"));
@@ -501,7 +513,7 @@ private slots:
     // Keeping a run without one is refused in the language.
     QString refusal;
     results->ShowError = [&refusal](const QString &text, const QString &) { refusal = text; };
-    fEditor->Editor.Results.ZeroClock(fEditor->Editor);
+    Model().Results.ZeroClock(Model());
     results->bGuardarClick();
     QCOMPARE(refusal, Said("Não há execução para guardar.", "There is no run to keep."));
   }
@@ -509,19 +521,19 @@ private slots:
   // The names of undo steps are built from the model's names in the language.
   void undoStepsAreNamedInTheLanguage() {
     OpenExample();
-    TVariavel *rain = fEditor->Editor.Variables.front().get();
-    fEditor->RecordStep(fEditor->Recorder.Choose(rain));
-    fEditor->RecordStep(fEditor->Recorder.DeleteSelected());
+    TVariavel *rain = Model().Variables.front().get();
+    Window().RecordStep(Window().Recorder.Choose(rain));
+    Window().RecordStep(Window().Recorder.DeleteSelected());
     QCOMPARE(
-        fEditor->Desfazer1->text(),
+        Action("Desfazer1")->text(),
         Said("&Desfazer apagar %1", "&Undo delete %1").arg(QString::fromStdString(rain->Name)));
   }
 
   // The print question is a message box: its text and Qt's own buttons in the language.
   void printQuestionSpeaksTheLanguageWithQtsButtons() {
-    fEditor->Printer->setOutputFormat(QPrinter::PdfFormat);
-    fEditor->Printer->setOutputFileName(folder.filePath(QStringLiteral("nada.pdf")));
-    fEditor->Dialogs.ChoosePrinter = [](QPrinter &) { return true; };
+    Printout().Printer->setOutputFormat(QPrinter::PdfFormat);
+    Printout().Printer->setOutputFileName(folder.filePath(QStringLiteral("nada.pdf")));
+    Window().Dialogs.ChoosePrinter = [](QPrinter &) { return true; };
     QString question;
     QStringList buttons;
     bool answered = false;
@@ -533,7 +545,7 @@ private slots:
           box.button(QMessageBox::No)->click();
         },
         &answered);
-    ClickButton(fEditor->bImprimir);
+    ClickButton(Button("bImprimir"));
     QVERIFY(answered);
     QCOMPARE(question, Said("Pronto para imprimir?", "Ready to print?"));
     std::sort(buttons.begin(), buttons.end());
@@ -554,7 +566,7 @@ private slots:
           d.reject();
         },
         &answered);
-    ClickButton(fEditor->bAbrir);
+    ClickButton(Button("bAbrir"));
     QVERIFY(answered);
     QCOMPARE(title, Said("Abrir", "Open"));
     QCOMPARE(lookIn, Said("Procurar em:", "Look in:"));
@@ -568,11 +580,12 @@ private slots:
     QVERIFY(!oneAndAHalf.isEmpty());
     QCOMPARE(QLocale().toString(1.5), oneAndAHalf);
     const QChar separator = oneAndAHalf[1];
-    QCOMPARE(fVariavel->findChild<QLabel *>(QStringLiteral("lAutoMudanca"))->text(),
-             QStringLiteral("0") + separator + QStringLiteral("00"));
+    QCOMPARE(
+        Find<TfVariavel>("fVariavel")->findChild<QLabel *>(QStringLiteral("lAutoMudanca"))->text(),
+        QStringLiteral("0") + separator + QStringLiteral("00"));
     OpenExample();
     const QString said = QString::fromStdString(
-        DescribeVariable(*fEditor->Editor.Variables.front(), fEditor->Editor.DecimalSeparator));
+        DescribeVariable(*Model().Variables.front(), Model().DecimalSeparator));
     QVERIFY2(said.contains(Said("\nNível: 0", "\nLevel: 0") + separator + QStringLiteral("5000")),
              qPrintable(said));
   }
@@ -618,9 +631,10 @@ private slots:
     for (int i = 0; i < 2; ++i) {
       QVERIFY(StartIn(languages[i]));
       OpenExample();
-      fEditor->Resultados1Click();
-      fRelacionamento->SetRelationship(fEditor->Editor.Relationships.front().get());
-      fRelacionamento->FormShow();
+      Window().Resultados1Click();
+      Find<TfRelacionamento>("fRelacionamento")
+          ->SetRelationship(Model().Relationships.front().get());
+      Find<TfRelacionamento>("fRelacionamento")->FormShow();
       shown[i] = ShownTexts();
     }
     // Words both languages share, and what shows the model and the clock.
@@ -652,19 +666,19 @@ private slots:
     for (int i = 0; i < 2; ++i) {
       QVERIFY(StartIn(languages[i]));
       OpenExample();
-      fEditor->cBoxUnidades->setCurrentIndex(2); // "horas", as a user picks it
-      fEditor->Editor.Run.SetInterval(1000000);  // no tick but those below
-      fEditor->bPlayClick();
+      UnitBox()->setCurrentIndex(2);    // "horas", as a user picks it
+      Model().Run.SetInterval(1000000); // no tick but those below
+      Animation().bPlayClick();
       for (int tick = 0; tick < 25; ++tick)
-        fEditor->RelogioTimer();
-      fEditor->SpeedButton2Click();
+        Animation().RelogioTimer();
+      Animation().SpeedButton2Click();
       const QString prefix = folder.filePath(QLatin1String(languages[i]));
-      fEditor->Dialogs.ChooseFileToSave = [&](const QString &) { return prefix + ".csm"; };
-      fEditor->SalvarComo1Click();
-      QVERIFY(fEditor->ExportModelImage(prefix + "-2x.png", 2));
-      QVERIFY(fEditor->ExportModelImage(prefix + ".svg", 0));
-      fEditor->Resultados1Click();
-      TfResultados *results = fEditor->Resultados;
+      Window().Dialogs.ChooseFileToSave = [&](const QString &) { return prefix + ".csm"; };
+      Document().SalvarComo1Click();
+      QVERIFY(Window().ExportModelImage(prefix + "-2x.png", 2));
+      QVERIFY(Window().ExportModelImage(prefix + ".svg", 0));
+      Window().Resultados1Click();
+      TfResultados *results = ResultsWindow();
       results->resize(900, 600);
       QVERIFY(QTest::qWaitForWindowExposed(results));
       QVERIFY(results->ExportCsv(prefix + "-results.csv"));

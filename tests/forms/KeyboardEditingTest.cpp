@@ -29,7 +29,7 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // the keyboard.
 bool TabTo(QWidget *target) {
   for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
-    const bool inArea = QApplication::focusWidget() == fEditor->iModelo;
+    const bool inArea = QApplication::focusWidget() == Area();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                     inArea ? Qt::ControlModifier : Qt::NoModifier);
   }
@@ -39,11 +39,11 @@ bool TabTo(QWidget *target) {
 // A tool button by the keyboard: Tab reaches the group of tools at its chosen one, the
 // arrows go through the group, Space presses.
 bool ChooseTool(QToolButton *tool) {
-  const QList<QWidget *> tools = {fEditor->bSelecao, fEditor->bVarContinua,
-                                  fEditor->bVarLigaDesliga, fEditor->bRelacionamentoTaxa,
-                                  fEditor->bRelacionamentoProporcao};
+  const QList<QWidget *> tools = {Button("bSelecao"), Button("bVarContinua"),
+                                  Button("bVarLigaDesliga"), Button("bRelacionamentoTaxa"),
+                                  Button("bRelacionamentoProporcao")};
   for (int i = 0; i < 40 && !tools.contains(QApplication::focusWidget()); ++i) {
-    const bool inArea = QApplication::focusWidget() == fEditor->iModelo;
+    const bool inArea = QApplication::focusWidget() == Area();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                     inArea ? Qt::ControlModifier : Qt::NoModifier);
   }
@@ -57,9 +57,9 @@ bool ChooseTool(QToolButton *tool) {
 
 // Tab inside the area until the keyboard is on `object`.
 bool WalkTo(const TObjGrafico *object) {
-  for (int i = 0; i < 10 && fEditor->iModelo->KeyObject() != object; ++i)
-    QTest::keyClick(fEditor->iModelo, Qt::Key_Tab);
-  return fEditor->iModelo->KeyObject() == object;
+  for (int i = 0; i < 10 && Area()->KeyObject() != object; ++i)
+    QTest::keyClick(Area(), Qt::Key_Tab);
+  return Area()->KeyObject() == object;
 }
 
 // Arrow presses (Shift+arrow for tens) that move the selected object by (dx, dy).
@@ -98,18 +98,18 @@ class KeyboardEditingTest : public QObject {
 
   QList<TShownMessage> messages;
   QTemporaryDir folder;
-  TEditor &Editor() { return fEditor->Editor; }
+  TEditor &Editor() { return Model(); }
 
   void SaveAs(const QString &path) {
-    fEditor->Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
+    Window().Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
   }
 
   // A continuous variable placed from the keyboard at `at`: the tool by Tab and Space,
   // Enter in the area, then arrows from the middle of the view.
   TVariavel *PlaceByKeys(QPoint at) {
-    if (!ChooseTool(fEditor->bVarContinua))
+    if (!ChooseTool(Button("bVarContinua")))
       return nullptr;
-    if (!TabTo(fEditor->iModelo))
+    if (!TabTo(Area()))
       return nullptr;
     const std::size_t before = Editor().Variables.size();
     Key(Qt::Key_Return);
@@ -132,13 +132,13 @@ private slots:
   void keyboardBuildsTheMouseModel() {
     // The mouse: two variables, a rate relationship, the first renamed, saved.
     const QString byMouse = folder.filePath(QStringLiteral("rato.CSM"));
-    Place(fEditor->bVarContinua, A);
-    Place(fEditor->bVarContinua, B);
-    Join(fEditor->bRelacionamentoTaxa, A, B);
+    Place(Button("bVarContinua"), A);
+    Place(Button("bVarContinua"), B);
+    Join(Button("bRelacionamentoTaxa"), A, B);
     WhenModal<QDialog>([](QDialog &d) { RenameByKeys(d, QStringLiteral("Chuva")); });
     DoubleClick(A);
     SaveAs(byMouse);
-    ClickButton(fEditor->bSalvar);
+    ClickButton(Button("bSalvar"));
     EndWindows();
 
     QVERIFY(StartWindows({}, messages));
@@ -151,9 +151,9 @@ private slots:
     QCOMPARE(QPoint(b->X, b->Y), B);
 
     // The relationship: the tool, then source and target each by Tab and Enter.
-    QVERIFY(ChooseTool(fEditor->bRelacionamentoTaxa));
+    QVERIFY(ChooseTool(Button("bRelacionamentoTaxa")));
     QCOMPARE(Editor().Mode, TMode::PickingSource);
-    QVERIFY(TabTo(fEditor->iModelo));
+    QVERIFY(TabTo(Area()));
     QVERIFY(WalkTo(a));
     Key(Qt::Key_Return);
     QCOMPARE(Editor().Mode, TMode::PickingTarget);
@@ -161,7 +161,7 @@ private slots:
     Key(Qt::Key_Return);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QCOMPARE(Editor().Mode, TMode::Selecting);
-    QVERIFY(fEditor->bSelecao->isChecked());
+    QVERIFY(Button("bSelecao")->isChecked());
 
     // The first variable's dialog by Tab and Enter.
     bool answered = false;
@@ -172,13 +172,13 @@ private slots:
     QVERIFY(answered);
     QCOMPARE(a->Name, std::string("Chuva"));
     // The keyboard is back in the area once the window is active again.
-    fEditor->activateWindow(); // no window manager does it here
-    QVERIFY(QTest::qWaitForWindowActive(fEditor));
-    QTRY_COMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    Window().activateWindow(); // no window manager does it here
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    QTRY_COMPARE(QApplication::focusWidget(), Area());
 
     SaveAs(byKeys);
     Key(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(fEditor->ModelFileName(), byKeys);
+    QCOMPARE(Document().ModelFileName(), byKeys);
     const QByteArray keyed = ReadFile(byKeys);
     QVERIFY(!keyed.isEmpty());
     QCOMPARE(keyed, ReadFile(byMouse));
@@ -187,12 +187,12 @@ private slots:
   // A held arrow (press, repeats, release) is one undo step; separate presses are one each.
   // Delete deletes what the keyboard selected.
   void arrowRunsAndDelete() {
-    Place(fEditor->bVarContinua, A);
-    QVERIFY(TabTo(fEditor->iModelo));
+    Place(Button("bVarContinua"), A);
+    QVERIFY(TabTo(Area()));
     TVariavel *v = Editor().Variables.back().get();
     QVERIFY(WalkTo(v));
-    const int steps = fEditor->Historico->count();
-    QWidget *area = fEditor->iModelo;
+    const int steps = Window().Historico->count();
+    QWidget *area = Area();
     auto send = [area](QEvent::Type type, bool repeat) {
       QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
       QApplication::sendEvent(area, &event);
@@ -202,15 +202,15 @@ private slots:
       send(QEvent::KeyRelease, true);
       send(QEvent::KeyPress, true);
     }
-    QVERIFY(!fEditor->Recorder.HistoryAvailable()); // the run is still going
+    QVERIFY(!Window().Recorder.HistoryAvailable()); // the run is still going
     send(QEvent::KeyRelease, false);
     QCOMPARE(v->X, A.x() + 5);
-    QCOMPARE(fEditor->Historico->count(), steps + 1);
-    QCOMPARE(fEditor->Historico->undoText(), QStringLiteral("mover Nome"));
+    QCOMPARE(Window().Historico->count(), steps + 1);
+    QCOMPARE(Window().Historico->undoText(), QStringLiteral("mover Nome"));
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Down);
     QCOMPARE(v->Y, A.y() + 11);
-    QCOMPARE(fEditor->Historico->count(), steps + 3);
+    QCOMPARE(Window().Historico->count(), steps + 3);
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -224,32 +224,32 @@ private slots:
   // button or the unit box: the arrows then move the object clicked, and Space does not
   // reach the unit box.
   void theAreaHasTheKeyboard() {
-    QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
-    TVariavel *v = Place(fEditor->bVarContinua, A);
+    QCOMPARE(QApplication::focusWidget(), Area());
+    TVariavel *v = Place(Button("bVarContinua"), A);
     QVERIFY(v);
     for (QWidget *elsewhere :
-         {static_cast<QWidget *>(fEditor->bNovo), static_cast<QWidget *>(fEditor->cBoxUnidades)}) {
+         {static_cast<QWidget *>(Button("bNovo")), static_cast<QWidget *>(UnitBox())}) {
       elsewhere->setFocus(Qt::TabFocusReason);
-      QVERIFY(QApplication::focusWidget() != fEditor->iModelo);
+      QVERIFY(QApplication::focusWidget() != Area());
       Click(A);
-      QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+      QCOMPARE(QApplication::focusWidget(), Area());
     }
-    const QString unit = fEditor->cBoxUnidades->currentText();
+    const QString unit = UnitBox()->currentText();
     Key(Qt::Key_Right);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Space);
     QCOMPARE(QPoint(v->X, v->Y), A + QPoint(1, 10));
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), unit);
+    QCOMPARE(UnitBox()->currentText(), unit);
   }
 
   // Page Up and Page Down step the level by 0.05, Home and End go to the ends of the
   // scale, each press one undo step; with Shift an on-off variable's threshold moves, and a
   // continuous variable has none to move.
   void levelAndThresholdKeys() {
-    TVariavel *v = Place(fEditor->bVarContinua, A);
+    TVariavel *v = Place(Button("bVarContinua"), A);
     QVERIFY(v);
     QVERIFY(WalkTo(v));
-    const int steps = fEditor->Historico->count();
+    const int steps = Window().Historico->count();
     for (int key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown})
       Key(key);
     QCOMPARE(static_cast<double>(v->Level), 0.05);
@@ -257,10 +257,10 @@ private slots:
     QCOMPARE(static_cast<double>(v->Level), 1.0);
     Key(Qt::Key_PageUp);                    // already at the top
     Key(Qt::Key_PageUp, Qt::ShiftModifier); // no threshold
-    QCOMPARE(fEditor->Historico->count(), steps + 4);
-    QCOMPARE(fEditor->Historico->undoText(), QStringLiteral("mudar nível de Nome"));
+    QCOMPARE(Window().Historico->count(), steps + 4);
+    QCOMPARE(Window().Historico->undoText(), QStringLiteral("mudar nível de Nome"));
     // The mark is drawn where a repaint at that level draws it.
-    Surface &picture = fEditor->iModelo->Picture();
+    Surface &picture = Area()->Picture();
     const std::vector<std::uint32_t> keyed(picture.Bits(),
                                            picture.Bits() + picture.Width() * picture.Height());
     Editor().Repaint();
@@ -270,7 +270,7 @@ private slots:
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(static_cast<double>(v->Level), 1.0);
 
-    auto *onOff = static_cast<TVarLigaDesliga *>(Place(fEditor->bVarLigaDesliga, B));
+    auto *onOff = static_cast<TVarLigaDesliga *>(Place(Button("bVarLigaDesliga"), B));
     QVERIFY(onOff && Is<TVarLigaDesliga>(onOff));
     QVERIFY(WalkTo(onOff));
     const Extended level = onOff->Level;
@@ -278,36 +278,36 @@ private slots:
     Key(Qt::Key_PageDown, Qt::ShiftModifier);
     QCOMPARE(static_cast<double>(onOff->Threshold), 0.95);
     QCOMPARE(onOff->Level, level);
-    QCOMPARE(fEditor->Historico->undoText(), QStringLiteral("mudar limiar de Nome"));
+    QCOMPARE(Window().Historico->undoText(), QStringLiteral("mudar limiar de Nome"));
   }
 
   // During an animation Tab reaches a variable and Page Up raises its level, as dragging
   // the mark does: the value follows the level at once and the animation goes on.
   void levelKeysDuringAnAnimation() {
-    TVariavel *v = Place(fEditor->bVarContinua, A);
+    TVariavel *v = Place(Button("bVarContinua"), A);
     QVERIFY(v);
     v->SetLevel(0.5);
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop(); // the ticks come from here alone
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop(); // the ticks come from here alone
     QCOMPARE(Editor().RunState, TRunState::Animating);
-    QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    QCOMPARE(QApplication::focusWidget(), Area());
     QVERIFY(WalkTo(v));
-    const int steps = fEditor->Historico->count();
+    const int steps = Window().Historico->count();
     Key(Qt::Key_PageUp);
     QCOMPARE(static_cast<double>(v->Level), 0.55);
     QCOMPARE(static_cast<double>(v->Value), std::log(1.55 / 0.45));
     QCOMPARE(Editor().RunState, TRunState::Animating);
-    QCOMPARE(fEditor->Historico->count(), steps + 1);
-    fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Editor.Run.Clock(), 1LL);
+    QCOMPARE(Window().Historico->count(), steps + 1);
+    Animation().RelogioTimer();
+    QCOMPARE(Model().Run.Clock(), 1LL);
   }
 
   // Without the keyboard the area shows exactly its surface; with it, a frame around the
   // keyboard's object is drawn over the picture, which stays as it was.
   void focusFrameOnlyWithTheKeyboard() {
-    TVariavel *v = Place(fEditor->bVarContinua, A);
+    TVariavel *v = Place(Button("bVarContinua"), A);
     QVERIFY(v);
-    Surface &picture = fEditor->iModelo->Picture();
+    Surface &picture = Area()->Picture();
     auto bits = [&picture] {
       return std::vector<std::uint32_t>(picture.Bits(),
                                         picture.Bits() + picture.Width() * picture.Height());
@@ -315,7 +315,7 @@ private slots:
     // Shown pixels of the row just above the selection mark that differ from the surface.
     auto overdrawn = [v, &picture] {
       QApplication::processEvents();
-      const QImage window = fEditor->screen()->grabWindow(fEditor->winId()).toImage();
+      const QImage window = Window().screen()->grabWindow(Window().winId()).toImage();
       const int y = v->Y - v->HalfHeight - 5;
       int count = 0;
       for (int x = v->X - v->HalfWidth - 5; x <= v->X + v->HalfWidth + 5; ++x) {
@@ -326,16 +326,16 @@ private slots:
     };
     // The click that placed it gave the area the keyboard; without it nothing is drawn
     // over the surface.
-    QCOMPARE(QApplication::focusWidget(), fEditor->iModelo);
+    QCOMPARE(QApplication::focusWidget(), Area());
     Key(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(overdrawn(), 0);
-    QVERIFY(TabTo(fEditor->iModelo));
+    QVERIFY(TabTo(Area()));
     QVERIFY(WalkTo(v));
     QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
     const std::vector<std::uint32_t> selected = bits();
     QVERIFY(overdrawn() > 10);
     Key(Qt::Key_Tab, Qt::ControlModifier); // the keyboard leaves the area
-    QVERIFY(QApplication::focusWidget() != fEditor->iModelo);
+    QVERIFY(QApplication::focusWidget() != Area());
     QCOMPARE(overdrawn(), 0);
     // The frame never went into the surface.
     QVERIFY(bits() == selected);

@@ -22,7 +22,7 @@ const QColor kLoopColour(235, 110, 0);
 
 TRelacionamento &Join(TVariavel &source, TVariavel &target, TRelationshipKind kind,
                       bool same = true) {
-  TEditor &editor = fEditor->Editor;
+  TEditor &editor = Model();
   editor.LinkSource = &source;
   editor.LinkTarget = &target;
   editor.LinkKind = kind;
@@ -33,22 +33,22 @@ TRelacionamento &Join(TVariavel &source, TVariavel &target, TRelationshipKind ki
 }
 
 TfLacos *OpenLoops() {
-  fEditor->Lacos1->trigger();
-  if (!QTest::qWaitForWindowExposed(fEditor->Lacos))
+  Action("Lacos1")->trigger();
+  if (!QTest::qWaitForWindowExposed(LoopsWindow()))
     qWarning("the Laços window was not shown");
-  return fEditor->Lacos;
+  return LoopsWindow();
 }
 
 QStringList Rows(Qt::ItemDataRole role = Qt::DisplayRole) {
   QStringList rows;
-  QListWidget *list = fEditor->Lacos->lstLacos;
+  QListWidget *list = LoopsWindow()->lstLacos;
   for (int i = 0; i < list->count(); ++i)
     rows << list->item(i)->data(role).toString();
   return rows;
 }
 
 QImage SurfaceCopy() {
-  Surface &s = fEditor->iModelo->Picture();
+  Surface &s = Area()->Picture();
   return QImage(reinterpret_cast<const uchar *>(s.Bits()), s.Width(), s.Height(), s.BytesPerLine(),
                 QImage::Format_RGB32)
       .copy();
@@ -57,7 +57,7 @@ QImage SurfaceCopy() {
 // The drawing area as it is shown, once pending repaints are done.
 QImage AreaShown() {
   QApplication::processEvents();
-  return fEditor->iModelo->grab().toImage();
+  return Area()->grab().toImage();
 }
 
 int Count(const QImage &image, const QColor &colour) {
@@ -69,7 +69,7 @@ int Count(const QImage &image, const QColor &colour) {
 }
 
 QString Shown() {
-  const auto &highlight = fEditor->iModelo->LoopHighlight();
+  const auto &highlight = Area()->LoopHighlight();
   return highlight ? highlight->Label : QString();
 }
 
@@ -89,12 +89,12 @@ void BuildSwitchingModel() {
   Join(comporta, rio, TRelationshipKind::Proportion);
   Join(rio, represa, TRelationshipKind::Rate, false);
   Join(motor, comporta, TRelationshipKind::Rate);
-  fEditor->Editor.Repaint();
+  Model().Repaint();
 }
 
 void Tick(int count = 1) {
   for (int i = 0; i < count; ++i)
-    fEditor->RelogioTimer();
+    Animation().RelogioTimer();
 }
 
 } // namespace
@@ -157,17 +157,17 @@ private slots:
     lacos->lstLacos->setCurrentRow(1);
     const QImage chosen = AreaShown();
     QCOMPARE(Shown(), QStringLiteral("B2"));
-    QCOMPARE(fEditor->iModelo->accessibleDescription(),
+    QCOMPARE(Area()->accessibleDescription(),
              QStringLiteral("Laço de equilíbrio B2: Temperatura, Aquecedor"));
     QVERIFY(Count(chosen, kLoopColour) > 200);
     // Around both variables and over both relationships' symbols.
-    for (const auto &v : fEditor->Editor.Variables)
+    for (const auto &v : Model().Variables)
       QCOMPARE(chosen.pixelColor(int(v->X), int(v->Y - v->HalfHeight - 3)), kLoopColour);
     QCOMPARE(SurfaceCopy(), surfaceBefore);
 
     lacos->lstLacos->setCurrentRow(-1);
     QCOMPARE(Shown(), QString());
-    QCOMPARE(fEditor->iModelo->accessibleDescription(), QString());
+    QCOMPARE(Area()->accessibleDescription(), QString());
     QCOMPARE(AreaShown(), before);
 
     // Closing the window takes its loop away too.
@@ -187,8 +187,7 @@ private slots:
     QCOMPARE(Shown(), QStringLiteral("B2"));
     KeyToFocus(Qt::Key_Up);
     QCOMPARE(Shown(), QStringLiteral("B1"));
-    QCOMPARE(fEditor->iModelo->accessibleDescription(),
-             QStringLiteral("Laço de equilíbrio B1: Temperatura"));
+    QCOMPARE(Area()->accessibleDescription(), QStringLiteral("Laço de equilíbrio B1: Temperatura"));
     KeyToFocus(Qt::Key_Escape);
     QVERIFY(!lacos->isVisible());
     QCOMPARE(Shown(), QString());
@@ -199,12 +198,12 @@ private slots:
     QVERIFY(StartWindows({kThermostat}, messages_));
     TfLacos *lacos = OpenLoops();
     lacos->lstLacos->setCurrentRow(1);
-    TEditor &editor = fEditor->Editor;
+    TEditor &editor = Model();
     // Moving a variable changes no loop: B2 stays drawn, now where the variable went.
     TVariavel *aquecedor = editor.Variables[1].get();
     editor.SelectedObject = aquecedor;
-    fEditor->Recorder.MoveSelected(0, 20);
-    fEditor->RecordStep(fEditor->Recorder.EndMove());
+    Window().Recorder.MoveSelected(0, 20);
+    Window().RecordStep(Window().Recorder.EndMove());
     QCOMPARE(Shown(), QStringLiteral("B2"));
     QCOMPARE(lacos->lstLacos->currentRow(), 1);
 
@@ -215,19 +214,19 @@ private slots:
         back = r.get();
     QVERIFY(back);
     editor.SelectedObject = back;
-    fEditor->RecordStep(fEditor->Recorder.DeleteSelected());
+    Window().RecordStep(Window().Recorder.DeleteSelected());
     QCOMPARE(Rows(), QStringList{"B1  Temperatura"});
     QCOMPARE(lacos->lSituacao->text(), QStringLiteral("Laços de realimentação: 1."));
     QCOMPARE(Shown(), QString());
 
-    fEditor->DesfazerClick();
+    Action("Desfazer1")->trigger();
     QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Temperatura → Aquecedor"}));
-    fEditor->RefazerClick();
+    Action("Refazer1")->trigger();
     QCOMPARE(Rows().size(), 1);
 
     // A new model: no loops at all.
-    fEditor->Editor.Modified = false; // no question whether to save
-    fEditor->bNovoClick();
+    Model().Modified = false; // no question whether to save
+    Document().bNovoClick();
     QCOMPARE(Rows(), QStringList());
     QCOMPARE(lacos->lSituacao->text(), QStringLiteral("O modelo não tem laços de realimentação."));
   }
@@ -264,8 +263,8 @@ private slots:
     lacos->Now = [&now] { return now; };
     QSignalSpy told(lacos, &TfLacos::DominanceTold);
 
-    fEditor->bPlayClick();
-    fEditor->Relogio->stop(); // only the test ticks
+    Animation().bPlayClick();
+    Find<QTimer>("Relogio")->stop(); // only the test ticks
     lacos->ShowDominance();
     QCOMPARE(Shown(), QString()); // no tick scored yet
     QCOMPARE(told.count(), 0);
@@ -294,14 +293,14 @@ private slots:
     QCOMPARE(told.count(), 2);
     QCOMPARE(told.last().at(0).toString(), QStringLiteral("Domina agora U1: Represa, Rio"));
     QCOMPARE(lacos->lDominante->accessibleName(), QStringLiteral("Domina agora U1: Represa, Rio"));
-    QCOMPARE(fEditor->iModelo->accessibleDescription(),
+    QCOMPARE(Area()->accessibleDescription(),
              QStringLiteral("Laço indeterminado U1: Represa, Rio"));
     now = 5000;
     lacos->ShowDominance();
     QCOMPARE(told.count(), 2); // told once, not again
 
     // Stopped, the last dominant loop stays drawn.
-    fEditor->SpeedButton2Click();
+    Animation().SpeedButton2Click();
     QCOMPARE(Shown(), QStringLiteral("U1"));
   }
 
@@ -311,14 +310,14 @@ private slots:
     BuildSwitchingModel();
     TfLacos *lacos = OpenLoops();
     lacos->lstLacos->setCurrentRow(-1);
-    fEditor->Editor.Run.SetInterval(100); // the switch comes about 2 s after the start
-    ClickButton(fEditor->bPlay);
+    Model().Run.SetInterval(100); // the switch comes about 2 s after the start
+    ClickButton(Button("bPlay"));
     QTRY_COMPARE(Shown(), QStringLiteral("R1"));
     QTRY_COMPARE(lacos->lDominante->accessibleName(), QStringLiteral("Domina agora R1: Represa"));
     QTRY_COMPARE_WITH_TIMEOUT(lacos->lDominante->accessibleName(),
                               QStringLiteral("Domina agora U1: Represa, Rio"), 20000);
     QCOMPARE(Shown(), QStringLiteral("U1"));
-    ClickButton(fEditor->bPause);
+    ClickButton(Button("bPause"));
   }
 
   // Scores run only while the window is open; opened during a run they start at the next
@@ -330,8 +329,8 @@ private slots:
     TfLacos *lacos = OpenLoops();
     lacos->close();
     QCOMPARE(Shown(), QString());
-    fEditor->bPlayClick();
-    fEditor->Relogio->stop();
+    Animation().bPlayClick();
+    Find<QTimer>("Relogio")->stop();
     Tick(3);
     QVERIFY(!lacos->FollowingDominance());
     QCOMPARE(Shown(), QString());
@@ -355,7 +354,7 @@ private slots:
     QCOMPARE(Shown(), QString());
     Tick();
     QVERIFY(!lacos->FollowingDominance());
-    fEditor->SpeedButton2Click();
+    Animation().SpeedButton2Click();
   }
 };
 

@@ -43,26 +43,26 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
   QList<TShownMessage> messages;
-  TEditor &Editor() { return fEditor->Editor; }
+  TEditor &Editor() { return Model(); }
 
   // Two continuous variables joined A -> B by a rate relationship.
   void BuildRateChain() {
-    Place(fEditor->bVarContinua, A);
-    Place(fEditor->bVarContinua, B);
-    Join(fEditor->bRelacionamentoTaxa, A, B);
+    Place(Button("bVarContinua"), A);
+    Place(Button("bVarContinua"), B);
+    Join(Button("bRelacionamentoTaxa"), A, B);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
   }
 
   void CheckAnimationButtons(bool animating) {
-    for (QToolButton *b :
-         {fEditor->bNovo, fEditor->bAbrir, fEditor->bSalvar, fEditor->bImprimir, fEditor->bSelecao,
-          fEditor->bVarContinua, fEditor->bVarLigaDesliga, fEditor->bRelacionamentoTaxa,
-          fEditor->bRelacionamentoProporcao, fEditor->bPlay, fEditor->bZerar}) {
+    for (QToolButton *b : {Button("bNovo"), Button("bAbrir"), Button("bSalvar"),
+                           Button("bImprimir"), Button("bSelecao"), Button("bVarContinua"),
+                           Button("bVarLigaDesliga"), Button("bRelacionamentoTaxa"),
+                           Button("bRelacionamentoProporcao"), Button("bPlay"), Button("bZerar")}) {
       QVERIFY2(b->isEnabled() == !animating, qPrintable(b->objectName()));
     }
-    QCOMPARE(fEditor->bPause->isEnabled(), animating);
-    QVERIFY(fEditor->bRelogio->isEnabled());
-    QVERIFY(fEditor->cBoxUnidades->isEnabled());
+    QCOMPARE(Button("bPause")->isEnabled(), animating);
+    QVERIFY(Button("bRelogio")->isEnabled());
+    QVERIFY(UnitBox()->isEnabled());
   }
 
 private slots:
@@ -109,81 +109,81 @@ private slots:
     QFETCH(QString, button);
     QFETCH(QString, hint);
     QFETCH(bool, enabled);
-    auto *b = fEditor->findChild<QToolButton *>(button);
+    auto *b = Window().findChild<QToolButton *>(button);
     QVERIFY(b);
     QCOMPARE(b->toolTip(), hint);
     QCOMPARE(b->isEnabled(), enabled);
     QCOMPARE(b->size(), QSize(23, 23));
     QCOMPARE(b->isChecked(), button == "bSelecao");
 
-    QCOMPARE(fEditor->windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
-    QVERIFY(fEditor->isMaximized());
-    QCOMPARE(fEditor->pBarraOpcoes->height(), 31);
-    QCOMPARE(fEditor->pGrafico->height(), 100);
-    QCOMPARE(fEditor->Splitter1->handleWidth(), 4);
-    QCOMPARE(fEditor->Label2->text(), QStringLiteral("TEMPO:"));
-    QCOMPARE(fEditor->lTempo->text(), QStringLiteral("0"));
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("segundos"));
-    QCOMPARE(fEditor->cBoxUnidades->count(), 7);
-    QCOMPARE(fEditor->cBoxUnidades->itemText(5), QStringLiteral("mêses"));
-    QVERIFY(fEditor->MetodoHangeKuta->isChecked());
-    QVERIFY(!fEditor->MetodoEuler->isChecked());
-    QCOMPARE(fEditor->Editor.Run.MethodNumber(), 2);
-    QCOMPARE(fEditor->Editor.Run.Interval(), 1);
-    QVERIFY(!fEditor->TimerRunning());
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QVERIFY(Window().isMaximized());
+    QCOMPARE(Find<QWidget>("pBarraOpcoes")->height(), 31);
+    QCOMPARE(Find<QWidget>("pGrafico")->height(), 100);
+    QCOMPARE(Find<QSplitter>("Splitter1")->handleWidth(), 4);
+    QCOMPARE(Find<QLabel>("Label2")->text(), QStringLiteral("TEMPO:"));
+    QCOMPARE(Find<QLabel>("lTempo")->text(), QStringLiteral("0"));
+    QCOMPARE(UnitBox()->currentText(), QStringLiteral("segundos"));
+    QCOMPARE(UnitBox()->count(), 7);
+    QCOMPARE(UnitBox()->itemText(5), QStringLiteral("mêses"));
+    QVERIFY(Action("MetodoHangeKuta")->isChecked());
+    QVERIFY(!Action("MetodoEuler")->isChecked());
+    QCOMPARE(Model().Run.MethodNumber(), 2);
+    QCOMPARE(Model().Run.Interval(), 1);
+    QVERIFY(!Animation().TimerRunning());
     // The keyboard starts on the model.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Area()));
     // The surfaces cover their widgets.
-    QCOMPARE(fEditor->iModelo->Picture().Width(), fEditor->iModelo->width());
-    QCOMPARE(fEditor->iGrafico->Picture().Height(), 100);
+    QCOMPARE(Area()->Picture().Width(), Area()->width());
+    QCOMPARE(Graph()->Picture().Height(), 100);
   }
 
   void menuCaptions() {
     const QList<QPair<QAction *, QString>> items = {
-        {fEditor->Abrir1, "&Novo"},
-        {fEditor->Abrir2, "&Abrir"},
-        {fEditor->Gravar1, "&Salvar"},
-        {fEditor->SalvarComo1, "Salvar &como..."},
-        {fEditor->Imprimir1, "&Imprimir..."},
-        {fEditor->Sair1, "Sai&r"},
-        {fEditor->Velocidade2, "&Velocidade..."},
-        {fEditor->MetodoEuler, "Método de &Euler"},
-        {fEditor->MetodoHangeKuta, "Método &Runge Kutta"},
-        {fEditor->Sobre1, "Sobre"},
-        {fEditor->ExportarImagem1, "E&xportar imagem..."},
-        {fEditor->CopiarImagem1, "C&opiar imagem"},
-        {fEditor->ExportarInsightMaker1, "Exportar para Insi&ght Maker..."},
-        {fEditor->Resultados1, "&Resultados"},
-        {fEditor->AjustarJanela1, "&Ajustar à janela"}};
+        {Action("Abrir1"), "&Novo"},
+        {Action("Abrir2"), "&Abrir"},
+        {Action("Gravar1"), "&Salvar"},
+        {Action("SalvarComo1"), "Salvar &como..."},
+        {Action("Imprimir1"), "&Imprimir..."},
+        {Action("Sair1"), "Sai&r"},
+        {Action("Velocidade2"), "&Velocidade..."},
+        {Action("MetodoEuler"), "Método de &Euler"},
+        {Action("MetodoHangeKuta"), "Método &Runge Kutta"},
+        {Action("Sobre1"), "Sobre"},
+        {Action("ExportarImagem1"), "E&xportar imagem..."},
+        {Action("CopiarImagem1"), "C&opiar imagem"},
+        {Action("ExportarInsightMaker1"), "Exportar para Insi&ght Maker..."},
+        {Action("Resultados1"), "&Resultados"},
+        {Action("AjustarJanela1"), "&Ajustar à janela"}};
     for (const auto &[action, caption] : items)
       QCOMPARE(action->text(), caption);
     QStringList menus;
-    for (QAction *menu : fEditor->menuBar()->actions())
+    for (QAction *menu : Window().menuBar()->actions())
       menus << menu->text();
     QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "E&xibir", "A&juda"}));
-    QCOMPARE(fEditor->CopiarImagem1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(Action("CopiarImagem1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     // The file items show their keys like the others.
-    const QList<QPair<QAction *, QString>> keys = {{fEditor->Abrir1, "Ctrl+N"},
-                                                   {fEditor->Abrir2, "Ctrl+O"},
-                                                   {fEditor->Gravar1, "Ctrl+S"},
-                                                   {fEditor->SalvarComo1, "Ctrl+Shift+S"},
-                                                   {fEditor->Sair1, "Ctrl+Q"}};
+    const QList<QPair<QAction *, QString>> keys = {{Action("Abrir1"), "Ctrl+N"},
+                                                   {Action("Abrir2"), "Ctrl+O"},
+                                                   {Action("Gravar1"), "Ctrl+S"},
+                                                   {Action("SalvarComo1"), "Ctrl+Shift+S"},
+                                                   {Action("Sair1"), "Ctrl+Q"}};
     for (const auto &[action, key] : keys)
       QCOMPARE(action->shortcut(), QKeySequence(key));
 
-    QCOMPARE(fEditor->AjustarJanela1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    QCOMPARE(Action("AjustarJanela1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
   }
 
   void placeBothKindsOfVariables() {
-    TVariavel *a = Place(fEditor->bVarContinua, A);
-    QVERIFY(fEditor->bSelecao->isChecked()); // every placement ends in the selection tool
-    TVariavel *b = Place(fEditor->bVarLigaDesliga, B);
+    TVariavel *a = Place(Button("bVarContinua"), A);
+    QVERIFY(Button("bSelecao")->isChecked()); // every placement ends in the selection tool
+    TVariavel *b = Place(Button("bVarLigaDesliga"), B);
     QCOMPARE(Editor().Variables.size(), size_t(2));
     QVERIFY(Is<TVarContinua>(a) && !Is<TVarContinuaQualquerValor>(a));
     QVERIFY(Is<TVarLigaDesliga>(b) && !Is<TVarLigaDesligaQualquerValor>(b));
     QCOMPARE(QPoint(a->X, a->Y), A);
     QCOMPARE(QPoint(b->X, b->Y), B);
-    QVERIFY(fEditor->bSelecao->isChecked());
+    QVERIFY(Button("bSelecao")->isChecked());
     QVERIFY(Editor().Modified);
     // Frames, the on-off divider and the level marks at level 0, on the area itself.
     QCOMPARE(AreaPixel(85, 150), kBlack);
@@ -196,33 +196,33 @@ private slots:
   }
 
   void joinWithBothRelationshipTools() {
-    Place(fEditor->bVarContinua, A);
-    Place(fEditor->bVarContinua, B);
-    Join(fEditor->bRelacionamentoTaxa, A, B);
+    Place(Button("bVarContinua"), A);
+    Place(Button("bVarContinua"), B);
+    Join(Button("bRelacionamentoTaxa"), A, B);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     TRelacionamento *rate = Editor().Relationships[0].get();
     QCOMPARE(static_cast<int>(rate->Kind), 1);
     QCOMPARE(rate->Source, Editor().Variables[0].get());
-    QVERIFY(fEditor->bSelecao->isChecked());
+    QVERIFY(Button("bSelecao")->isChecked());
     QVERIFY(messages.isEmpty());
 
     // The same pair again: the message, nothing created, the selection tool back.
-    Join(fEditor->bRelacionamentoTaxa, A, B);
+    Join(Button("bRelacionamentoTaxa"), A, B);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].Text, QString::fromStdString(DuplicateRelationshipMessage()));
     QCOMPARE(messages[0].Icon, QMessageBox::Information);
-    QVERIFY(fEditor->bSelecao->isChecked());
+    QVERIFY(Button("bSelecao")->isChecked());
 
     // A pick on empty space abandons the relationship silently.
-    Join(fEditor->bRelacionamentoProporcao, B, Empty);
+    Join(Button("bRelacionamentoProporcao"), B, Empty);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QCOMPARE(messages.size(), 1);
-    QVERIFY(fEditor->bSelecao->isChecked());
+    QVERIFY(Button("bSelecao")->isChecked());
     QCOMPARE(Editor().Mode, TMode::Selecting);
 
     // The reverse pair is a second relationship, its symbol shifted off the first one.
-    Join(fEditor->bRelacionamentoProporcao, B, A);
+    Join(Button("bRelacionamentoProporcao"), B, A);
     QCOMPARE(Editor().Relationships.size(), size_t(2));
     TRelacionamento *proportion = Editor().Relationships[1].get();
     QCOMPARE(static_cast<int>(proportion->Kind), 2);
@@ -230,8 +230,8 @@ private slots:
   }
 
   void dragVariableLevelAndThreshold() {
-    TVariavel *a = Place(fEditor->bVarContinua, A);
-    auto *b = As<TVarLigaDesliga>(Place(fEditor->bVarLigaDesliga, B));
+    TVariavel *a = Place(Button("bVarContinua"), A);
+    auto *b = As<TVarLigaDesliga>(Place(Button("bVarLigaDesliga"), B));
     QVERIFY(b);
     Editor().Modified = false;
 
@@ -317,7 +317,7 @@ private slots:
   void deleteKeyReachesTheModelButNotTheUnitBox() {
     BuildRateChain();
     Click(QPoint(100, 135)); // select A
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Area()));
     KeyToFocus(Qt::Key_Delete);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     QVERIFY(Editor().Relationships.empty());
@@ -325,17 +325,17 @@ private slots:
     QCOMPARE(AreaPixel(85, 150), kWhite);
 
     Click(QPoint(300, 135)); // select B, then edit the unit box's text
-    QLineEdit *unitText = fEditor->cBoxUnidades->lineEdit();
+    QLineEdit *unitText = UnitBox()->lineEdit();
     unitText->setFocus();
     QTest::keyClick(unitText, Qt::Key_Home);
     QTest::keyClick(unitText, Qt::Key_Delete);
-    QCOMPARE(fEditor->cBoxUnidades->currentText(), QStringLiteral("egundos"));
+    QCOMPARE(UnitBox()->currentText(), QStringLiteral("egundos"));
     QCOMPARE(Editor().Variables.size(), size_t(1));
-    QCOMPARE(fEditor->Editor.Run.TimeUnit(), std::string("egundos"));
+    QCOMPARE(Model().Run.TimeUnit(), std::string("egundos"));
 
     // Enter hands the focus back, and Delete deletes again.
     QTest::keyClick(unitText, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(fEditor->iModelo));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Area()));
     KeyToFocus(Qt::Key_Delete);
     QVERIFY(Editor().Variables.empty());
   }
@@ -346,16 +346,16 @@ private slots:
     TVariavel *b = Editor().Variables[1].get();
     Drag(QPoint(100, 173), QPoint(100, 150)); // A's level to 0.5: Value ln 3
 
-    ClickButton(fEditor->bPlay);
+    ClickButton(Button("bPlay"));
     CheckAnimationButtons(true);
-    QVERIFY(fEditor->TimerRunning());
-    fEditor->Relogio->stop();                             // the ticks below are counted by hand
+    QVERIFY(Animation().TimerRunning());
+    Find<QTimer>("Relogio")->stop();                      // the ticks below are counted by hand
     QCOMPARE(Shown(QPoint(300, 173)), QColor(Qt::black)); // B's mark at level 0
     QCOMPARE(Editor().RunState, TRunState::Animating);
     for (int i = 0; i < 5; ++i)
-      fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Editor.Run.Clock(), 5);
-    QCOMPARE(fEditor->lTempo->text(), QStringLiteral("5"));
+      Animation().RelogioTimer();
+    QCOMPARE(Model().Run.Clock(), 5);
+    QCOMPARE(Find<QLabel>("lTempo")->text(), QStringLiteral("5"));
     // A constant rate ln 3 for 5 ticks of 0.1: B's value is 0.5 ln 3, its level
     // tanh(0.25 ln 3) = 0.26795, its mark at round(173 - 0.26795 * 46) = 161.
     const double expected = 0.5 * std::log(3.0);
@@ -367,26 +367,26 @@ private slots:
     QCOMPARE(Shown(QPoint(300, 161)), QColor(Qt::black));
     QCOMPARE(Shown(QPoint(300, 173)), QColor(Qt::white));
 
-    ClickButton(fEditor->bPause);
+    ClickButton(Button("bPause"));
     CheckAnimationButtons(false);
-    QVERIFY(fEditor->bReinicializar->isEnabled());
-    QVERIFY(!fEditor->TimerRunning());
+    QVERIFY(Button("bReinicializar")->isEnabled());
+    QVERIFY(!Animation().TimerRunning());
     QCOMPARE(Editor().RunState, TRunState::Editing);
-    fEditor->RelogioTimer(); // ticks after the stop do nothing
-    QCOMPARE(fEditor->Editor.Run.Clock(), 5);
+    Animation().RelogioTimer(); // ticks after the stop do nothing
+    QCOMPARE(Model().Run.Clock(), 5);
 
-    ClickButton(fEditor->bReinicializar);
-    QVERIFY(!fEditor->bReinicializar->isEnabled());
+    ClickButton(Button("bReinicializar"));
+    QVERIFY(!Button("bReinicializar")->isEnabled());
     QVERIFY(std::abs(double(b->Level)) < 1e-12);
     QVERIFY(std::abs(double(a->Level) - 0.5) < 1e-12);
     QCOMPARE(AreaPixel(300, 173), kBlack);
 
-    ClickButton(fEditor->bPlay);
-    fEditor->RelogioTimer();
-    ClickButton(fEditor->bZerar); // disabled while animating
+    ClickButton(Button("bPlay"));
+    Animation().RelogioTimer();
+    ClickButton(Button("bZerar")); // disabled while animating
     QCOMPARE(Editor().RunState, TRunState::Animating);
-    ClickButton(fEditor->bPause);
-    ClickButton(fEditor->bZerar);
+    ClickButton(Button("bPause"));
+    ClickButton(Button("bZerar"));
     QCOMPARE(a->Level, Extended(0));
     QCOMPARE(b->Level, Extended(0));
     QCOMPARE(AreaPixel(100, 150), kWhite);
@@ -395,18 +395,18 @@ private slots:
 
   void timerDrivesTheClockAndPressesHoldIt() {
     BuildRateChain();
-    ClickButton(fEditor->bPlay);
-    QTRY_VERIFY(fEditor->Editor.Run.Clock() >= 3); // the real 1 ms timer
+    ClickButton(Button("bPlay"));
+    QTRY_VERIFY(Model().Run.Clock() >= 3); // the real 1 ms timer
 
     Press(QPoint(100, 135)); // a press holds the animation until the release
     QCOMPARE(Editor().RunState, TRunState::Held);
-    const int held = fEditor->Editor.Run.Clock();
-    fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Editor.Run.Clock(), held);
+    const int held = Model().Run.Clock();
+    Animation().RelogioTimer();
+    QCOMPARE(Model().Run.Clock(), held);
     Release(QPoint(100, 135));
     QCOMPARE(Editor().RunState, TRunState::Animating);
-    fEditor->RelogioTimer();
-    QVERIFY(fEditor->Editor.Run.Clock() > held);
+    Animation().RelogioTimer();
+    QVERIFY(Model().Run.Clock() > held);
   }
 
   // The clock counts on past the 32-bit range and stops at the 64-bit limit.
@@ -421,56 +421,56 @@ private slots:
     QFETCH(qint64, start);
     QFETCH(qint64, after);
     BuildRateChain();
-    fEditor->Editor.Run.SetClock(start, std::to_string(start));
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop(); // ticks by hand
+    Model().Run.SetClock(start, std::to_string(start));
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop(); // ticks by hand
     for (int i = 0; i < 20; ++i)
-      fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Editor.Run.Clock(), after);
-    QCOMPARE(fEditor->lTempo->text(), QString::number(after));
+      Animation().RelogioTimer();
+    QCOMPARE(Model().Run.Clock(), after);
+    QCOMPARE(Find<QLabel>("lTempo")->text(), QString::number(after));
   }
 
   void clockResetKeepsTheAnimation() {
     BuildRateChain();
     Editor().Variables[1]->PlotInGraph = true;
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop(); // ticks by hand
-    QWidget *graph = fEditor->iGrafico;
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop(); // ticks by hand
+    QWidget *graph = Graph();
     QCOMPARE(Shown(QPoint(4, 10), graph), QColor(Qt::white));
     for (int i = 0; i < 4; ++i) {
-      fEditor->RelogioTimer();
+      Animation().RelogioTimer();
       QApplication::processEvents(); // each tick shown before the next
     }
     QCOMPARE(Editor().GraphColumn, 4);
     QCOMPARE(Shown(QPoint(4, 10), graph), QColor(Qt::black)); // the cursor, as shown
     QCOMPARE(Shown(QPoint(3, 10), graph), QColor(Qt::white)); // and wiped behind it
-    ClickButton(fEditor->bRelogio);
-    QCOMPARE(fEditor->Editor.Run.Clock(), 0);
-    QCOMPARE(fEditor->lTempo->text(), QStringLiteral("0"));
+    ClickButton(Button("bRelogio"));
+    QCOMPARE(Model().Run.Clock(), 0);
+    QCOMPARE(Find<QLabel>("lTempo")->text(), QStringLiteral("0"));
     QCOMPARE(Editor().GraphColumn, 0);
     QCOMPARE(Editor().RunState, TRunState::Animating);
     // The graph was blanked: the old cursor column is white again, the zero line silver.
-    QCOMPARE(fEditor->iGrafico->Picture().Pixel(4, 10), kWhite);
-    QCOMPARE(fEditor->iGrafico->Picture().Pixel(4, 50), kSilver);
+    QCOMPARE(Graph()->Picture().Pixel(4, 10), kWhite);
+    QCOMPARE(Graph()->Picture().Pixel(4, 50), kSilver);
     QCOMPARE(Shown(QPoint(4, 10), graph), QColor(Qt::white));
-    fEditor->RelogioTimer();
-    QCOMPARE(fEditor->Editor.Run.Clock(), 1);
-    QCOMPARE(fEditor->iGrafico->Picture().Pixel(1, 10), kBlack); // the cursor
+    Animation().RelogioTimer();
+    QCOMPARE(Model().Run.Clock(), 1);
+    QCOMPARE(Graph()->Picture().Pixel(1, 10), kBlack); // the cursor
     QCOMPARE(Shown(QPoint(1, 10), graph), QColor(Qt::black));
   }
 
   void newModelDuringAnimation() {
     BuildRateChain();
-    ClickButton(fEditor->bPlay);
-    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
-    fEditor->Abrir1->trigger(); // "&Novo" from the menu
+    ClickButton(Button("bPlay"));
+    Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    Action("Abrir1")->trigger(); // "&Novo" from the menu
     QVERIFY(Editor().Variables.empty());
     CheckAnimationButtons(true); // until "Parar"
-    QCOMPARE(fEditor->Editor.Run.Interval(), 100);
-    QVERIFY(fEditor->MetodoEuler->isChecked());
-    QVERIFY(!fEditor->MetodoHangeKuta->isChecked());
+    QCOMPARE(Model().Run.Interval(), 100);
+    QVERIFY(Action("MetodoEuler")->isChecked());
+    QVERIFY(!Action("MetodoHangeKuta")->isChecked());
     QCOMPARE(Editor().Run.Method(), TMethod::Euler);
-    QVERIFY(!fEditor->bReinicializar->isEnabled());
+    QVERIFY(!Button("bReinicializar")->isEnabled());
   }
 
   void speedDialog() {
@@ -482,34 +482,34 @@ private slots:
       });
     };
     answer(100, 50, true); // the start value, 1 ms
-    fEditor->Velocidade2->trigger();
-    QCOMPARE(fEditor->Editor.Run.Interval(), 500);
+    Action("Velocidade2")->trigger();
+    QCOMPARE(Model().Run.Interval(), 500);
     answer(50, 0, false);
-    fEditor->Velocidade2->trigger();
-    QCOMPARE(fEditor->Editor.Run.Interval(), 500);
+    Action("Velocidade2")->trigger();
+    QCOMPARE(Model().Run.Interval(), 500);
 
-    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
-    fEditor->Abrir1->trigger(); // a new model's interval, 100 ms
+    Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    Action("Abrir1")->trigger(); // a new model's interval, 100 ms
     answer(90, 100, true);
-    fEditor->Velocidade2->trigger();
-    QCOMPARE(fEditor->Editor.Run.Interval(), 1);
+    Action("Velocidade2")->trigger();
+    QCOMPARE(Model().Run.Interval(), 1);
 
     // The speed dialog stops a running animation.
     BuildRateChain();
-    ClickButton(fEditor->bPlay);
+    ClickButton(Button("bPlay"));
     answer(100, 100, true);
-    fEditor->Velocidade2->trigger();
+    Action("Velocidade2")->trigger();
     QCOMPARE(Editor().RunState, TRunState::Editing);
   }
 
   void intervalZeroNeverFires() {
-    fEditor->Editor.Run.SetInterval(0);
+    Model().Run.SetInterval(0);
     BuildRateChain();
-    ClickButton(fEditor->bPlay);
+    ClickButton(Button("bPlay"));
     QCOMPARE(Editor().RunState, TRunState::Animating);
-    QVERIFY(!fEditor->TimerRunning());
-    fEditor->Editor.Run.SetInterval(20);
-    QVERIFY(fEditor->TimerRunning());
+    QVERIFY(!Animation().TimerRunning());
+    Model().Run.SetInterval(20);
+    QVERIFY(Animation().TimerRunning());
   }
 
   // Intervals under 10 ms are served at 10 ms; the interval set is the one kept and saved.
@@ -527,13 +527,13 @@ private slots:
     QFETCH(int, served);
     BuildRateChain();
     if (interval != 1)
-      fEditor->Editor.Run.SetInterval(interval);
-    QCOMPARE(fEditor->Editor.Run.Interval(), interval);
-    ClickButton(fEditor->bPlay);
-    QVERIFY(fEditor->TimerRunning());
-    QCOMPARE(fEditor->Relogio->interval(), served);
-    QCOMPARE(fEditor->Editor.Run.Interval(), interval);
-    ClickButton(fEditor->bPause);
+      Model().Run.SetInterval(interval);
+    QCOMPARE(Model().Run.Interval(), interval);
+    ClickButton(Button("bPlay"));
+    QVERIFY(Animation().TimerRunning());
+    QCOMPARE(Find<QTimer>("Relogio")->interval(), served);
+    QCOMPARE(Model().Run.Interval(), interval);
+    ClickButton(Button("bPause"));
 
     std::vector<std::string> lines;
     Editor().WriteModel(lines);
@@ -548,12 +548,12 @@ private slots:
     BuildRateChain();
     Editor().Variables[1]->PlotInGraph = true;
     Editor().Variables[0]->SetValue(2);
-    ClickButton(fEditor->bPlay);
-    fEditor->Relogio->stop(); // ticks by hand
+    ClickButton(Button("bPlay"));
+    Find<QTimer>("Relogio")->stop(); // ticks by hand
     for (int i = 0; i < 30; ++i)
-      fEditor->RelogioTimer();
-    ClickButton(fEditor->bPause);
-    const Surface &graph = fEditor->iGrafico->Picture();
+      Animation().RelogioTimer();
+    ClickButton(Button("bPause"));
+    const Surface &graph = Graph()->Picture();
     auto traced = [&] {
       int marks = 0;
       for (int x = 0; x < 30; ++x)
@@ -562,9 +562,9 @@ private slots:
       return marks;
     };
     QVERIFY(traced() > 30);
-    fEditor->Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
-    ClickButton(fEditor->bNovo);
-    QCOMPARE(fEditor->Editor.Run.Clock(), 0);
+    Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+    ClickButton(Button("bNovo"));
+    QCOMPARE(Model().Run.Clock(), 0);
     QCOMPARE(Editor().GraphColumn, 0);
     QCOMPARE(traced(), 0);
   }
@@ -572,7 +572,7 @@ private slots:
   // Every unit shows whole in the time-unit box: the ink of the text the box shows spans
   // as many columns as the same text drawn alone in the box's font.
   void everyTimeUnitIsDrawnWhole() {
-    QComboBox *box = fEditor->cBoxUnidades;
+    QComboBox *box = UnitBox();
     QLineEdit *edit = box->lineEdit();
     auto inkColumns = [](const QImage &image) {
       int first = -1, last = -1;
@@ -588,7 +588,7 @@ private slots:
     };
     for (int i = 0; i < box->count(); ++i) {
       const QString unit = box->itemText(i);
-      fEditor->Editor.Run.SetTimeUnit(unit.toStdString());
+      Model().Run.SetTimeUnit(unit.toStdString());
       QApplication::processEvents();
       const QImage shown = edit->grab().toImage();
 
@@ -613,29 +613,29 @@ private slots:
   }
 
   void methods() {
-    fEditor->MetodoEuler->trigger();
+    Action("MetodoEuler")->trigger();
     QCOMPARE(Editor().Run.Method(), TMethod::Euler);
-    QCOMPARE(fEditor->Editor.Run.MethodNumber(), 1);
-    QVERIFY(fEditor->MetodoEuler->isChecked());
-    QVERIFY(!fEditor->MetodoHangeKuta->isChecked());
-    fEditor->MetodoHangeKuta->trigger();
-    fEditor->MetodoHangeKuta->trigger(); // a second choice of the same method keeps it
+    QCOMPARE(Model().Run.MethodNumber(), 1);
+    QVERIFY(Action("MetodoEuler")->isChecked());
+    QVERIFY(!Action("MetodoHangeKuta")->isChecked());
+    Action("MetodoHangeKuta")->trigger();
+    Action("MetodoHangeKuta")->trigger(); // a second choice of the same method keeps it
     QCOMPARE(Editor().Run.Method(), TMethod::RungeKutta);
-    QCOMPARE(fEditor->Editor.Run.MethodNumber(), 2);
-    QVERIFY(!fEditor->MetodoEuler->isChecked());
-    QVERIFY(fEditor->MetodoHangeKuta->isChecked());
+    QCOMPARE(Model().Run.MethodNumber(), 2);
+    QVERIFY(!Action("MetodoEuler")->isChecked());
+    QVERIFY(Action("MetodoHangeKuta")->isChecked());
   }
 
   // The surface follows the area's size and the model is drawn again after a resize.
   void resizeKeepsTheDrawing() {
-    Place(fEditor->bVarContinua, A);
-    fEditor->showNormal();
-    fEditor->resize(640, 480);
-    QTRY_COMPARE(fEditor->iModelo->Picture().Width(), fEditor->iModelo->width());
-    QCOMPARE(fEditor->iModelo->Picture().Height(), fEditor->iModelo->height());
+    Place(Button("bVarContinua"), A);
+    Window().showNormal();
+    Window().resize(640, 480);
+    QTRY_COMPARE(Area()->Picture().Width(), Area()->width());
+    QCOMPARE(Area()->Picture().Height(), Area()->height());
     QCOMPARE(AreaPixel(85, 150), kBlack);
-    QCOMPARE(fEditor->iGrafico->Picture().Width(), fEditor->iGrafico->width());
-    QCOMPARE(fEditor->pGrafico->height(), 100); // the drawing area takes the change
+    QCOMPARE(Graph()->Picture().Width(), Graph()->width());
+    QCOMPARE(Find<QWidget>("pGrafico")->height(), 100); // the drawing area takes the change
   }
 
   // Each surface pixel is shown as a k x k block of device pixels, k = floor(device pixel
@@ -643,13 +643,13 @@ private slots:
   // scale factor of 2).
   void surfaceShownAtIntegerScale() {
     const QPoint at(100, 80); // fits the small logical screen of a scaled run
-    TVariavel *v = Place(fEditor->bVarContinua, at);
+    TVariavel *v = Place(Button("bVarContinua"), at);
     QVERIFY(v);
     QCOMPARE(QPoint(v->X, v->Y), at);
-    const QImage shown = fEditor->iModelo->grab().toImage();
-    const int k = fEditor->iModelo->Factor();
+    const QImage shown = Area()->grab().toImage();
+    const int k = Area()->Factor();
     QCOMPARE(k, std::max(1, int(std::floor(shown.devicePixelRatio()))));
-    QCOMPARE(fEditor->iModelo->Picture().Width(), fEditor->iModelo->width());
+    QCOMPARE(Area()->Picture().Width(), Area()->width());
     for (int dx = 0; dx < k; ++dx)
       for (int dy = 0; dy < k; ++dy) {
         QCOMPARE(shown.pixelColor(85 * k + dx, 80 * k + dy), QColor(Qt::black)); // frame
@@ -665,7 +665,7 @@ private slots:
           d.accept();
         },
         &answered);
-    fEditor->Sobre1->trigger();
+    Action("Sobre1")->trigger();
     QVERIFY(answered);
   }
 };

@@ -1,6 +1,7 @@
 // The README's picture of the "Resultados" window comparing two runs: the example model
 // run with strong rain and kept, then again from a zeroed clock with weaker rain.
 //   results_screenshot_driver MODEL.csm OUT.png
+#include "forms/AnimationController.h"
 #include "forms/Fresultados.h"
 #include "forms/Ieditor.h"
 #include "forms/ProgramStart.h"
@@ -13,13 +14,13 @@
 
 namespace {
 
-void Run(causim::TfEditor &window, int ticks) {
-  window.bRelogioClick();
-  window.bPlayClick();
-  window.Relogio->stop(); // the ticks come from here, all of them
+void Run(causim::TAnimationController &animation, int ticks) {
+  animation.bRelogioClick();
+  animation.bPlayClick();
+  animation.Relogio->stop(); // the ticks come from here, all of them
   for (int i = 0; i < ticks; ++i)
-    window.RelogioTimer();
-  window.SpeedButton2Click();
+    animation.RelogioTimer();
+  animation.SpeedButton2Click();
 }
 
 } // namespace
@@ -31,24 +32,26 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: results_screenshot_driver MODEL.csm OUT.png\n");
     return 2;
   }
-  causim::StartProgram({args[1]});
-  causim::TfEditor &window = *causim::fEditor;
+  std::unique_ptr<causim::TfEditor> program = causim::StartProgram({args[1]});
+  causim::TfEditor &window = *program;
+  causim::TAnimationController &animation = *window.Animation;
   if (!QTest::qWaitForWindowActive(&window))
     return 1;
   window.Resultados1Click();
-  causim::TfResultados &results = *window.Resultados;
+  causim::TfResultados &results =
+      *window.findChild<causim::TfResultados *>(QStringLiteral("fResultados"));
   results.AskRunName = [](const QString &) { return QStringLiteral("Chuva forte"); };
-  Run(window, 150);
+  Run(animation, 150);
   results.bGuardarClick();
   auto &chuva = *window.Editor.Variables.front();
   chuva.SetLevel(0.25);
-  window.SpeedButton3Click(); // back to the values before animating, then weaker rain
+  animation.SpeedButton3Click(); // back to the values before animating, then weaker rain
   chuva.SetLevel(0.25);
-  Run(window, 150);
+  Run(animation, 150);
   results.Refresh();
   QTest::qWait(400);
   const bool saved = results.grab().save(args[2]);
   window.Editor.Modified = false;
-  causim::EndProgram();
+  program.reset();
   return saved ? 0 : 1;
 }

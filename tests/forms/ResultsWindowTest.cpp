@@ -39,7 +39,7 @@ const QString kModel = QStringLiteral(CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.cs
 
 QString Separated(const char *number) {
   QString text = QString::fromLatin1(number);
-  text.replace('.', QChar::fromLatin1(fEditor->Editor.DecimalSeparator));
+  text.replace('.', QChar::fromLatin1(Model().DecimalSeparator));
   return text;
 }
 
@@ -48,8 +48,8 @@ QString TooltipAt(QPoint p) {
   QToolTip::hideText();
   if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) // it fades out
     return QStringLiteral("(the last tooltip stayed)");
-  QHelpEvent help(QEvent::ToolTip, p, fEditor->iModelo->mapToGlobal(p));
-  QApplication::sendEvent(fEditor->iModelo, &help);
+  QHelpEvent help(QEvent::ToolTip, p, Area()->mapToGlobal(p));
+  QApplication::sendEvent(Area(), &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
@@ -73,13 +73,13 @@ std::string HeadlessCsv(const char *method, int ticks) {
 // The animation started from a zeroed clock with every variable plotted; the timer held so
 // only the test ticks.
 void AnimateFromZero(int ticks) {
-  for (auto &v : fEditor->Editor.Variables)
+  for (auto &v : Model().Variables)
     v->PlotInGraph = true;
-  fEditor->bRelogioClick();
-  fEditor->bPlayClick();
-  fEditor->Relogio->stop();
+  Animation().bRelogioClick();
+  Animation().bPlayClick();
+  Find<QTimer>("Relogio")->stop();
   for (int i = 0; i < ticks; ++i)
-    fEditor->RelogioTimer();
+    Animation().RelogioTimer();
 }
 
 QByteArray ReadFile(const QString &path) {
@@ -159,17 +159,17 @@ private slots:
     heater.SetThreshold(0.25);
     auto &valve = Place<TVarLigaDesligaQualquerValor>(220, 200, "Valvula", -0.5);
     valve.SetThreshold(0.0);
-    fEditor->Editor.Repaint();
-    auto &chuva = *fEditor->Editor.Variables[0];
-    auto &saldo = *fEditor->Editor.Variables[1];
-    fEditor->Editor.LinkSource = &chuva;
-    fEditor->Editor.LinkTarget = &saldo;
-    fEditor->Editor.LinkKind = TRelationshipKind::Rate;
-    fEditor->Editor.CreateRelationship();
-    TRelacionamento &rate = *fEditor->Editor.Relationships.back();
+    Model().Repaint();
+    auto &chuva = *Model().Variables[0];
+    auto &saldo = *Model().Variables[1];
+    Model().LinkSource = &chuva;
+    Model().LinkTarget = &saldo;
+    Model().LinkKind = TRelationshipKind::Rate;
+    Model().CreateRelationship();
+    TRelacionamento &rate = *Model().Relationships.back();
     rate.SameDirection = false;
     rate.Strength = 2.0;
-    fEditor->iModelo->update();
+    Area()->update();
 
     // Level 0.5 is Value ln 3 = 1.0986; level -0.5 is -ln 3.
     QCOMPARE(TooltipAt({60, 60}),
@@ -195,14 +195,16 @@ private slots:
   }
 
   void dialogsShowTheValueBesideTheirBars() {
-    fVelocidade->scrVelocidade->setValue(50);
-    QCOMPARE(fVelocidade->lIntervalo->text(), QStringLiteral("500 ms"));
-    fVelocidade->scrVelocidade->setValue(55);
-    QCOMPARE(fVelocidade->lIntervalo->text(), QStringLiteral("451 ms"));
-    fVariavel->SelfChangeBar()->setValue(5);
-    QCOMPARE(fVariavel->SelfChangeRate()->text(), QLocale::system().toString(0.05, 'f', 2));
-    fVariavel->SelfChangeBar()->setValue(20);
-    QCOMPARE(fVariavel->SelfChangeRate()->text(), QLocale::system().toString(0.2, 'f', 2));
+    Find<TfVelocidade>("fVelocidade")->scrVelocidade->setValue(50);
+    QCOMPARE(Find<TfVelocidade>("fVelocidade")->lIntervalo->text(), QStringLiteral("500 ms"));
+    Find<TfVelocidade>("fVelocidade")->scrVelocidade->setValue(55);
+    QCOMPARE(Find<TfVelocidade>("fVelocidade")->lIntervalo->text(), QStringLiteral("451 ms"));
+    Find<TfVariavel>("fVariavel")->SelfChangeBar()->setValue(5);
+    QCOMPARE(Find<TfVariavel>("fVariavel")->SelfChangeRate()->text(),
+             QLocale::system().toString(0.05, 'f', 2));
+    Find<TfVariavel>("fVariavel")->SelfChangeBar()->setValue(20);
+    QCOMPARE(Find<TfVariavel>("fVariavel")->SelfChangeRate()->text(),
+             QLocale::system().toString(0.2, 'f', 2));
   }
 
   void seriesEqualTheHeadlessCsv_data() {
@@ -213,16 +215,16 @@ private slots:
   void seriesEqualTheHeadlessCsv() {
     QFETCH(QString, method);
     constexpr int kTicks = 60;
-    fEditor->OpenModelFile(kModel);
+    Document().OpenModelFile(kModel);
     if (method == "euler")
-      fEditor->MetodoEulerClick();
+      Animation().MetodoEulerClick();
     else
-      fEditor->MetodoHangeKutaClick();
-    fEditor->Resultados1Click();
-    TfResultados *window = fEditor->Resultados;
+      Animation().MetodoHangeKutaClick();
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     AnimateFromZero(kTicks);
-    fEditor->SpeedButton2Click();
+    Animation().SpeedButton2Click();
     window->Refresh();
 
     const QStringList headless = Lines(HeadlessCsv(method.toLatin1().constData(), kTicks));
@@ -248,26 +250,26 @@ private slots:
   }
 
   void aKeptRunStaysAfterZeroingTheClock() {
-    fEditor->OpenModelFile(kModel);
-    fEditor->Resultados1Click();
-    TfResultados *window = fEditor->Resultados;
+    Document().OpenModelFile(kModel);
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
     window->AskRunName = [](const QString &proposed) {
       return proposed == QStringLiteral("Execução 1") ? QStringLiteral("Sem chuva") : QString();
     };
     AnimateFromZero(25);
-    const std::string before = ResultsCsv(fEditor->Editor.Results, "Sem chuva");
+    const std::string before = ResultsCsv(Model().Results, "Sem chuva");
     window->bGuardar->click();
-    fEditor->bRelogioClick(); // during the animation
+    Animation().bRelogioClick(); // during the animation
     for (int i = 0; i < 10; ++i)
-      fEditor->RelogioTimer();
-    fEditor->SpeedButton2Click();
+      Animation().RelogioTimer();
+    Animation().SpeedButton2Click();
     window->Refresh();
 
     QCOMPARE(window->lstExecucoes->count(), 2);
     QCOMPARE(window->lstExecucoes->item(1)->text(), QStringLiteral("Sem chuva"));
     QCOMPARE(window->lstExecucoes->item(1)->checkState(), Qt::Checked);
-    QCOMPARE(fEditor->Editor.Results.Live().Rows(), 11u);
-    QCOMPARE(fEditor->Editor.Results.Live().Tick(0), 0);
+    QCOMPARE(Model().Results.Live().Rows(), 11u);
+    QCOMPARE(Model().Results.Live().Tick(0), 0);
     // Its CSV block is the run as it was when kept.
     const QString path = folder_.filePath(QStringLiteral("duas.csv"));
     QVERIFY(window->ExportCsv(path));
@@ -279,31 +281,31 @@ private slots:
 
     // Unchecked, it leaves the chart but not the store.
     window->lstExecucoes->item(1)->setCheckState(Qt::Unchecked);
-    QCOMPARE(fEditor->Editor.Results.Kept()[0].Shown, false);
+    QCOMPARE(Model().Results.Kept()[0].Shown, false);
     // A new model forgets it.
-    fEditor->Editor.Modified = false;
-    fEditor->bNovoClick();
+    Model().Modified = false;
+    Document().bNovoClick();
     window->Refresh();
     QCOMPARE(window->lstExecucoes->count(), 1);
-    QVERIFY(fEditor->Editor.Results.Kept().empty());
+    QVERIFY(Model().Results.Kept().empty());
   }
 
   // Only Chuva is plotted: the chart and the table show it alone, the exported CSV holds
   // every variable's value and level, the headless run's columns behind the run column.
   void csvHoldsEveryVariableNotOnlyThePlotted() {
     constexpr int kTicks = 20;
-    fEditor->OpenModelFile(kModel);
-    fEditor->MetodoHangeKutaClick();
-    fEditor->Resultados1Click();
-    TfResultados *window = fEditor->Resultados;
-    for (auto &v : fEditor->Editor.Variables)
+    Document().OpenModelFile(kModel);
+    Animation().MetodoHangeKutaClick();
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
+    for (auto &v : Model().Variables)
       v->PlotInGraph = v->Name == "Chuva";
-    fEditor->bRelogioClick();
-    fEditor->bPlayClick();
-    fEditor->Relogio->stop();
+    Animation().bRelogioClick();
+    Animation().bPlayClick();
+    Find<QTimer>("Relogio")->stop();
     for (int i = 0; i < kTicks; ++i)
-      fEditor->RelogioTimer();
-    fEditor->SpeedButton2Click();
+      Animation().RelogioTimer();
+    Animation().SpeedButton2Click();
     window->Refresh();
     QCOMPARE(window->Valores->columnCount(), 2);
     QCOMPARE(window->Valores->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Chuva"));
@@ -318,9 +320,9 @@ private slots:
   // drawn over the others, the table shows it or every run with a run column, and Ctrl+C
   // copies the table as tab-separated text or, from the chart, the chart as an image.
   void runsComparedInTheChartTheTableAndTheClipboard() {
-    fEditor->OpenModelFile(kModel);
-    fEditor->Resultados1Click();
-    TfResultados *window = fEditor->Resultados;
+    Document().OpenModelFile(kModel);
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     int kept = 0;
     window->AskRunName = [&kept](const QString &) {
@@ -328,16 +330,16 @@ private slots:
     };
     AnimateFromZero(5);
     window->bGuardar->click();
-    fEditor->bRelogioClick();
+    Animation().bRelogioClick();
     for (int i = 0; i < 4; ++i)
-      fEditor->RelogioTimer();
+      Animation().RelogioTimer();
     window->bGuardar->click();
-    fEditor->bRelogioClick();
+    Animation().bRelogioClick();
     for (int i = 0; i < 3; ++i)
-      fEditor->RelogioTimer();
-    fEditor->SpeedButton2Click();
+      Animation().RelogioTimer();
+    Animation().SpeedButton2Click();
     window->Refresh();
-    const TResultsStore &store = fEditor->Editor.Results;
+    const TResultsStore &store = Model().Results;
     QCOMPARE(store.Kept().size(), std::size_t(2));
     QCOMPARE(window->lstExecucoes->count(), 3);
 
@@ -392,7 +394,7 @@ private slots:
                                        [](const TSeriesInfo &s) { return s.Name == "Chuva"; }) -
                           second.Series().begin());
     QString value = QString::fromStdString(FormatRealC17(second.Value(2, std::size_t(chuva))));
-    value.replace('.', QChar::fromLatin1(fEditor->Editor.DecimalSeparator));
+    value.replace('.', QChar::fromLatin1(Model().DecimalSeparator));
     const QStringList row = lines[6 + 2 + 1].split('\t');
     QCOMPARE(row.value(0), QStringLiteral("Segunda"));
     QCOMPARE(row.value(1), QString::number(second.Tick(2)));
@@ -410,28 +412,28 @@ private slots:
   // The menu item writes the model as it stands for 100 ticks, after the file dialog; a
   // cancelled dialog writes nothing and a file that cannot be written is told.
   void insightMakerExportWritesTheModelOrSaysWhyNot() {
-    fEditor->OpenModelFile(kModel);
+    Document().OpenModelFile(kModel);
     const QString path = folder_.filePath(QStringLiteral("modelo.InsightMaker"));
     QString answer;
     int asked = 0;
-    fEditor->Dialogs.ChooseInsightMakerFile = [&] {
+    Window().Dialogs.ChooseInsightMakerFile = [&] {
       ++asked;
       return answer;
     };
-    fEditor->ExportarInsightMaker1->trigger();
+    Action("ExportarInsightMaker1")->trigger();
     QCOMPARE(asked, 1);
     QVERIFY(!QFile::exists(path));
 
     answer = path;
-    fEditor->ExportarInsightMaker1->trigger();
+    Action("ExportarInsightMaker1")->trigger();
     const QByteArray written = ReadFile(path);
-    QCOMPARE(written.toStdString(), InsightMakerModel(fEditor->Editor, 100));
+    QCOMPARE(written.toStdString(), InsightMakerModel(Model(), 100));
     QVERIFY(written.contains("<Stock id=\"4\" name=\"Represa\""));
     QVERIFY(written.contains("TimeLength=\"100\""));
     QVERIFY(messages_.isEmpty());
 
     answer = folder_.filePath(QStringLiteral("falta/modelo.InsightMaker"));
-    fEditor->ExportarInsightMaker1->trigger();
+    Action("ExportarInsightMaker1")->trigger();
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
     QVERIFY(messages_[0].Text.contains(answer));
@@ -442,21 +444,21 @@ private slots:
   // relative score drawn per tick in the loop's colour from -100 % (the plot's bottom) to
   // 100 % (its top), and a kept run keeps its scores, dashed.
   void dominanceChartDrawsEachLoopsShareAndKeptRunsKeepTheirs() {
-    fEditor->OpenModelFile(kModel);
-    QVERIFY(!fEditor->Editor.Results.LoopScores().Asked());
-    fEditor->Resultados1Click();
-    TfResultados *window = fEditor->Resultados;
+    Document().OpenModelFile(kModel);
+    QVERIFY(!Model().Results.LoopScores().Asked());
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(fEditor->Editor.Results.LoopScores().Asked());
+    QVERIFY(Model().Results.LoopScores().Asked());
     window->AskRunName = [](const QString &) { return QStringLiteral("Rio secando"); };
     window->Abas->setCurrentWidget(window->iDominancia);
     QCOMPARE(window->Abas->tabText(window->Abas->currentIndex()), QStringLiteral("Dominância"));
 
     // Rio decays by itself, its one loop: balancing, all of the whole, -100 % every tick.
     AnimateFromZero(12);
-    fEditor->SpeedButton2Click();
+    Animation().SpeedButton2Click();
     window->Refresh();
-    const TResultsStore &store = fEditor->Editor.Results;
+    const TResultsStore &store = Model().Results;
     const TRecordedRun *scores = store.Live().LoopScores.get();
     QVERIFY(scores);
     QCOMPARE(scores->Series().size(), std::size_t(1));
@@ -475,9 +477,9 @@ private slots:
 
     // Rio now grows by itself: reinforcing, +100 % while it moves (it reaches its limit at
     // tick 5), at the top; the kept run stays at the bottom, dashed.
-    static_cast<TVarContinua &>(*fEditor->Editor.Variables[2]).SelfChangeDecreases = false;
+    static_cast<TVarContinua &>(*Model().Variables[2]).SelfChangeDecreases = false;
     AnimateFromZero(4);
-    fEditor->SpeedButton2Click();
+    Animation().SpeedButton2Click();
     window->Refresh();
     scores = store.Live().LoopScores.get();
     QVERIFY(scores);
@@ -507,18 +509,18 @@ private slots:
 
     // Closed, the window no longer asks for the scores.
     window->close();
-    QVERIFY(!fEditor->Editor.Results.LoopScores().Asked());
+    QVERIFY(!Model().Results.LoopScores().Asked());
   }
 
   void pngAt2xIsThePictureWithEachPixelRepeated() {
-    fEditor->OpenModelFile(kModel);
-    fEditor->Editor.Repaint();
+    Document().OpenModelFile(kModel);
+    Model().Repaint();
     const QString one = folder_.filePath(QStringLiteral("modelo1.png"));
     const QString two = folder_.filePath(QStringLiteral("modelo2.png"));
-    QVERIFY(fEditor->ExportModelImage(one, 1));
-    QVERIFY(fEditor->ExportModelImage(two, 2));
+    QVERIFY(Window().ExportModelImage(one, 1));
+    QVERIFY(Window().ExportModelImage(two, 2));
     const QImage small(one), large(two);
-    const Surface &area = fEditor->iModelo->Picture();
+    const Surface &area = Area()->Picture();
     QCOMPARE(small.size(), QSize(area.Width(), area.Height()));
     QCOMPARE(large.size(), small.size() * 2);
     // At 1x the picture is what the drawing area shows.
@@ -535,13 +537,13 @@ private slots:
   // (a pixel with a differently coloured neighbour: slanted lines, ellipses, arrow heads)
   // or within two pixels of a name's text cell, whose glyphs are the SVG renderer's own.
   void svgDiffersFromTheRasterOnlyNearTextAndEdges() {
-    fEditor->OpenModelFile(kModel);
+    Document().OpenModelFile(kModel);
     const QString png = folder_.filePath(QStringLiteral("modelo.png"));
     const QString svg = folder_.filePath(QStringLiteral("modelo.svg"));
-    QVERIFY(fEditor->ExportModelImage(png, 1));
-    QVERIFY(fEditor->ExportModelImage(svg, 0));
+    QVERIFY(Window().ExportModelImage(png, 1));
+    QVERIFY(Window().ExportModelImage(svg, 0));
     const std::string document = ReadFile(svg).toStdString();
-    const Surface &area = fEditor->iModelo->Picture();
+    const Surface &area = Area()->Picture();
     Surface raster(area.Width(), area.Height());
     const QImage picture(png);
     for (int y = 0; y < raster.Height(); ++y)

@@ -23,19 +23,19 @@ int main(int argc, char **argv) {
     return 2;
   }
   const int runFor = args.size() > 2 ? args[2].toInt() : 3000;
-  causim::StartProgram({args[0]});
-  causim::TfEditor &window = *causim::fEditor;
+  std::unique_ptr<causim::TfEditor> program = causim::StartProgram({args[0]});
+  causim::TfEditor &window = *program;
   if (!QTest::qWaitForWindowActive(&window)) {
     std::fprintf(stderr, "screenshot_driver: the window did not become active\n");
     return 1;
   }
   QTest::qWait(300); // let the window manager settle the maximized size
-  QTest::mouseClick(window.bPlay, Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("bPlay")), Qt::LeftButton);
   QTest::qWait(runFor);
   const bool saved = window.grab().save(args[1]);
   // The animation leaves the model modified; end without the question whether to save.
   window.Editor.Modified = false;
-  causim::EndProgram();
+  program.reset();
   if (!saved) {
     std::fprintf(stderr, "screenshot_driver: could not write %s\n", qPrintable(args[1]));
     return 1;

@@ -1,17 +1,37 @@
 // Driving the program's real windows in QtTest as a user would: the program started
-// afresh for each test, mouse events through the main window's platform window, and
-// answers for modal dialogs given once they are up.
+// afresh for each test, its widgets and parts found by their object names, mouse events
+// through the main window's platform window, and answers for modal dialogs given once they
+// are up.
 #pragma once
 
+#include "editor/ModelAutosave.h"
+#include "forms/AnimationController.h"
+#include "forms/DocumentController.h"
+#include "forms/Fconfirm.h"
+#include "forms/Flacos.h"
+#include "forms/Frel.h"
+#include "forms/Fresultados.h"
+#include "forms/Fvar.h"
+#include "forms/Fveloc.h"
+#include "forms/GraphView.h"
+#include "forms/Guia.h"
 #include "forms/Ieditor.h"
 #include "forms/ModelArea.h"
+#include "forms/Printout.h"
 #include "forms/ProgramStart.h"
 #include "forms/UserSettings.h"
+#include "forms/ZoomView.h"
+#include "forms/fSobre.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +65,77 @@ inline const QTemporaryDir &TestFolders() {
   return folder;
 }
 
+// The main window of the running program, as a test started it.
+inline std::unique_ptr<TfEditor> &RunningWindow() {
+  static std::unique_ptr<TfEditor> window;
+  return window;
+}
+
+// The main window, found among the application's windows by its object name.
+inline TfEditor &Window() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *window = qobject_cast<TfEditor *>(w); window && w->objectName() == "fEditor")
+      return *window;
+  qFatal("no main window");
+}
+
+// A widget, action, timer, dialog or part of the main window by its object name; null when
+// there is none (yet).
+template <class T> T *Existing(const char *name) {
+  return Window().findChild<T *>(QLatin1String(name));
+}
+// The same, for one that must be there: the test stops, naming it, when it is not.
+template <class T = QWidget> T *Find(const char *name) {
+  T *found = Existing<T>(name);
+  if (!found)
+    qFatal("the main window has no %s", name);
+  return found;
+}
+
+inline QToolButton *Button(const char *name) {
+  return Find<QToolButton>(name);
+}
+inline QAction *Action(const char *name) {
+  return Find<QAction>(name);
+}
+inline TModelArea *Area() {
+  return Find<TModelArea>("iModelo");
+}
+inline TGraphView *Graph() {
+  return Find<TGraphView>("iGrafico");
+}
+inline TZoomView *Zoom() {
+  return Find<TZoomView>("ZoomView");
+}
+inline QComboBox *UnitBox() {
+  return Find<QComboBox>("cBoxUnidades");
+}
+inline TEditor &Model() {
+  return Window().Editor;
+}
+inline TDocumentController &Document() {
+  return *Find<TDocumentController>("Documento");
+}
+inline TAnimationController &Animation() {
+  return *Find<TAnimationController>("Animacao");
+}
+inline TPrintout &Printout() {
+  return *Find<TPrintout>("Impressao");
+}
+// The windows made on first use: null until then.
+inline TfGuia *Guide() {
+  return Existing<TfGuia>("fGuia");
+}
+inline TfResultados *ResultsWindow() {
+  return Existing<TfResultados>("fResultados");
+}
+inline TfLacos *LoopsWindow() {
+  return Existing<TfLacos>("fLacos");
+}
+inline QMenu *ObjectMenu() {
+  return Existing<QMenu>("MenuObjeto");
+}
+
 // Starts the program with these arguments, records its messages instead of showing them,
 // and waits for the main window to be active. False if it never became active. Each start
 // finds the settings of a first run unless `keepSettings`.
@@ -53,40 +144,40 @@ inline bool StartWindows(const QStringList &arguments, QList<TShownMessage> &mes
   TestFolders();
   if (!keepSettings)
     UserSettings()->clear();
-  StartProgram(arguments);
-  fEditor->Dialogs.ShowMessage = [&messages](QMessageBox::Icon icon, const QString &text,
+  RunningWindow() = StartProgram(arguments);
+  Window().Dialogs.ShowMessage = [&messages](QMessageBox::Icon icon, const QString &text,
                                              const QString &detail) {
     messages.append({icon, text, detail});
   };
-  return QTest::qWaitForWindowActive(fEditor);
+  return QTest::qWaitForWindowActive(&Window());
 }
 
 // Ends the program without the question whether to save.
 inline void EndWindows() {
-  if (fEditor)
-    fEditor->Editor.Modified = false;
-  EndProgram();
+  if (RunningWindow())
+    RunningWindow()->Editor.Modified = false;
+  RunningWindow().reset();
 }
 
 // A point of the drawing area in the main window's coordinates.
 inline QPoint OnArea(QPoint p) {
-  return fEditor->iModelo->mapTo(fEditor, p);
+  return Area()->mapTo(&Window(), p);
 }
 
 inline void Press(QPoint p) {
-  QTest::mousePress(fEditor->windowHandle(), Qt::LeftButton, {}, OnArea(p));
+  QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, OnArea(p));
 }
 inline void MoveTo(QPoint p) {
-  QTest::mouseMove(fEditor->windowHandle(), OnArea(p));
+  QTest::mouseMove(Window().windowHandle(), OnArea(p));
 }
 inline void Release(QPoint p) {
-  QTest::mouseRelease(fEditor->windowHandle(), Qt::LeftButton, {}, OnArea(p));
+  QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, OnArea(p));
 }
 inline void Click(QPoint p) {
-  QTest::mouseClick(fEditor->windowHandle(), Qt::LeftButton, {}, OnArea(p));
+  QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, OnArea(p));
 }
 inline void DoubleClick(QPoint p) {
-  QTest::mouseDClick(fEditor->windowHandle(), Qt::LeftButton, {}, OnArea(p));
+  QTest::mouseDClick(Window().windowHandle(), Qt::LeftButton, {}, OnArea(p));
 }
 // Press, move in steps of 2 pixels as a hand would, release.
 inline void Drag(QPoint from, QPoint to) {
@@ -108,19 +199,19 @@ inline void ClickButton(QToolButton *button) {
 inline TVariavel *Place(QToolButton *tool, QPoint at) {
   ClickButton(tool);
   Click(at);
-  return fEditor->Editor.Variables.empty() ? nullptr : fEditor->Editor.Variables.back().get();
+  return Model().Variables.empty() ? nullptr : Model().Variables.back().get();
 }
 
 // Puts a variable of class V straight into the model, as a file would, at this level.
 template <class V> V &Place(int x, int y, const char *name, double level) {
   auto owned = std::make_unique<V>();
   V &v = *owned;
-  v.SetCanvas(fEditor->Editor.Canvas);
+  v.SetCanvas(Model().Canvas);
   v.SetPosition(x, y);
   v.SetName(name);
   v.SetLevel(level);
   v.UpdateValueFromLevel();
-  fEditor->Editor.Variables.push_back(std::move(owned));
+  Model().Variables.push_back(std::move(owned));
   return v;
 }
 
@@ -133,15 +224,15 @@ inline void Join(QToolButton *tool, QPoint source, QPoint target) {
 
 // Colour of a pixel of the drawing area's surface.
 inline TColor AreaPixel(int x, int y) {
-  return fEditor->iModelo->Picture().Pixel(x, y);
+  return Area()->Picture().Pixel(x, y);
 }
 
 // Colour of a point of the drawing area (or of another widget of the main window) as the
 // window shows it, once pending repaints are done.
 inline QColor Shown(QPoint p, QWidget *in = nullptr) {
   QApplication::processEvents();
-  const QImage window = fEditor->screen()->grabWindow(fEditor->winId()).toImage();
-  const QPoint at = in ? in->mapTo(fEditor, p) : OnArea(p);
+  const QImage window = Window().screen()->grabWindow(Window().winId()).toImage();
+  const QPoint at = in ? in->mapTo(&Window(), p) : OnArea(p);
   return window.pixelColor(at * window.devicePixelRatio());
 }
 
