@@ -15,6 +15,7 @@
 #include "forms/MainToolBar.h"
 #include "forms/ModelArea.h"
 #include "forms/PictureButton.h"
+#include "forms/PictureExports.h"
 #include "forms/Printout.h"
 #include "forms/ToolBarPictures.h"
 #include "forms/ZoomView.h"
@@ -162,7 +163,8 @@ void TfEditor::CreateMenus() {
   Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
   SalvarComo1 =
       add(arquivo, "SalvarComo1", tr("Salvar &como..."), [this] { Document->SalvarComo1Click(); });
-  AddPictureItems(arquivo);
+  Exports = new TPictureExports(Editor, Dialogs, *this);
+  Exports->AddMenuItems(*arquivo);
   arquivo->addSeparator();
   Imprimir1 = add(arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); });
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));

@@ -1,9 +1,9 @@
 // TfEditor: the main window, a shell around the one TEditor of the run: it lays out the tool
 // bar, the drawing area and the graph panel, makes the menus, takes the window's events and
 // drops, remembers its place, and wires its parts: the tool bar (MainToolBar.h), the
-// document (DocumentController.h), the animation (AnimationController.h) and the printout
-// (Printout.h). The undo history, results and pictures are its own (IeditorHabits.cpp,
-// IeditorResults.cpp, IeditorAnimation.cpp).
+// document (DocumentController.h), the animation (AnimationController.h), the printout
+// (Printout.h) and the exports (PictureExports.h). The undo history and the "Resultados"
+// and "Laços" windows are its own (IeditorHabits.cpp, IeditorResults.cpp).
 #pragma once
 
 #include "editor/EditRecorder.h"
@@ -50,6 +50,7 @@ class TfLacos;
 class TMainToolBar;
 class TAnimationController;
 class TPrintout;
+class TPictureExports;
 
 // The questions the window asks through standard dialogs. Each defaults to the real
 // dialog; tests put in their own answers.
@@ -100,17 +101,9 @@ public:
   // the graph, the drawing area's values (IeditorAccess.cpp; a timer runs it every second).
   void DescribeForAccessibility();
 
-  // Results and pictures (IeditorResults.cpp).
+  // "Resultados" and "Laços" (IeditorResults.cpp).
   void Resultados1Click();
   void Lacos1Click();
-  // The model area as a PNG enlarged `factor` times, or as SVG for factor 0.
-  bool ExportModelImage(const QString &path, int factor);
-  // Records the model area and the graph from their present state into a GIF, on a copy of
-  // the model, under a progress dialog whose "Cancelar" leaves no file; false when
-  // cancelled or failed (the failure told; IeditorAnimation.cpp).
-  bool ExportAnimation(const QString &path, long long ticks, long long every);
-  // The model for Insight Maker; false, having said why, when it cannot be written.
-  bool ExportInsightMaker(const QString &path);
 
   TEditor Editor;
   TWindowDialogs Dialogs;
@@ -123,6 +116,7 @@ public:
   TDocumentController *Document = nullptr;   // Documento
   TAnimationController *Animation = nullptr; // Animacao
   TPrintout *Printout = nullptr;             // Impressao
+  TPictureExports *Exports = nullptr;        // Exportacao
 
 protected:
   bool event(QEvent *event) override;
@@ -145,8 +139,6 @@ private:
   void CreateKeyboardAccess();
   void CreateEditMenu();
   void CreateShortcuts();
-  void AddPictureItems(QMenu *arquivo);
-  void AddAnimationItem(QMenu *arquivo);
   void AddViewMenu(QMenuBar *mainMenu);
 
   // Event handlers: the window activated or resized, the tools, printing from the menu.
@@ -159,10 +151,6 @@ private:
   void Guia1Click();
   void DesfazerClick();
   void RefazerClick();
-  void ExportarImagem1Click();
-  void ExportarInsightMaker1Click();
-  void CopiarImagem1Click();
-  void ExportarAnimacao1Click();
 
   // A new, opened or recovered model: the graph and the zoom start afresh.
   void ShowReplacedModel(bool fromFile);
@@ -197,9 +185,7 @@ private:
   QMenu *Editar1 = nullptr, *MenuObjeto = nullptr;
   QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
           *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
-  QAction *ExportarImagem1, *CopiarImagem1, *ExportarInsightMaker1, *Resultados1, *Lacos1,
-      *AjustarJanela1;
-  QAction *ExportarAnimacao1 = nullptr;
+  QAction *Resultados1, *Lacos1, *AjustarJanela1;
 
   // Historico; not a child of the window, so that it goes (emitting its last signals) while
   // the window is still whole.

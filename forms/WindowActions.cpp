@@ -90,7 +90,6 @@ const TActionInfo kActions[] = {
      {}},
 };
 
-
 } // namespace
 
 TWindowActions CreateWindowActions(QObject *owner) {

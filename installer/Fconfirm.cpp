@@ -15,8 +15,6 @@
 
 namespace extreg {
 
-TfConfirma *fConfirma = nullptr;
-
 namespace {
 
 QPushButton *MakeButton(QWidget *parent, const QString &text, QStyle::StandardPixmap picture,

@@ -40,6 +40,4 @@ private:
   ProgramLocation Program;
 };
 
-extern TfConfirma *fConfirma;
-
 } // namespace extreg

@@ -34,10 +34,8 @@ int main(int argc, char **argv) {
   extreg::ProgramLocation program = extreg::LocateProgram(candidates);
   if (program.path.isEmpty() && !named.Ok())
     program.failure.Reason += ' ' + named.Reason;
-  extreg::fConfirma = new extreg::TfConfirma(program);
-  QObject::connect(extreg::fConfirma, &QDialog::finished, &application, &QApplication::quit);
-  extreg::fConfirma->show();
-  const int status = application.exec();
-  delete extreg::fConfirma;
-  return status;
+  extreg::TfConfirma window(program);
+  QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
+  window.show();
+  return application.exec();
 }

@@ -930,6 +930,81 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     </message>
 </context>
 <context>
+    <name>causim::TPictureExports</name>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG, tamanho 2x (*.png)</source>
+        <translation>PNG image, 2x size (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG, tamanho 4x (*.png)</source>
+        <translation>PNG image, 4x size (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Exportar para Insight Maker</source>
+        <translation>Export to Insight Maker</translation>
+    </message>
+    <message>
+        <source>Modelos do Insight Maker (*.InsightMaker)</source>
+        <translation>Insight Maker models (*.InsightMaker)</translation>
+    </message>
+    <message>
+        <source>Exportar imagem</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Exportar animação</source>
+        <translation>Export animation</translation>
+    </message>
+    <message>
+        <source>Animação GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar imagem...</source>
+        <translation>&amp;Export image...</translation>
+    </message>
+    <message>
+        <source>Exportar ani&amp;mação...</source>
+        <translation>Export ani&amp;mation...</translation>
+    </message>
+    <message>
+        <source>Exportar para Insi&amp;ght Maker...</source>
+        <translation>Export to Insi&amp;ght Maker...</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar imagem</source>
+        <translation>&amp;Copy image</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
+        <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar o modelo para &quot;%1&quot;.</source>
+        <translation>The model could not be exported to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a animação em &quot;%1&quot;.</source>
+        <translation>Could not write the animation to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Gravando a animação...</source>
+        <translation>Recording the animation...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>causim::TPrintout</name>
     <message>
         <source>Data: %1</source>
@@ -1112,34 +1187,6 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Imagem PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Imagem PNG, tamanho 2x (*.png)</source>
-        <translation>PNG image, 2x size (*.png)</translation>
-    </message>
-    <message>
-        <source>Imagem PNG, tamanho 4x (*.png)</source>
-        <translation>PNG image, 4x size (*.png)</translation>
-    </message>
-    <message>
-        <source>Imagem SVG (*.svg)</source>
-        <translation>SVG image (*.svg)</translation>
-    </message>
-    <message>
-        <source>E&amp;xportar imagem...</source>
-        <translation>&amp;Export image...</translation>
-    </message>
-    <message>
-        <source>C&amp;opiar imagem</source>
-        <translation>&amp;Copy image</translation>
-    </message>
-    <message>
-        <source>Exportar imagem</source>
-        <translation>Export image</translation>
-    </message>
-    <message>
         <source>E&amp;xibir</source>
         <translation>&amp;View</translation>
     </message>
@@ -1150,50 +1197,6 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>&amp;Ajustar à janela</source>
         <translation>&amp;Fit to window</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
-        <translation>Could not save the image to &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Exportar para Insi&amp;ght Maker...</source>
-        <translation>Export to Insi&amp;ght Maker...</translation>
-    </message>
-    <message>
-        <source>Exportar para Insight Maker</source>
-        <translation>Export to Insight Maker</translation>
-    </message>
-    <message>
-        <source>Modelos do Insight Maker (*.InsightMaker)</source>
-        <translation>Insight Maker models (*.InsightMaker)</translation>
-    </message>
-    <message>
-        <source>Não foi possível exportar o modelo para &quot;%1&quot;.</source>
-        <translation>The model could not be exported to &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Exportar ani&amp;mação...</source>
-        <translation>Export ani&amp;mation...</translation>
-    </message>
-    <message>
-        <source>Exportar animação</source>
-        <translation>Export animation</translation>
-    </message>
-    <message>
-        <source>Animação GIF (*.gif)</source>
-        <translation>GIF animation (*.gif)</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar a animação em &quot;%1&quot;.</source>
-        <translation>Could not write the animation to &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Gravando a animação...</source>
-        <translation>Recording the animation...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Guia</source>

@@ -67,7 +67,7 @@ private slots:
     const long long clock = Model().Run.Clock();
 
     const QString window = Path("janela.gif");
-    QVERIFY(Window().ExportAnimation(window, 12, 3));
+    QVERIFY(Exports().ExportAnimation(window, 12, 3));
     QVERIFY(messages_.isEmpty());
 
     const std::string headless = Path("semjanela.gif").toStdString();
@@ -129,7 +129,7 @@ private slots:
   }
 
   void aFileThatCannotBeWrittenIsTold() {
-    QVERIFY(!Window().ExportAnimation(folder_.path(), 3, 1)); // a folder
+    QVERIFY(!Exports().ExportAnimation(folder_.path(), 3, 1)); // a folder
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
     QVERIFY(messages_[0].Text.startsWith(QStringLiteral("Não foi possível gravar a animação")));

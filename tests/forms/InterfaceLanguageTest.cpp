@@ -675,8 +675,8 @@ private slots:
       const QString prefix = folder.filePath(QLatin1String(languages[i]));
       Window().Dialogs.ChooseFileToSave = [&](const QString &) { return prefix + ".csm"; };
       Document().SalvarComo1Click();
-      QVERIFY(Window().ExportModelImage(prefix + "-2x.png", 2));
-      QVERIFY(Window().ExportModelImage(prefix + ".svg", 0));
+      QVERIFY(Exports().ExportModelImage(prefix + "-2x.png", 2));
+      QVERIFY(Exports().ExportModelImage(prefix + ".svg", 0));
       Window().Resultados1Click();
       TfResultados *results = ResultsWindow();
       results->resize(900, 600);

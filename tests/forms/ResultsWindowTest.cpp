@@ -517,8 +517,8 @@ private slots:
     Model().Repaint();
     const QString one = folder_.filePath(QStringLiteral("modelo1.png"));
     const QString two = folder_.filePath(QStringLiteral("modelo2.png"));
-    QVERIFY(Window().ExportModelImage(one, 1));
-    QVERIFY(Window().ExportModelImage(two, 2));
+    QVERIFY(Exports().ExportModelImage(one, 1));
+    QVERIFY(Exports().ExportModelImage(two, 2));
     const QImage small(one), large(two);
     const Surface &area = Area()->Picture();
     QCOMPARE(small.size(), QSize(area.Width(), area.Height()));
@@ -540,8 +540,8 @@ private slots:
     Document().OpenModelFile(kModel);
     const QString png = folder_.filePath(QStringLiteral("modelo.png"));
     const QString svg = folder_.filePath(QStringLiteral("modelo.svg"));
-    QVERIFY(Window().ExportModelImage(png, 1));
-    QVERIFY(Window().ExportModelImage(svg, 0));
+    QVERIFY(Exports().ExportModelImage(png, 1));
+    QVERIFY(Exports().ExportModelImage(svg, 0));
     const std::string document = ReadFile(svg).toStdString();
     const Surface &area = Area()->Picture();
     Surface raster(area.Width(), area.Height());

@@ -17,6 +17,7 @@
 #include "forms/Guia.h"
 #include "forms/Ieditor.h"
 #include "forms/ModelArea.h"
+#include "forms/PictureExports.h"
 #include "forms/Printout.h"
 #include "forms/ProgramStart.h"
 #include "forms/UserSettings.h"
@@ -121,6 +122,9 @@ inline TAnimationController &Animation() {
 }
 inline TPrintout &Printout() {
   return *Find<TPrintout>("Impressao");
+}
+inline TPictureExports &Exports() {
+  return *Find<TPictureExports>("Exportacao");
 }
 // The windows made on first use: null until then.
 inline TfGuia *Guide() {
