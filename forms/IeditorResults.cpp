@@ -6,7 +6,6 @@
 #include "forms/Flacos.h"
 #include "forms/Fresultados.h"
 #include "forms/ModelArea.h"
-#include "forms/ResultMessage.h"
 #include "forms/ZoomView.h"
 
 #include <QAction>
