@@ -15,8 +15,10 @@ struct TActionInfo {
   const char *Hint; // translated when made
   TToolPicture Picture;
   bool Tool;
-  QKeyCombination Key; // none when empty
+  QKeyCombination Key;
 };
+
+constexpr QKeyCombination kNoKey{};
 
 // The hints are the tool bar's texts.
 const TActionInfo kActions[] = {
@@ -28,66 +30,32 @@ const TActionInfo kActions[] = {
      TToolPicture::Save, false, Qt::CTRL | Qt::Key_S},
     {&TWindowActions::Print, "acImprimir", QT_TRANSLATE_NOOP("causim::TMainToolBar", "Imprimir"),
      TToolPicture::Print, false, Qt::CTRL | Qt::Key_P},
-    {&TWindowActions::Selection,
-     "acSelecao",
-     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Seleção"),
-     TToolPicture::Selection,
-     true,
-     {}},
-    {&TWindowActions::ContinuousVariable,
-     "acVarContinua",
+    {&TWindowActions::Selection, "acSelecao", QT_TRANSLATE_NOOP("causim::TMainToolBar", "Seleção"),
+     TToolPicture::Selection, true, kNoKey},
+    {&TWindowActions::ContinuousVariable, "acVarContinua",
      QT_TRANSLATE_NOOP("causim::TMainToolBar", "Variável contínua"),
-     TToolPicture::ContinuousVariable,
-     true,
-     {}},
-    {&TWindowActions::OnOffVariable,
-     "acVarLigaDesliga",
+     TToolPicture::ContinuousVariable, true, kNoKey},
+    {&TWindowActions::OnOffVariable, "acVarLigaDesliga",
      QT_TRANSLATE_NOOP("causim::TMainToolBar", "Variável liga-desliga"),
-     TToolPicture::OnOffVariable,
-     true,
-     {}},
-    {&TWindowActions::RateRelationship,
-     "acRelacionamentoTaxa",
+     TToolPicture::OnOffVariable, true, kNoKey},
+    {&TWindowActions::RateRelationship, "acRelacionamentoTaxa",
      QT_TRANSLATE_NOOP("causim::TMainToolBar", "Relacionamento de taxa"),
-     TToolPicture::RateRelationship,
-     true,
-     {}},
-    {&TWindowActions::ProportionRelationship,
-     "acRelacionamentoProporcao",
+     TToolPicture::RateRelationship, true, kNoKey},
+    {&TWindowActions::ProportionRelationship, "acRelacionamentoProporcao",
      QT_TRANSLATE_NOOP("causim::TMainToolBar", "Relacionamento de proporção"),
-     TToolPicture::ProportionRelationship,
-     true,
-     {}},
-    {&TWindowActions::Play,
-     "acPlay",
-     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Animar"),
-     TToolPicture::Play,
-     false,
-     {}},
-    {&TWindowActions::Pause,
-     "acPause",
-     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Parar"),
-     TToolPicture::Pause,
-     false,
-     {}},
-    {&TWindowActions::Restore,
-     "acReinicializar",
-     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Valores antes de animar"),
-     TToolPicture::Restore,
-     false,
-     {}},
-    {&TWindowActions::Zero,
-     "acZerar",
-     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Zerar valores"),
-     TToolPicture::Zero,
-     false,
-     {}},
-    {&TWindowActions::ZeroClock,
-     "acRelogio",
-     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Zerar relógio"),
-     TToolPicture::Clock,
-     false,
-     {}},
+     TToolPicture::ProportionRelationship, true, kNoKey},
+    {&TWindowActions::Play, "acPlay", QT_TRANSLATE_NOOP("causim::TMainToolBar", "Animar"),
+     TToolPicture::Play, false, kNoKey},
+    {&TWindowActions::Pause, "acPause", QT_TRANSLATE_NOOP("causim::TMainToolBar", "Parar"),
+     TToolPicture::Pause, false, kNoKey},
+    {&TWindowActions::Restore, "acReinicializar",
+     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Valores antes de animar"), TToolPicture::Restore,
+     false, kNoKey},
+    {&TWindowActions::Zero, "acZerar", QT_TRANSLATE_NOOP("causim::TMainToolBar", "Zerar valores"),
+     TToolPicture::Zero, false, kNoKey},
+    {&TWindowActions::ZeroClock, "acRelogio",
+     QT_TRANSLATE_NOOP("causim::TMainToolBar", "Zerar relógio"), TToolPicture::Clock, false,
+     kNoKey},
 };
 
 } // namespace
@@ -102,7 +70,7 @@ TWindowActions CreateWindowActions(QObject *owner) {
     action->setObjectName(QString::fromLatin1(info.Name));
     action->setToolTip(hint);
     action->setCheckable(info.Tool);
-    if (info.Key.key() != Qt::Key_unknown)
+    if (info.Key != kNoKey)
       action->setShortcut(QKeySequence(info.Key));
     if (info.Tool)
       actions.Tools->addAction(action);
