@@ -10,20 +10,20 @@ namespace causim::bench {
 
 namespace {
 
-std::unique_ptr<TVariavel> NewVariable(std::mt19937 &rnd) {
+TVariableClass RandomClass(std::mt19937 &rnd) {
   switch (rnd() % 20) {
   case 0:
   case 1:
   case 2:
-    return std::make_unique<TVarContinuaQualquerValor>();
+    return TVariableClass::ContinuousAnyValue;
   case 3:
   case 4:
   case 5:
-    return std::make_unique<TVarLigaDesliga>();
+    return TVariableClass::OnOff;
   case 6:
-    return std::make_unique<TVarLigaDesligaQualquerValor>();
+    return TVariableClass::OnOffAnyValue;
   default:
-    return std::make_unique<TVarContinua>();
+    return TVariableClass::Continuous;
   }
 }
 
@@ -37,9 +37,8 @@ void BuildBenchModel(TEditor &editor, int variables, int relationshipsPerVariabl
   std::mt19937 rnd(20240611);
   Surface *canvas = editor.Canvas;
   for (int i = 0; i < variables; ++i) {
-    std::unique_ptr<TVariavel> v = NewVariable(rnd);
-    const bool anyValue =
-        Is<TVarContinuaQualquerValor>(v.get()) || Is<TVarLigaDesligaQualquerValor>(v.get());
+    auto v = std::make_unique<TVariavel>(RandomClass(rnd));
+    const bool anyValue = v->AnyValue();
     v->SetCanvas(canvas);
     if (canvas) {
       v->SetPosition(static_cast<int>(rnd() % canvas->Width()),
@@ -56,10 +55,10 @@ void BuildBenchModel(TEditor &editor, int variables, int relationshipsPerVariabl
       v->SelfChangeDecreases = rnd() % 3 != 0;
     }
     v->Color = RGB(rnd() % 256, rnd() % 256, rnd() % 256);
-    if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
-      onOff->Threshold = anyValue ? Uniform(rnd) - 0.5 : Uniform(rnd);
-      onOff->SwitchOnBelow = rnd() % 2;
-      onOff->EffectWhenOn = static_cast<TOnOffOutput>(rnd() % 3 + 1);
+    if (v->IsOnOff()) {
+      v->Threshold = anyValue ? Uniform(rnd) - 0.5 : Uniform(rnd);
+      v->SwitchOnBelow = rnd() % 2;
+      v->EffectWhenOn = static_cast<TOnOffOutput>(rnd() % 3 + 1);
     }
     editor.Variables.push_back(std::move(v));
   }

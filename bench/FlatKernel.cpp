@@ -17,14 +17,13 @@ FlatKernel::FlatKernel(const TEditor &editor) {
     value_[i] = v.Value;
     next_.push_back(v.NextValue);
     awake_.push_back(v.Awake);
-    floor_.push_back(!Is<TVarContinuaQualquerValor>(&v) && !Is<TVarLigaDesligaQualquerValor>(&v));
+    floor_.push_back(!v.AnyValue());
     proportion_.push_back(v.IncomingKind == TRelationshipKind::Proportion);
     mode_.push_back(static_cast<int>(v.CombinationMode));
     selfChange_.push_back(SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases));
-    if (auto *onOff = As<TVarLigaDesliga>(&v);
-        onOff &&
-        (onOff->EffectWhenOn == TOnOffOutput::Weak || onOff->EffectWhenOn == TOnOffOutput::Strong))
-      value_[n + i] = onOff->OutputValue();
+    if (v.IsOnOff() &&
+        (v.EffectWhenOn == TOnOffOutput::Weak || v.EffectWhenOn == TOnOffOutput::Strong))
+      value_[n + i] = v.OutputValue();
   }
   stage_.assign(5 * n, 0);
   std::unordered_map<const TRelacionamento *, std::uint32_t> relIndex;
@@ -32,12 +31,12 @@ FlatKernel::FlatKernel(const TEditor &editor) {
     const TRelacionamento &r = *editor.Relationships[j];
     relIndex[&r] = static_cast<std::uint32_t>(j);
     const std::uint32_t s = index[r.Source];
-    const auto *onOff = As<TVarLigaDesliga>(r.Source);
-    slot_.push_back(onOff && (onOff->EffectWhenOn == TOnOffOutput::Weak ||
-                              onOff->EffectWhenOn == TOnOffOutput::Strong)
+    const TVariavel &source = *r.Source;
+    slot_.push_back(source.IsOnOff() && (source.EffectWhenOn == TOnOffOutput::Weak ||
+                                         source.EffectWhenOn == TOnOffOutput::Strong)
                         ? static_cast<std::uint32_t>(n + s)
                         : s);
-    active_.push_back(r.Awake && r.Source->Awake && (!onOff || onOff->IsOn()));
+    active_.push_back(r.Awake && r.Source->Awake && source.ActsOnTargets());
     same_.push_back(r.SameDirection);
     productTarget_.push_back(r.Target->CombinationMode == TCombination::Product);
     strength_.push_back(r.Strength);

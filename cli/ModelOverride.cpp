@@ -14,11 +14,6 @@ namespace {
 constexpr double kMaxSelfChange = 0.20;
 constexpr double kMinStrength = 0.5, kMaxStrength = 2.0;
 
-bool IsAnyValue(const TVariavel *v) {
-  return dynamic_cast<const TVarContinuaQualquerValor *>(v) ||
-         dynamic_cast<const TVarLigaDesligaQualquerValor *>(v);
-}
-
 std::vector<TVariavel *> VariablesNamed(TEditor &editor, const std::string &name) {
   std::vector<TVariavel *> found;
   for (auto &v : editor.Variables)
@@ -79,7 +74,7 @@ TResult ApplyOverride(TEditor &editor, const TParameter &p, double value) {
   }
 
   TVariavel *v = variables[0];
-  const double low = IsAnyValue(v) ? -1.0 : 0.0;
+  const double low = v->ClassRow().LowestLevel();
   if (p.Field == "level") {
     if (TResult fits = InRange(p, value, low, 1.0); !fits.Ok())
       return fits;
@@ -89,13 +84,12 @@ TResult ApplyOverride(TEditor &editor, const TParameter &p, double value) {
       return fits;
     v->SelfChangeRate = value;
   } else if (p.Field == "threshold") {
-    auto *onOff = dynamic_cast<TVarLigaDesliga *>(v);
-    if (!onOff)
+    if (!v->IsOnOff())
       return Refused(
           Fill(Tr("CommandLine", "%1: só as variáveis liga-desliga têm limiar"), {p.Text}));
     if (TResult fits = InRange(p, value, low, 1.0); !fits.Ok())
       return fits;
-    onOff->SetThreshold(value);
+    v->SetThreshold(value);
   } else {
     return Refused(Fill(Tr("CommandLine", "%1: uma variável tem os campos %2, não %3"),
                         {p.Text, NamesInWords(kVariableFields), p.Field}));

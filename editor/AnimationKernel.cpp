@@ -4,7 +4,6 @@
 #include "editor/AnimationKernel.h"
 
 #include "model/AnimationArithmetic.h"
-#include "model/VariableClasses.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
 
@@ -18,8 +17,8 @@ namespace causim {
 
 namespace {
 
-bool HasConstantOutput(const TVarLigaDesliga *v) {
-  return v && HasConstantOutput(v->EffectWhenOn);
+bool HasConstantOutput(const TVariavel &v) {
+  return v.IsOnOff() && HasConstantOutput(v.EffectWhenOn);
 }
 
 // The rules take the variable's combination; the plan's runs have it at compile time.
@@ -43,9 +42,6 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
   const size_t n = variables.size();
   const size_t m = relationships.size();
   vars_.assign(n, nullptr);
-  varTypes_.assign(n, nullptr);
-  onOff_.assign(n, nullptr);
-  positive_.assign(n, 0);
   std::unordered_map<const TVariavel *, std::uint32_t> varIndex;
   varIndex.reserve(n);
   for (size_t i = 0; i < n; ++i) {
@@ -53,9 +49,6 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
     if (!v || !varIndex.emplace(v, static_cast<std::uint32_t>(i)).second)
       return false;
     vars_[i] = v;
-    varTypes_[i] = &typeid(static_cast<const TVariavel &>(*v));
-    onOff_[i] = As<TVarLigaDesliga>(v);
-    positive_[i] = !ClassInfo(ClassOf(*v)).AnyValue;
   }
 
   rels_.assign(m, nullptr);
@@ -105,9 +98,6 @@ bool TAnimationKernel::Matches(const VariableList &variables,
   for (size_t i = 0; i < vars_.size(); ++i) {
     if (variables[i].get() != vars_[i])
       return false;
-    const TVariavel &v = *vars_[i];
-    if (typeid(v) != *varTypes_[i])
-      return false;
   }
   for (size_t j = 0; j < rels_.size(); ++j) {
     const TRelacionamento *r = relationships[j].get();
@@ -131,8 +121,8 @@ bool TAnimationKernel::Matches(const VariableList &variables,
   return true;
 }
 
-// Reads everything a tick depends on. Awake flags and on-off states only change between
-// ticks (levels move at the end of a tick), so Active holds for the whole tick and the
+// Reads everything a tick depends on. Awake flags, classes and on-off states only change
+// between ticks (levels move at the end of a tick), so Active holds for the whole tick and the
 // relationships that act on each variable are listed once.
 void TAnimationKernel::Prepare() {
   const size_t n = vars_.size();
@@ -140,7 +130,7 @@ void TAnimationKernel::Prepare() {
   bufferA_.assign(2 * n, 0);
   for (size_t i = 0; i < n; ++i) {
     bufferA_[i] = vars_[i]->Value;
-    if (HasConstantOutput(onOff_[i]))
+    if (HasConstantOutput(*vars_[i]))
       bufferA_[n + i] = vars_[i]->OutputValue();
   }
   bufferB_ = bufferA_;
@@ -152,11 +142,11 @@ void TAnimationKernel::Prepare() {
   for (size_t j = 0; j < m; ++j) {
     TRelacionamento *r = rels_[j];
     const std::uint32_t s = relSource_[j];
-    const TVarLigaDesliga *onOff = onOff_[s];
-    const bool active = RelationshipActs(r->Awake, vars_[s]->Awake, !onOff || onOff->IsOn());
+    const TVariavel &source = *vars_[s];
+    const bool active = RelationshipActs(r->Awake, source.Awake, source.ActsOnTargets());
     r->Active = active;
     active_[j] = active;
-    relSlot_[j] = HasConstantOutput(onOff) ? static_cast<std::uint32_t>(n + s) : s;
+    relSlot_[j] = HasConstantOutput(source) ? static_cast<std::uint32_t>(n + s) : s;
   }
   PlanEntries();
 }
@@ -186,7 +176,7 @@ void TAnimationKernel::PlanEntries() {
                                                           : Combine::Sum;
     e.Proportion = TakesCombinedValue(v->IncomingKind);
     e.Rate = e.How != Combine::None && !e.Proportion;
-    e.Floor = positive_[i];
+    e.Floor = !v->AnyValue();
     e.SelfChange = SignedSelfChangeRate(v->SelfChangeRate, v->SelfChangeDecreases);
     const std::uint64_t run = static_cast<std::uint64_t>(e.How) << 1 | e.Proportion;
     order_.push_back(run << 56 | std::min<std::uint64_t>(count, kMostCounted) << 32 |

@@ -18,14 +18,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace causim {
 
 class TRelacionamento;
 class TVariavel;
-class TVarLigaDesliga;
 
 class TAnimationKernel final : public TTickIntegrator {
 public:
@@ -125,9 +123,6 @@ private:
 
   // Structure, from Build.
   std::vector<TVariavel *> vars_;
-  std::vector<const std::type_info *> varTypes_;
-  std::vector<TVarLigaDesliga *> onOff_; // null for continuous variables
-  std::vector<std::uint8_t> positive_;   // of a positive class: values floored at 0
   std::vector<TRelacionamento *> rels_;
   std::vector<std::uint32_t> relSource_;
   std::vector<std::uint32_t> relTarget_;

@@ -54,10 +54,9 @@ void ShowLevelMarks(Surface &canvas, const TTickIntegrator::VariableList &variab
     DrawLevelMarkInColor(canvas, *v);
     // The strip keeps the shading of the start unless the threshold lies between Value
     // and NextValue, which only the floor of the positive classes makes happen.
-    auto *onOff = As<TVarLigaDesliga>(v.get());
-    if (onOff && onOff->ThresholdCrossed()) {
+    if (v->IsOnOff() && v->ThresholdCrossed()) {
       canvas.SetPenMode(PenMode::Copy);
-      onOff->DrawSwitchStrip();
+      v->DrawSwitchStrip();
       canvas.SetPenMode(PenMode::NotXor);
     }
   }

@@ -2,6 +2,8 @@
 // these; tests use plain fakes.
 #pragma once
 
+#include "model/VariableClasses.h"
+
 namespace causim {
 
 class TVariavel;
@@ -14,9 +16,10 @@ public:
   virtual void SetVariable(TVariavel *v) = 0;
   // Shows the dialog modally (its show handler loads the controls); true for OK.
   virtual bool ShowModal() = 0;
-  virtual void ComputeChosenClassCode() = 0;
-  virtual int ShownClassCode() const = 0;
-  virtual int ChosenClassCode() const = 0;
+  // The class the dialog was shown with, and the one its controls choose.
+  virtual void ComputeChosenClass() = 0;
+  virtual TVariableClass ShownClass() const = 0;
+  virtual TVariableClass ChosenClass() const = 0;
   virtual void StoreIntoVariable() = 0;
 };
 

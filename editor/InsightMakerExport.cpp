@@ -178,9 +178,9 @@ std::vector<const TRelacionamento *> TExporter::Acting(const TVariavel &v) const
   for (const TRelacionamento *r : v.Relationships) {
     if (r->Target != &v || !r->Awake || !r->Source->Awake)
       continue;
-    const auto *onOff = As<TVarLigaDesliga>(r->Source);
+    const TVariavel &source = *r->Source;
     // A switch that never changes is on or off for good.
-    if (onOff && !Changes(*onOff) && !onOff->IsOn())
+    if (source.IsOnOff() && !Changes(source) && !source.IsOn())
       continue;
     acting.push_back(r);
   }
@@ -201,9 +201,9 @@ std::string TExporter::FlowOf(int i) {
   bool switched = false;
   for (const TRelacionamento *r : Acting(v)) {
     const int source = IndexOf(r->Source);
-    const auto *onOff = As<TVarLigaDesliga>(r->Source);
-    std::string output = onOff && HasConstantOutput(onOff->EffectWhenOn)
-                             ? Number(static_cast<double>(OnOffOutput(onOff->EffectWhenOn, 0)))
+    const TVariavel &from = *r->Source;
+    std::string output = from.IsOnOff() && HasConstantOutput(from.EffectWhenOn)
+                             ? Number(static_cast<double>(OnOffOutput(from.EffectWhenOn, 0)))
                              : Ref(source);
     std::string effect;
     if (how == TCombination::Product) {
@@ -213,7 +213,7 @@ std::string TExporter::FlowOf(int i) {
     } else {
       effect = output + "*" + Number(SignedStrength(r->Strength, r->SameDirection));
     }
-    const bool gated = onOff && Changes(*onOff);
+    const bool gated = from.IsOnOff() && Changes(from);
     if (gated) {
       switched = true;
       const std::string on = RefSwitch(source);
@@ -252,7 +252,7 @@ std::string TExporter::FlowOf(int i) {
 }
 
 std::string TExporter::SwitchEquation(int i) {
-  const auto &v = static_cast<const TVarLigaDesliga &>(*editor_.Variables[i]);
+  const TVariavel &v = *editor_.Variables[i];
   const std::string state = "[" + cells_[i].StateName + "]";
   refs_.insert(cells_[i].State);
   return "IfThenElse(InicioDoPasso(), Nivel(" + Ref(i) + (v.SwitchOnBelow ? ") <= " : ") >= ") +
@@ -294,8 +294,7 @@ std::string TExporter::Write(long long ticks) {
       c.FlowName = names.Take(c.Name + ": variação", c.Name);
       c.Flow = NewId();
     }
-    const auto *onOff = As<TVarLigaDesliga>(variables[i].get());
-    if (onOff && c.Stock) {
+    if (variables[i]->IsOnOff() && c.Stock) {
       c.SwitchName = names.Take(c.Name + ": ligado", c.Name);
       c.StateName = names.Take(c.Name + ": estado", c.Name);
       c.StateFlowName = names.Take(c.Name + ": troca", c.Name);
@@ -308,7 +307,7 @@ std::string TExporter::Write(long long ticks) {
   for (size_t i = 0; i < variables.size(); ++i) {
     const TVariavel &v = *variables[i];
     const TVariableCells &c = cells_[i];
-    const bool positive = !ClassInfo(ClassOf(v)).AnyValue;
+    const bool positive = !v.AnyValue();
     // The animation starts from the level's value; a sleeping variable keeps its value.
     const double start = static_cast<double>(v.Awake ? ValueFromLevel(v.Level) : v.Value);
     if (c.Stock) {
@@ -333,7 +332,6 @@ std::string TExporter::Write(long long ticks) {
       variable.X = v.X - 60, variable.Y = v.Y - 25, variable.Width = 120, variable.Height = 50;
     }
     if (c.Switch) {
-      const auto *onOff = As<TVarLigaDesliga>(&v);
       TCell &on = Add("Variable", c.Switch);
       on.Attributes = {{"name", c.SwitchName},
                        {"Equation", SwitchEquation(static_cast<int>(i))},
@@ -342,7 +340,7 @@ std::string TExporter::Write(long long ticks) {
       LinkReferences(c.Switch);
       TCell &state = Add("Stock", c.State);
       state.Attributes = {{"name", c.StateName},
-                          {"InitialValue", onOff->IsOn() ? "1" : "0"},
+                          {"InitialValue", v.IsOn() ? "1" : "0"},
                           {"NonNegative", "false"},
                           {"Units", "Unitless"}};
       state.X = v.X + 90, state.Y = v.Y + 55, state.Width = 100, state.Height = 40;

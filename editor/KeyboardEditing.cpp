@@ -79,11 +79,10 @@ void MoveSelectedBy(TEditor &editor, int dx, int dy) {
 }
 
 bool SetLevelByKey(TVariavel &variable, TLevelKey key, bool threshold) {
-  auto *onOff = As<TVarLigaDesliga>(&variable);
-  if (threshold && !onOff)
+  if (threshold && !variable.IsOnOff())
     return false;
-  const double lowest = ClassInfo(ClassOf(variable)).AnyValue ? -1.0 : 0.0;
-  const double current = static_cast<double>(threshold ? onOff->Threshold : variable.Level);
+  const double lowest = variable.ClassRow().LowestLevel();
+  const double current = static_cast<double>(threshold ? variable.Threshold : variable.Level);
   double wanted = current;
   switch (key) {
   case TLevelKey::StepUp:
@@ -103,7 +102,7 @@ bool SetLevelByKey(TVariavel &variable, TLevelKey key, bool threshold) {
   if (wanted == current)
     return false;
   if (threshold)
-    onOff->SetThreshold(wanted);
+    variable.SetThreshold(wanted);
   else
     variable.SetLevel(wanted);
   return true;

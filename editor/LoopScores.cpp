@@ -49,11 +49,10 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   for (int v = 0; v < nv; ++v) {
     const TVariavel &var = *variables[v];
     sources_[v].Awake = var.Awake;
-    if (auto *onOff = As<TVarLigaDesliga>(&var))
-      sources_[v].Output = onOff->EffectWhenOn;
+    if (var.IsOnOff())
+      sources_[v].Output = var.EffectWhenOn;
     nodes_[v].SelfRate = SignedSelfChangeRate(var.SelfChangeRate, var.SelfChangeDecreases);
-    nodes_[v].Positive =
-        !Is<TVarContinuaQualquerValor>(&var) && !Is<TVarLigaDesligaQualquerValor>(&var);
+    nodes_[v].Positive = !var.AnyValue();
     nodes_[v].How = var.CombinationMode;
   }
   relationshipSource_.assign(nr, -1);
@@ -208,8 +207,7 @@ void TLoopScores::Read(std::vector<TState> &states) const {
   const auto &variables = editor_.Variables;
   for (std::size_t v = 0; v < variables.size(); ++v) {
     states[v].Value = variables[v]->Value;
-    const auto *onOff = As<TVarLigaDesliga>(variables[v].get());
-    states[v].On = !onOff || onOff->IsOn();
+    states[v].On = variables[v]->ActsOnTargets();
   }
 }
 

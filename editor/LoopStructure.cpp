@@ -4,7 +4,6 @@
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 
-
 namespace causim {
 
 namespace {
@@ -15,14 +14,13 @@ TLoopVariable LoopVariable(const TVariavel &v) {
   out.Awake = v.Awake;
   out.Combination = v.CombinationMode;
   out.SelfChange = SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases);
-  out.OutputCanBeNegative =
-      Is<TVarContinuaQualquerValor>(&v) || Is<TVarLigaDesligaQualquerValor>(&v);
-  if (const auto *onOff = As<TVarLigaDesliga>(&v)) {
+  out.OutputCanBeNegative = v.AnyValue();
+  if (v.IsOnOff()) {
     out.OnOff = true;
-    out.SwitchOnBelow = onOff->SwitchOnBelow;
-    out.Threshold = onOff->Threshold;
-    if (HasConstantOutput(onOff->EffectWhenOn)) {
-      out.ConstantOutput = static_cast<double>(OnOffOutput(onOff->EffectWhenOn, 0));
+    out.SwitchOnBelow = v.SwitchOnBelow;
+    out.Threshold = v.Threshold;
+    if (HasConstantOutput(v.EffectWhenOn)) {
+      out.ConstantOutput = static_cast<double>(OnOffOutput(v.EffectWhenOn, 0));
       out.OutputCanBeNegative = false;
     }
   }

@@ -28,11 +28,11 @@ std::string DescribeVariable(const TVariavel &v, char sep) {
   std::string text = v.Name;
   text += "\n" + Fill(Tr("ObjectDescription", "Valor: %1"), {FormatForDisplay(v.Value, sep)});
   text += "\n" + Fill(Tr("ObjectDescription", "Nível: %1"), {FormatForDisplay(v.Level, sep)});
-  if (const auto *onOff = As<TVarLigaDesliga>(&v)) {
-    text += "\n" +
-            Fill(Tr("ObjectDescription", "Limiar: %1"), {FormatForDisplay(onOff->Threshold, sep)});
-    text += "\n" + (onOff->IsOn() ? Tr("ObjectDescription", "Ligada: sim")
-                                  : Tr("ObjectDescription", "Ligada: não"));
+  if (v.IsOnOff()) {
+    text +=
+        "\n" + Fill(Tr("ObjectDescription", "Limiar: %1"), {FormatForDisplay(v.Threshold, sep)});
+    text += "\n" + (v.IsOn() ? Tr("ObjectDescription", "Ligada: sim")
+                             : Tr("ObjectDescription", "Ligada: não"));
   }
   if (!v.Awake)
     text += "\n" + Tr("ObjectDescription", "Dormindo");

@@ -16,10 +16,10 @@ constexpr int kRelationshipShift = kOnOffShift + OnOffFields::Count;
 TObjectRecord TObjectRecord::Of(const TObjGrafico &object) {
   TObjectRecord r;
   r.graphic_ = GraphicFields::Read(object);
-  if (auto *v = As<const TVariavel>(&object))
+  if (auto *v = As<const TVariavel>(&object)) {
     r.variable_ = VariableFields::Read(*v);
-  if (auto *onOff = As<const TVarLigaDesliga>(&object))
-    r.onOff_ = OnOffFields::Read(*onOff);
+    r.onOff_ = OnOffFields::Read(*v);
+  }
   if (auto *rel = As<const TRelacionamento>(&object))
     r.relationship_ = RelationshipFields::Read(*rel);
   return r;
@@ -35,10 +35,10 @@ std::uint64_t TObjectRecord::Differences(const TObjectRecord &other) const {
 
 void TObjectRecord::WriteInto(TObjGrafico &object, std::uint64_t fields) const {
   GraphicFields::Write(object, graphic_, fields);
-  if (auto *v = As<TVariavel>(&object))
+  if (auto *v = As<TVariavel>(&object)) {
     VariableFields::Write(*v, variable_, fields >> kVariableShift);
-  if (auto *onOff = As<TVarLigaDesliga>(&object))
-    OnOffFields::Write(*onOff, onOff_, fields >> kOnOffShift);
+    OnOffFields::Write(*v, onOff_, fields >> kOnOffShift);
+  }
   if (auto *rel = As<TRelacionamento>(&object))
     RelationshipFields::Write(*rel, relationship_, fields >> kRelationshipShift);
 }

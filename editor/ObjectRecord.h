@@ -47,18 +47,22 @@ private:
 };
 
 // Transient fields (selection flag, drag offsets, drag mode, the scratch values of a tick,
-// the animation's results) are left out: no edit is about them.
+// the animation's results) are left out: no edit is about them. A class change is the one
+// edit that starts a variable's animation values afresh; of those, the two a person meets
+// again after undoing it are kept (the graph's last point of an asleep variable and the
+// value "Restaurar" brings back).
 using GraphicFields =
     FieldGroup<&TObjGrafico::X, &TObjGrafico::Y, &TObjGrafico::HalfWidth, &TObjGrafico::HalfHeight>;
 using VariableFields =
-    FieldGroup<&TVariavel::Name, &TVariavel::HalfNameWidth, &TVariavel::NameHeight,
-               &TVariavel::Relationships, &TVariavel::IncomingKind, &TVariavel::Level,
-               &TVariavel::Value, &TVariavel::Color, &TVariavel::PlotInGraph, &TVariavel::Awake,
-               &TVariavel::SelfChangeRate, &TVariavel::SelfChangeDecreases,
+    FieldGroup<&TVariavel::Class, &TVariavel::Name, &TVariavel::HalfNameWidth,
+               &TVariavel::NameHeight, &TVariavel::Relationships, &TVariavel::IncomingKind,
+               &TVariavel::Level, &TVariavel::Value, &TVariavel::PreviousValue,
+               &TVariavel::ValueBeforeAnimation, &TVariavel::Color, &TVariavel::PlotInGraph,
+               &TVariavel::Awake, &TVariavel::SelfChangeRate, &TVariavel::SelfChangeDecreases,
                &TVariavel::CombinationMode>;
-using OnOffFields = FieldGroup<&TVarLigaDesliga::SwitchWidth, &TVarLigaDesliga::Threshold,
-                               &TVarLigaDesliga::ThresholdValue, &TVarLigaDesliga::SwitchOnBelow,
-                               &TVarLigaDesliga::EffectWhenOn>;
+using OnOffFields =
+    FieldGroup<&TVariavel::SwitchWidth, &TVariavel::Threshold, &TVariavel::ThresholdValue,
+               &TVariavel::SwitchOnBelow, &TVariavel::EffectWhenOn>;
 using RelationshipFields =
     FieldGroup<&TRelacionamento::Source, &TRelacionamento::Target, &TRelacionamento::SourceAttachX,
                &TRelacionamento::SourceAttachY, &TRelacionamento::TargetAttachX,

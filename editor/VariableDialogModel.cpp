@@ -1,5 +1,5 @@
 // The variable dialog's controls as plain state: loading them from a variable, the class
-// code of the choice, and writing the choices back.
+// of the choice, and writing the choices back.
 #include "editor/VariableDialogModel.h"
 
 #include "model/VariableClasses.h"
@@ -29,10 +29,6 @@ const std::array<TColorButton, 14> kColorButtons = {{
 
 namespace {
 
-int ClassCode(bool onOff, bool anyValue) {
-  return static_cast<int>(ClassFor(onOff, anyValue));
-}
-
 // Where the bar stands for a rate. Rates outside 0..0.20 only come from a file; the bar
 // shows them at its nearer end, and the same value decides whether the bar was moved.
 int BarPosition(double selfChangeRate) {
@@ -42,10 +38,6 @@ int BarPosition(double selfChangeRate) {
 
 } // namespace
 
-int ClassCodeOf(const TVariavel *v) {
-  return static_cast<int>(ClassOf(*v));
-}
-
 void TVariableDialogModel::FormShow() {
   const TVariavel &v = *Variable;
   Name = v.Name;
@@ -54,19 +46,19 @@ void TVariableDialogModel::FormShow() {
   Combination = combination >= 1 && combination <= 3 ? combination : 0;
   SelfChangeDecreases = v.SelfChangeDecreases;
   SelfChangePosition = BarPosition(v.SelfChangeRate);
-  if (const auto *onOff = As<TVarLigaDesliga>(&v)) {
+  if (v.IsOnOff()) {
     OnOff = true;
-    SwitchBelow = onOff->SwitchOnBelow;
+    SwitchBelow = v.SwitchOnBelow;
     // Any other number checks none of the three, so the group stays as it was.
-    const int effect = static_cast<int>(onOff->EffectWhenOn);
+    const int effect = static_cast<int>(v.EffectWhenOn);
     if (effect >= 1 && effect <= 3)
       EffectWhenOn = effect;
   } else {
     // "Ligar" and "Efeito quando ligada" keep what the previous use left in them.
     OnOff = false;
   }
-  AnyValue = ClassInfo(ClassOf(v)).AnyValue;
-  ShownClassCode = ClassCode(OnOff, AnyValue);
+  AnyValue = v.AnyValue();
+  ShownClass = v.Class;
   const auto button = std::find_if(kColorButtons.begin(), kColorButtons.end(),
                                    [&v](const TColorButton &b) { return b.Value == v.Color; });
   if (button != kColorButtons.end())
@@ -74,8 +66,8 @@ void TVariableDialogModel::FormShow() {
   Plot = v.PlotInGraph;
 }
 
-void TVariableDialogModel::ComputeChosenClassCode() {
-  ChosenClassCode = ClassCode(OnOff, AnyValue);
+void TVariableDialogModel::ComputeChosenClass() {
+  ChosenClass = ClassFor(OnOff, AnyValue);
 }
 
 void TVariableDialogModel::StoreIntoVariable() {
@@ -88,9 +80,9 @@ void TVariableDialogModel::StoreIntoVariable() {
   // A rate that is not a whole number of hundredths survives unless the bar was moved.
   if (SelfChangePosition != BarPosition(v.SelfChangeRate))
     v.SelfChangeRate = SelfChangeRate(SelfChangePosition);
-  if (auto *onOff = As<TVarLigaDesliga>(&v)) {
-    onOff->SwitchOnBelow = SwitchBelow;
-    onOff->EffectWhenOn = static_cast<TOnOffOutput>(EffectWhenOn);
+  if (v.IsOnOff()) {
+    v.SwitchOnBelow = SwitchBelow;
+    v.EffectWhenOn = static_cast<TOnOffOutput>(EffectWhenOn);
   }
   v.Color = kColorButtons[ColorIndex].Value;
   v.PlotInGraph = Plot;

@@ -3,6 +3,7 @@
 // uses, as the dialog's controls do.
 #pragma once
 
+#include "model/VariableClasses.h"
 #include "platform/Color.h"
 
 #include <array>
@@ -19,22 +20,18 @@ struct TColorButton {
 };
 extern const std::array<TColorButton, 14> kColorButtons;
 
-// Class codes: 10 "Contínua" or 20 "Liga-Desliga", plus 1 "Valores Positivos" or 2
-// "Qualquer Valor".
-int ClassCodeOf(const TVariavel *v);
-
 class TVariableDialogModel {
 public:
   // Loads the controls from `Variable` (the show handler's steps, without the centring).
   void FormShow();
-  void ComputeChosenClassCode();
+  void ComputeChosenClass();
   void StoreIntoVariable();
   // "Ligar" and "Efeito quando ligada" are shown exactly while "Liga-Desliga" is checked.
   bool OnOffGroupsVisible() const { return OnOff; }
 
   TVariavel *Variable = nullptr;
-  int ShownClassCode = 0;
-  int ChosenClassCode = 0;
+  TVariableClass ShownClass = TVariableClass::Continuous;
+  TVariableClass ChosenClass = TVariableClass::Continuous;
 
   // Control states, as the form starts.
   std::string Name;                // edtNome

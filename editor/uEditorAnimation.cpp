@@ -81,8 +81,8 @@ void TEditor::ZeroValues() {
   ClearCanvas();
   for (auto &v : Variables) {
     v->Level = 0;
-    if (auto *onOff = As<TVarLigaDesliga>(v.get()))
-      onOff->Threshold = 0;
+    if (v->IsOnOff())
+      v->Threshold = 0;
   }
   DrawAll();
 }

@@ -141,11 +141,8 @@ void TEditor::SelectAt() {
 void TEditor::CreateVariable() {
   Modified = true;
   ClearSelection();
-  std::unique_ptr<TVariavel> v;
-  if (Mode == TMode::PlacingOnOff)
-    v = std::make_unique<TVarLigaDesliga>();
-  else
-    v = std::make_unique<TVarContinua>();
+  auto v = std::make_unique<TVariavel>(Mode == TMode::PlacingOnOff ? TVariableClass::OnOff
+                                                                   : TVariableClass::Continuous);
   v->SetCanvas(Canvas);
   v->SetPosition(DownX, DownY);
   v->SetName(Tr("EditorMessages", kNewVariableName));

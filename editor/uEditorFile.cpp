@@ -31,7 +31,7 @@ const char *KindKeyword(const TVariavel *v) {
 std::unique_ptr<TVariavel> NewVariableOfKind(const std::string &keyword) {
   for (const kw::TClassKeyword &k : kw::kClassKeywords)
     if (keyword == k.Keyword)
-      return NewVariable(k.Class);
+      return std::make_unique<TVariavel>(k.Class);
   return nullptr;
 }
 
@@ -148,10 +148,10 @@ void TEditor::WriteLines(std::vector<std::string> &lines) const {
     lines.push_back(real(v->SelfChangeRate));
     if (const int mode = static_cast<int>(v->CombinationMode); mode >= 1 && mode <= 3)
       lines.emplace_back(kw::kCombination[mode - 1]);
-    if (auto *onOff = As<const TVarLigaDesliga>(v)) {
-      lines.push_back(real(onOff->Threshold));
-      lines.emplace_back(onOff->SwitchOnBelow ? kw::kSwitchBelow : kw::kSwitchAbove);
-      if (const int effect = static_cast<int>(onOff->EffectWhenOn); effect >= 1 && effect <= 3)
+    if (v->IsOnOff()) {
+      lines.push_back(real(v->Threshold));
+      lines.emplace_back(v->SwitchOnBelow ? kw::kSwitchBelow : kw::kSwitchAbove);
+      if (const int effect = static_cast<int>(v->EffectWhenOn); effect >= 1 && effect <= 3)
         lines.emplace_back(kw::kEffectWhenOn[effect - 1]);
     }
     lines.emplace_back();
@@ -206,12 +206,12 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
   in.NextLine();
   if (int mode = KeywordIndex(in.CurrentLine, kw::kCombination))
     v->CombinationMode = static_cast<TCombination>(mode);
-  if (auto *onOff = As<TVarLigaDesliga>(v.get())) {
-    onOff->Threshold = in.Real(QT_TRANSLATE_NOOP("ModelFile", "um número real (limiar)"));
-    onOff->SwitchOnBelow = in.Flag(kw::kSwitchBelow);
+  if (v->IsOnOff()) {
+    v->Threshold = in.Real(QT_TRANSLATE_NOOP("ModelFile", "um número real (limiar)"));
+    v->SwitchOnBelow = in.Flag(kw::kSwitchBelow);
     in.NextLine();
     if (int effect = KeywordIndex(in.CurrentLine, kw::kEffectWhenOn))
-      onOff->EffectWhenOn = static_cast<TOnOffOutput>(effect);
+      v->EffectWhenOn = static_cast<TOnOffOutput>(effect);
   }
   // Every position stays as stored, also beyond the area: the window's area grows to show
   // it, and saving an unedited model gives back the same bytes.

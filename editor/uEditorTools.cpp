@@ -205,53 +205,21 @@ void TEditor::ApplyRelationshipDialog(TRelationshipDialogPort &dialog) {
 }
 
 void TEditor::ApplyVariableDialog(TVariableDialogPort &dialog) {
-  auto *old = As<TVariavel>(SelectedObject);
-  dialog.ComputeChosenClassCode();
-  std::unique_ptr<TVariavel> owned;
-  if (dialog.ChosenClassCode() != dialog.ShownClassCode())
-    owned = NewVariable(static_cast<TVariableClass>(dialog.ChosenClassCode()));
-  if (!owned) {
-    dialog.StoreIntoVariable();
-    old->KeepInsideDrawingArea(); // the name may have changed width
-    return;
-  }
-
-  // A class cannot change in place: a new object takes the old one's place.
-  TVariavel *fresh = owned.get();
-  fresh->X = old->X;
-  fresh->Y = old->Y;
-  fresh->SetCanvas(Canvas);
-  fresh->SetLevel(static_cast<double>(old->Level)); // clamped to the new class's range
-  fresh->IncomingKind = old->IncomingKind;
-  dialog.SetVariable(fresh);
+  auto *v = As<TVariavel>(SelectedObject);
+  dialog.ComputeChosenClass();
+  const bool classChanged = dialog.ChosenClass() != dialog.ShownClass();
+  if (classChanged)
+    v->ChangeClass(dialog.ChosenClass());
   dialog.StoreIntoVariable();
-  fresh->KeepInsideDrawingArea();
-  auto *oldOnOff = As<TVarLigaDesliga>(old);
-  auto *freshOnOff = As<TVarLigaDesliga>(fresh);
-  if (oldOnOff && freshOnOff)
-    freshOnOff->SetThreshold(static_cast<double>(oldOnOff->Threshold));
-
-  // Taken from the back and put in at the front, so the new list keeps the old order.
-  while (!old->Relationships.empty()) {
-    TRelacionamento *r = old->Relationships.back();
-    if (r->Source == old)
-      r->Source = fresh;
-    if (r->Target == old)
-      r->Target = fresh;
-    old->Relationships.pop_back();
-    fresh->Relationships.insert(fresh->Relationships.begin(), r);
-    r->UpdateAttachPoints(); // the box size may differ
-  }
-
-  if (LinkSource == old)
-    LinkSource = fresh;
-  if (LinkTarget == old)
-    LinkTarget = fresh;
-  const auto at = Variables.begin() + IndexOfVariable(old);
-  Discard(std::move(*at));
-  Variables.erase(at);
-  Variables.push_back(std::move(owned));
-  SelectedObject = fresh;
+  v->KeepInsideDrawingArea(); // the name may have changed width, and the box its size
+  if (!classChanged)
+    return;
+  for (TRelacionamento *r : v->Relationships)
+    r->UpdateAttachPoints();
+  // A variable of another class goes to the end of the list, as a newly made one would: it
+  // is drawn last and written last.
+  const auto at = Variables.begin() + IndexOfVariable(v);
+  std::rotate(at, at + 1, Variables.end());
 }
 
 // --- Delete key ----------------------------------------------------------------------

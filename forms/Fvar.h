@@ -25,9 +25,9 @@ public:
   // TVariableDialogPort.
   void SetVariable(TVariavel *v) override { Model.Variable = v; }
   bool ShowModal() override { return Execute(); }
-  void ComputeChosenClassCode() override { Model.ComputeChosenClassCode(); }
-  int ShownClassCode() const override { return Model.ShownClassCode; }
-  int ChosenClassCode() const override { return Model.ChosenClassCode; }
+  void ComputeChosenClass() override { Model.ComputeChosenClass(); }
+  TVariableClass ShownClass() const override { return Model.ShownClass; }
+  TVariableClass ChosenClass() const override { return Model.ChosenClass; }
   void StoreIntoVariable() override { Model.StoreIntoVariable(); }
 
   void bContinuaClick();

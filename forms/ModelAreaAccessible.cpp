@@ -93,7 +93,7 @@ QString AccessibleName(const TObjGrafico *object) {
 }
 
 QString AccessibleValue(const TObjGrafico *object) {
-  if (auto *v = As<const TVarLigaDesliga>(object))
+  if (auto *v = As<const TVariavel>(object); v && v->IsOnOff())
     return (v->IsOn() ? QCoreApplication::translate("ModelAreaAccessible",
                                                     "ligada, valor %1, nível %2, limiar %3")
                       : QCoreApplication::translate("ModelAreaAccessible",
@@ -112,7 +112,7 @@ QString AccessibleValue(const TObjGrafico *object) {
 
 QString AccessibleDescription(const TObjGrafico *object) {
   QString kind;
-  if (Is<TVarLigaDesliga>(object))
+  if (auto *v = As<const TVariavel>(object); v && v->IsOnOff())
     kind = QCoreApplication::translate("ModelAreaAccessible", "Variável liga-desliga");
   else if (Is<TVariavel>(object))
     kind = QCoreApplication::translate("ModelAreaAccessible", "Variável contínua");

@@ -16,11 +16,11 @@ TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, 
     copy_.Variables[i]->Level = model.Variables[i]->Level;
     copy_.Variables[i]->Value = model.Variables[i]->Value;
     copy_.Variables[i]->SelfChangeRate = model.Variables[i]->SelfChangeRate;
-    auto *onOff = As<TVarLigaDesliga>(copy_.Variables[i].get());
-    auto *from = As<TVarLigaDesliga>(model.Variables[i].get());
-    if (onOff && from) {
-      onOff->Threshold = from->Threshold;
-      onOff->ThresholdValue = from->ThresholdValue;
+    TVariavel &to = *copy_.Variables[i];
+    const TVariavel &from = *model.Variables[i];
+    if (to.IsOnOff() && from.IsOnOff()) {
+      to.Threshold = from.Threshold;
+      to.ThresholdValue = from.ThresholdValue;
     }
   }
   copy_.Run.SetMethod(model.Run.Method());

@@ -5,19 +5,11 @@
 
 namespace causim {
 
-namespace {
-
-template <class T> std::unique_ptr<TVariavel> Create() {
-  return std::make_unique<T>();
-}
-
-} // namespace
-
 const std::array<TVariableClassInfo, 4> kVariableClasses = {{
-    {TVariableClass::Continuous, false, false, Create<TVarContinua>},
-    {TVariableClass::ContinuousAnyValue, false, true, Create<TVarContinuaQualquerValor>},
-    {TVariableClass::OnOff, true, false, Create<TVarLigaDesliga>},
-    {TVariableClass::OnOffAnyValue, true, true, Create<TVarLigaDesligaQualquerValor>},
+    {TVariableClass::Continuous, false, false, 15, 25},
+    {TVariableClass::ContinuousAnyValue, false, true, 15, 50},
+    {TVariableClass::OnOff, true, false, 20, 25},
+    {TVariableClass::OnOffAnyValue, true, true, 20, 50},
 }};
 
 const TVariableClassInfo &ClassInfo(TVariableClass c) {
@@ -35,15 +27,7 @@ TVariableClass ClassFor(bool onOff, bool anyValue) {
 }
 
 TVariableClass ClassOf(const TVariavel &v) {
-  return ClassFor(Is<TVarLigaDesliga>(&v),
-                  Is<TVarContinuaQualquerValor>(&v) || Is<TVarLigaDesligaQualquerValor>(&v));
-}
-
-std::unique_ptr<TVariavel> NewVariable(TVariableClass c) {
-  for (const TVariableClassInfo &info : kVariableClasses)
-    if (info.Class == c)
-      return info.Create();
-  return nullptr;
+  return v.Class;
 }
 
 } // namespace causim

@@ -184,8 +184,7 @@ bool TRelacionamento::ContainsPoint(int x, int y) const {
 }
 
 void TRelacionamento::EvaluateEffect() {
-  const auto *onOff = As<TVarLigaDesliga>(Source);
-  Active = RelationshipActs(Awake, Source->Awake, !onOff || onOff->IsOn());
+  Active = RelationshipActs(Awake, Source->Awake, Source->ActsOnTargets());
   if (!Active)
     return; // Effect keeps its old content
   Effect =

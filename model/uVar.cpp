@@ -1,5 +1,5 @@
-// TVariavel and the continuous classes: scales, drawing, placement, hit testing, dragging
-// and relationship bookkeeping.
+// TVariavel: its class, scales, drawing, placement, hit testing, dragging and relationship
+// bookkeeping. The on-off classes' switch is in uVarLigaDesliga.cpp.
 #include "model/uVar.h"
 
 #include "model/AnimationArithmetic.h"
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace causim {
 
@@ -29,38 +30,54 @@ Extended ValueFromLevel(Extended level) {
   return std::log((1 + level) / (1 - level));
 }
 
-TVariavel::TVariavel() {
-  HalfWidth = 15;
-  HalfHeight = 25;
+TVariavel::TVariavel(TVariableClass c) : Class(ClassInfo(c).Class) {
+  HalfWidth = ClassRow().HalfWidth;
+  HalfHeight = ClassRow().HalfHeight;
 }
 
-TVarContinuaQualquerValor::TVarContinuaQualquerValor() {
-  HalfHeight *= 2;
+// The same object goes on as the new variable a class change used to make: what that one
+// started with is set here, and only what was carried over to it stays.
+void TVariavel::ChangeClass(TVariableClass c) {
+  const bool keepsThreshold = IsOnOff() && ClassInfo(c).OnOff;
+  Class = ClassInfo(c).Class;
+  HalfWidth = ClassRow().HalfWidth;
+  HalfHeight = ClassRow().HalfHeight;
+  DragOffsetX = 0;
+  DragOffsetY = 0;
+  DragMode = TDragMode::None;
+  SetLevel(static_cast<double>(Level));
+  Value = 0;
+  NextValue = 0;
+  PreviousValue = 0;
+  std::fill(std::begin(StageValues), std::end(StageValues), Extended{0});
+  ValueBeforeAnimation = 0;
+  ThresholdValue = 0;
+  if (keepsThreshold)
+    SetThreshold(static_cast<double>(Threshold));
+  else
+    Threshold = 0;
 }
 
 // --- Numeric state -------------------------------------------------------------------
 
 void TVariavel::SetValue(Extended value) {
-  Value = StoredValue(value, true);
-}
-void TVarContinuaQualquerValor::SetValue(Extended value) {
-  Value = StoredValue(value, false);
+  Value = StoredValue(value, !AnyValue());
 }
 
 void TVariavel::SetLevel(double level) {
-  Level = std::clamp(level, 0.0, 1.0);
-}
-void TVarContinuaQualquerValor::SetLevel(double level) {
-  Level = std::clamp(level, -1.0, 1.0);
+  Level = std::clamp(level, ClassRow().LowestLevel(), 1.0);
 }
 
 Extended TVariavel::OutputValue() const {
-  return Value;
+  return IsOnOff() ? OnOffOutput(EffectWhenOn, Value) : Value;
 }
 
 void TVariavel::UpdateValueFromLevel() {
   Value = ValueFromLevel(Level);
   NextValue = Value;
+  // Unlike Value, the threshold's value is kept within the animation's range.
+  if (IsOnOff())
+    ThresholdValue = std::clamp(ValueFromLevel(Threshold), -kValueLimit, kValueLimit);
 }
 
 void TVariavel::UpdateLevelFromValue() {
@@ -100,16 +117,10 @@ int TVariavel::CentredYFromLevel(Extended level) const {
 }
 
 Extended TVariavel::LevelFromY(int y) const {
-  return PositiveLevelFromY(y);
+  return AnyValue() ? CentredLevelFromY(y) : PositiveLevelFromY(y);
 }
 int TVariavel::YFromLevel(Extended level) const {
-  return PositiveYFromLevel(level);
-}
-Extended TVarContinuaQualquerValor::LevelFromY(int y) const {
-  return CentredLevelFromY(y);
-}
-int TVarContinuaQualquerValor::YFromLevel(Extended level) const {
-  return CentredYFromLevel(level);
+  return AnyValue() ? CentredYFromLevel(level) : PositiveYFromLevel(level);
 }
 
 // --- Name and placement --------------------------------------------------------------
@@ -145,13 +156,15 @@ void TVariavel::KeepInsideDrawingArea() {
 
 // --- Drawing -------------------------------------------------------------------------
 
+// The box; the switch strip's divider; the zero ticks of the centred scale.
 void TVariavel::DrawFrame() {
   Canvas->Rectangle(X - HalfWidth, Y - HalfHeight, X + HalfWidth, Y + HalfHeight + 1);
-}
-
-void TVarContinuaQualquerValor::DrawFrame() {
-  TVariavel::DrawFrame();
-  DrawZeroTicks(X - HalfWidth + 1);
+  if (IsOnOff()) {
+    Canvas->MoveTo(Divider(), Y - HalfHeight);
+    Canvas->LineTo(Divider(), Y + HalfHeight);
+  }
+  if (AnyValue())
+    DrawZeroTicks(ScaleLeft() + 1);
 }
 
 void TVariavel::DrawZeroTicks(int leftColumn) {
@@ -163,16 +176,14 @@ void TVariavel::DrawName() {
   Canvas->TextOut(X - HalfNameWidth, Y - HalfHeight - NameHeight, Name);
 }
 
-void TVariavel::DrawLevelMarkFrom(int left) {
+// The level mark in the scale's part of the box: the whole box, or right of the divider.
+void TVariavel::DrawLevelMark() {
+  const int left = ScaleLeft();
   const int m = YFromLevel(Level);
   const int right = X + HalfWidth;
   Canvas->Rectangle(left + 5, m - 1, right - 5, m + 2);
   Canvas->MoveTo(left + 6, m);
   Canvas->LineTo(right - 6, m);
-}
-
-void TVariavel::DrawLevelMark() {
-  DrawLevelMarkFrom(X - HalfWidth);
 }
 
 void TVariavel::DrawFixedParts() {
@@ -182,6 +193,8 @@ void TVariavel::DrawFixedParts() {
     UseDimmedPen();
   DrawFrame();
   DrawName();
+  if (IsOnOff())
+    DrawSwitchStrip();
 }
 
 void TVariavel::Draw() {
@@ -198,6 +211,8 @@ void TVariavel::DrawBody() {
   if (Awake)
     Canvas->SetPenColor(Color);
   DrawLevelMark();
+  if (IsOnOff())
+    DrawSwitchStrip();
 }
 
 // The white solid brush fills the box and the name's cell, so the level mark goes too.
@@ -225,16 +240,13 @@ bool TVariavel::ContainsPoint(int x, int y) const {
   return inBox || inName;
 }
 
-bool TVariavel::OnLevelMarkFrom(int left, int x, int y) const {
+bool TVariavel::OnLevelMark(int x, int y) const {
   const long long m = YFromLevel(Level);
-  return Between(left + 5LL, x, static_cast<long long>(X) + HalfWidth - 5) &&
+  return Between(ScaleLeft() + 5LL, x, static_cast<long long>(X) + HalfWidth - 5) &&
          Between(m - 3, y, m + 3);
 }
 
-bool TVariavel::OnLevelMark(int x, int y) const {
-  return OnLevelMarkFrom(X - HalfWidth, x, y);
-}
-
+// The level and threshold bands share no column, so at most one of them applies.
 bool TVariavel::HitTest(int x, int y) {
   if (!ContainsPoint(x, y)) {
     DragMode = TDragMode::None;
@@ -243,10 +255,12 @@ bool TVariavel::HitTest(int x, int y) {
   DragMode = TDragMode::Move;
   if (OnLevelMark(x, y))
     DragMode = TDragMode::Level;
+  if (IsOnOff() && OnThresholdMark(x, y))
+    DragMode = TDragMode::Threshold;
   return true;
 }
 
-// --- Dragging: the whole variable or its level mark ---------------------------------
+// --- Dragging: the whole variable, its level mark or an on-off variable's threshold ---
 
 void TVariavel::BeginDrag(int x, int y) {
   DragOffsetX = x - X;
@@ -261,6 +275,8 @@ void TVariavel::BeginDrag(int x, int y) {
     DrawLevelMark();
     UseDragPen();
     DrawLevelMark();
+  } else if (DragMode == TDragMode::Threshold && IsOnOff()) {
+    BeginThresholdDrag();
   }
 }
 
@@ -279,6 +295,10 @@ void TVariavel::DragTo(int x, int y) {
     DrawLevelMark();
     Level = LevelFromY(y); // LevelFromY keeps it within the scale
     DrawLevelMark();
+  } else if (DragMode == TDragMode::Threshold && IsOnOff()) {
+    DrawSwitchStrip();
+    Threshold = LevelFromY(y);
+    DrawSwitchStrip();
   }
 }
 
@@ -289,6 +309,8 @@ void TVariavel::EndDrag() {
       r->DrawDragOutline();
   } else if (DragMode == TDragMode::Level) {
     DrawLevelMark();
+  } else if (DragMode == TDragMode::Threshold && IsOnOff()) {
+    DrawSwitchStrip();
   }
 }
 

@@ -1,10 +1,10 @@
-// The model's variables: TVariavel and its four concrete classes. Continuous variables
-// (TVarContinua, TVarContinuaQualquerValor) show a level mark in a box; on-off variables
-// (TVarLigaDesliga, TVarLigaDesligaQualquerValor) add a switch strip with a threshold.
-// The positive classes keep their level in 0..1, the any-value classes in -1..1.
+// The model's variables: one type carrying its class (model/VariableClasses.h). Every
+// variable shows a level mark in a box; the on-off classes add a switch strip with a
+// threshold. The positive classes keep their level in 0..1, the any-value classes in -1..1.
 #pragma once
 
 #include "model/ModelValues.h"
+#include "model/VariableClasses.h"
 #include "model/uObjGrf.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
@@ -18,7 +18,7 @@ class TRelacionamento;
 
 class TVariavel : public TObjGrafico {
 public:
-  TVariavel();
+  explicit TVariavel(TVariableClass c = TVariableClass::Continuous);
 
   // Overrides of TObjGrafico.
   void KeepInsideDrawingArea() override;
@@ -31,18 +31,34 @@ public:
   void EndDrag() override;
   bool HitTest(int x, int y) override;
 
-  // Eleven added slots, in this order.
-  virtual void SetValue(Extended value);
-  virtual void SetLevel(double level);
-  virtual Extended OutputValue() const;
-  virtual void DrawFrame();
-  virtual void DrawName();
-  virtual void DrawLevelMark();
-  virtual void DrawFixedParts();
-  virtual Extended LevelFromY(int y) const;
-  virtual int YFromLevel(Extended level) const;
-  virtual bool OnLevelMark(int x, int y) const;
-  virtual void UpdateValueFromLevel();
+  // The class and what its row in the table decides.
+  const TVariableClassInfo &ClassRow() const { return ClassInfo(Class); }
+  bool IsOnOff() const { return ClassRow().OnOff; }
+  bool AnyValue() const { return ClassRow().AnyValue; }
+  // Another class, as a variable of that class would start: the box of the class, the level
+  // (and, between on-off classes, the threshold) limited to its range, the animation's
+  // values from zero. Place, name, links and the other settings stay.
+  void ChangeClass(TVariableClass c);
+
+  // Numeric state, limited to the class's range.
+  void SetValue(Extended value);
+  void SetLevel(double level);
+  void SetThreshold(double threshold);
+  // What a relationship from this variable multiplies by its strength: the value, or for an
+  // on-off variable what its effect when on makes of it.
+  Extended OutputValue() const;
+  void UpdateValueFromLevel();
+
+  // The level scale of the class.
+  Extended LevelFromY(int y) const;
+  int YFromLevel(Extended level) const;
+
+  // Drawing.
+  void DrawFrame();
+  void DrawName();
+  void DrawLevelMark();
+  void DrawFixedParts();
+  bool OnLevelMark(int x, int y) const;
 
   // Non-virtual operations.
   void SetName(const std::string &text);
@@ -58,7 +74,18 @@ public:
   void SaveValueBeforeAnimation() { ValueBeforeAnimation = Value; }
   void RestoreValueBeforeAnimation();
 
+  // The switch of the on-off classes (meaningful only for them).
+  bool IsOn() const;
+  // Whether relationships from the variable act now: always, or while an on-off one is on.
+  bool ActsOnTargets() const { return !IsOnOff() || IsOn(); }
+  void DrawSwitchStrip();
+  bool OnThresholdMark(int x, int y) const;
+  bool ThresholdCrossed() const;
+  int StripLeft() const { return X - HalfWidth; }
+  int Divider() const { return X - HalfWidth + SwitchWidth; }
+
   // Fields, in declaration order (after those of TObjGrafico).
+  TVariableClass Class = TVariableClass::Continuous;
   std::string Name; // UTF-8
   int HalfNameWidth = 0;
   int NameHeight = 16;
@@ -77,8 +104,14 @@ public:
   double SelfChangeRate = 0;
   bool SelfChangeDecreases = true;
   TCombination CombinationMode = TCombination::Sum;
+  // The switch's settings, read only for the on-off classes.
+  int SwitchWidth = 10;
+  Extended Threshold = 0;
+  Extended ThresholdValue = 0;
+  bool SwitchOnBelow = false;
+  TOnOffOutput EffectWhenOn = TOnOffOutput::Value;
 
-protected:
+private:
   // The positive scale's rows: top = Y - HalfHeight + 2, bottom = Y + HalfHeight - 2.
   Extended PositiveLevelFromY(int y) const;
   int PositiveYFromLevel(Extended level) const;
@@ -88,75 +121,11 @@ protected:
   // Two one-row zero ticks on the centre row, at the given inner-left column and
   // against the right side.
   void DrawZeroTicks(int leftColumn);
-  // The level mark and its hit band in the part of the box from column `left` to the
-  // right side: the whole box for continuous variables, right of the divider for on-off.
-  void DrawLevelMarkFrom(int left);
-  bool OnLevelMarkFrom(int left, int x, int y) const;
-};
-
-class TVarContinua : public TVariavel {
-public:
-  TVarContinua() = default;
-};
-
-class TVarContinuaQualquerValor : public TVarContinua {
-public:
-  TVarContinuaQualquerValor();
-
-  void SetValue(Extended value) override;
-  void SetLevel(double level) override;
-  void DrawFrame() override;
-  Extended LevelFromY(int y) const override;
-  int YFromLevel(Extended level) const override;
-};
-
-class TVarLigaDesliga : public TVariavel {
-public:
-  TVarLigaDesliga();
-
-  // Overrides of TObjGrafico.
-  void DrawBody() override;
-  void BeginDrag(int x, int y) override;
-  void DragTo(int x, int y) override;
-  void EndDrag() override;
-  bool HitTest(int x, int y) override;
-  // Overrides of TVariavel.
-  void SetLevel(double level) override;
-  Extended OutputValue() const override;
-  void DrawFrame() override;
-  void DrawLevelMark() override;
-  void DrawFixedParts() override;
-  bool OnLevelMark(int x, int y) const override;
-  void UpdateValueFromLevel() override;
-  // Added slot.
-  virtual void SetThreshold(double threshold);
-
-  bool IsOn() const;
-  void DrawSwitchStrip();
-  bool OnThresholdMark(int x, int y) const;
-  bool ThresholdCrossed() const;
-
-  int StripLeft() const { return X - HalfWidth; }
-  int Divider() const { return X - HalfWidth + SwitchWidth; }
-
-  // Fields, in declaration order (after those of TVariavel).
-  int SwitchWidth = 10;
-  Extended Threshold = 0;
-  Extended ThresholdValue = 0;
-  bool SwitchOnBelow = false;
-  TOnOffOutput EffectWhenOn = TOnOffOutput::Value;
-};
-
-class TVarLigaDesligaQualquerValor : public TVarLigaDesliga {
-public:
-  TVarLigaDesligaQualquerValor();
-
-  void SetValue(Extended value) override;
-  void SetLevel(double level) override;
-  void DrawFrame() override;
-  Extended LevelFromY(int y) const override;
-  int YFromLevel(Extended level) const override;
-  void SetThreshold(double threshold) override;
+  // Where the level scale's part of the box begins: the left side, or the divider of an
+  // on-off variable's switch strip.
+  int ScaleLeft() const { return IsOnOff() ? Divider() : X - HalfWidth; }
+  // The threshold drag of the on-off classes, around the level and move drags.
+  void BeginThresholdDrag();
 };
 
 // Value on the unbounded scale for a level (or threshold), with the 1e-16 guards near

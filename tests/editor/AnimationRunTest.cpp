@@ -14,13 +14,15 @@ class AnimationRunTest : public EditorTest {
 protected:
   // An any-value variable at level 0 that a relationship from `from` drives.
   TVariavel &Driven(TVariavel &from, int kind, bool same = true, double strength = 1.0) {
-    auto &v = AddVariable<TVarContinuaQualquerValor>(Editor, 60 + 90 * count_++, 200);
+    auto &v = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 60 + 90 * count_++, 200);
     AddRelationship(Editor, from, v, kind, same, strength);
     return v;
   }
 
   // A source whose value the run holds: no incoming relationship, no self-change.
-  TVariavel &Source() { return AddVariable<TVarContinuaQualquerValor>(Editor, 60, 60, "Fonte"); }
+  TVariavel &Source() {
+    return AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 60, 60, "Fonte");
+  }
 
   int count_ = 0;
 };
@@ -106,10 +108,10 @@ TEST_F(AnimationRunTest, OppositeProportionFollowsTheRate) {
     count_ = 0;
     auto &source = Source();
     auto &x = Driven(source, 1);
-    TVariavel &y =
-        c.AnyValue
-            ? static_cast<TVariavel &>(AddVariable<TVarContinuaQualquerValor>(Editor, 400, 300))
-            : AddVariable(Editor, 400, 300);
+    TVariavel &y = c.AnyValue
+                       ? static_cast<TVariavel &>(
+                             AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 400, 300))
+                       : AddVariable(Editor, 400, 300);
     AddRelationship(Editor, x, y, 2, false, 2.0);
     Editor.Run.SetMethod(c.Method);
     Editor.StartAnimation();

@@ -80,14 +80,14 @@ TEST_P(AnimationTest, ProportionTargetCombinesItsSources) {
       Editor.Clear();
       Editor.Run.SetMethod(method);
       TVariavel *target =
-          c.AnyValueTarget
-              ? static_cast<TVariavel *>(&AddVariable<TVarContinuaQualquerValor>(Editor, 300, 200))
-              : &AddVariable(Editor, 300, 200);
+          c.AnyValueTarget ? static_cast<TVariavel *>(
+                                 &AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 200))
+                           : &AddVariable(Editor, 300, 200);
       target->CombinationMode = static_cast<TCombination>(c.Mode);
       std::vector<TVariavel *> sources;
       TRelacionamento *last = nullptr;
       for (size_t i = 0; i < c.Sources.size(); ++i) {
-        auto &s = AddVariable<TVarContinuaQualquerValor>(Editor, 60, 60 + 120 * int(i));
+        auto &s = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 60, 60 + 120 * int(i));
         last = &AddRelationship(Editor, s, *target, 2, c.Sources[i].Same, c.Sources[i].Strength);
         sources.push_back(&s);
       }
@@ -140,7 +140,7 @@ TEST_P(AnimationTest, OnOffSourceActsOnlyWhileOn) {
   for (const OnOffCase &c : kOnOff) {
     SCOPED_TRACE(c.Name);
     Editor.Clear();
-    auto &source = AddVariable<TVarLigaDesliga>(Editor, 100, 100);
+    auto &source = AddVariable<TVariableClass::OnOff>(Editor, 100, 100);
     auto &target = AddVariable(Editor, 300, 100);
     auto &r = AddRelationship(Editor, source, target, 2, true, c.Strength);
     source.EffectWhenOn = static_cast<TOnOffOutput>(c.EffectWhenOn);
@@ -202,10 +202,10 @@ TEST_P(AnimationTest, SelfChangeFollowsTheRecurrence) {
       SCOPED_TRACE(std::string(c.Name) + (method == TMethod::Euler ? " Euler" : " Runge-Kutta"));
       Editor.Clear();
       Editor.Run.SetMethod(method);
-      TVariavel &v =
-          c.AnyValue
-              ? static_cast<TVariavel &>(AddVariable<TVarContinuaQualquerValor>(Editor, 100, 200))
-              : AddVariable(Editor, 100, 200);
+      TVariavel &v = c.AnyValue
+                         ? static_cast<TVariavel &>(
+                               AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 200))
+                         : AddVariable(Editor, 100, 200);
       v.Level = c.Level;
       v.SelfChangeRate = c.Rate;
       v.SelfChangeDecreases = c.Decreases;
@@ -285,7 +285,7 @@ TEST_P(AnimationTest, AsleepVariableKeepsItsLevelAndActsOnNothing) {
 
 TEST_P(AnimationTest, LevelAtTheEndsGivesValueSix) {
   auto &top = AddVariable(Editor, 100, 100);
-  auto &bottom = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 150);
+  auto &bottom = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 150);
   top.Level = 1;
   bottom.Level = -1;
   Editor.StartAnimation();
@@ -296,7 +296,7 @@ TEST_P(AnimationTest, LevelAtTheEndsGivesValueSix) {
 TEST_P(AnimationTest, RestoreBringsBackTheLevelsOfTheStart) {
   auto &quarter = AddVariable(Editor, 100, 100);
   auto &full = AddVariable(Editor, 200, 100);
-  auto &low = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 150);
+  auto &low = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 150);
   auto &asleep = AddVariable(Editor, 400, 100);
   auto &source = AddVariable(Editor, 100, 300);
   quarter.Level = 0.25L;
@@ -325,8 +325,8 @@ TEST_P(AnimationTest, RestoreBringsBackTheLevelsOfTheStart) {
 }
 
 TEST_P(AnimationTest, ZeroValuesZeroesLevelsAndThresholdsOnly) {
-  auto &v = AddVariable<TVarContinuaQualquerValor>(Editor, 100, 150);
-  auto &onOff = AddVariable<TVarLigaDesligaQualquerValor>(Editor, 300, 150);
+  auto &v = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 150);
+  auto &onOff = AddVariable<TVariableClass::OnOffAnyValue>(Editor, 300, 150);
   v.Level = -0.5L;
   onOff.Level = 0.75L;
   onOff.Threshold = -0.25L;
@@ -355,16 +355,16 @@ TEST_P(AnimationTest, StoppingLeavesTheAreaOfARepaint) {
       auto &source = AddVariable(Editor, 80, 100, "Fonte");
       source.Level = 0.5L;
       source.Color = RGB(0, 0, 255);
-      TVarLigaDesliga *floored = nullptr;
+      TVariavel *floored = nullptr;
       if (!onOff) {
         auto &rate = AddVariable(Editor, 250, 100, "Taxa");
-        auto &any = AddVariable<TVarContinuaQualquerValor>(Editor, 400, 200, "Qualquer");
+        auto &any = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 400, 200, "Qualquer");
         rate.Color = RGB(255, 0, 0);
         any.Color = RGB(0, 128, 0);
         AddRelationship(Editor, source, rate, 1, true, 2.0);
         AddRelationship(Editor, rate, any, 2, false);
       } else {
-        floored = &AddVariable<TVarLigaDesliga>(Editor, 250, 100, "Chave");
+        floored = &AddVariable<TVariableClass::OnOff>(Editor, 250, 100, "Chave");
         floored->Color = RGB(255, 0, 255);
         floored->Level = 0.5L;
         auto &asleep = AddVariable(Editor, 400, 100, "Dorme");
@@ -393,7 +393,7 @@ TEST_P(AnimationTest, StoppingLeavesTheAreaOfARepaint) {
 // The floor keeps Value at 0 while NextValue is negative, so the threshold's value 0 lies
 // between them; the strip then shows the new state during the animation.
 TEST_P(AnimationTest, SwitchStripIsRepaintedWhenTheThresholdIsCrossed) {
-  auto &v = AddVariable<TVarLigaDesliga>(Editor, 100, 100);
+  auto &v = AddVariable<TVariableClass::OnOff>(Editor, 100, 100);
   v.SwitchOnBelow = true; // on only at level 0
   v.Level = 0.5L;
   Editor.StartAnimation();
@@ -411,8 +411,8 @@ TEST_P(AnimationTest, SwitchStripIsRepaintedWhenTheThresholdIsCrossed) {
 // held finite, so a later zero factor gives 0 rather than NaN, and a huge remembered value
 // gives level 1.
 TEST_P(AnimationTest, ExtremeInputsStayFinite) {
-  auto &proportion = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100);
-  auto &rate = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 300);
+  auto &proportion = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100);
+  auto &rate = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 300);
   proportion.CombinationMode = TCombination::Product;
   rate.CombinationMode = TCombination::Product;
   std::vector<TVariavel *> sources;
@@ -460,7 +460,7 @@ TEST_P(AnimationTest, RunsWithoutASurface) {
   TPlainEditorHost host;
   TEditor headless(host);
   UseParamPath(headless);
-  auto &source = AddVariable<TVarLigaDesliga>(headless, 100, 100);
+  auto &source = AddVariable<TVariableClass::OnOff>(headless, 100, 100);
   auto &target = AddVariable(headless, 300, 100);
   AddRelationship(headless, source, target, 1);
   source.Level = 0.5L;
@@ -486,7 +486,7 @@ TEST_P(AnimationTest, SimulateComputesWhatStepShowsAndDrawsNothing) {
   UseParamPath(twin);
   for (TEditor *e : {&Editor, &twin}) {
     auto &source = AddVariable(*e, 80, 100, "Fonte");
-    auto &target = AddVariable<TVarLigaDesliga>(*e, 250, 100, "Chave");
+    auto &target = AddVariable<TVariableClass::OnOff>(*e, 250, 100, "Chave");
     source.Level = 0.5L;
     source.PlotInGraph = true;
     target.SelfChangeRate = 0.1;

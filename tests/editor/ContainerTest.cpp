@@ -55,8 +55,8 @@ TEST_F(ContainerTest, NewVariablesAreNamedNomeKeptInsideAndLeftUnselected) {
   TVariavel *b = Place(2, 2, TMode::PlacingOnOff);
   EXPECT_EQ(a->Name, "Nome");
   EXPECT_EQ(b->Name, "Nome");
-  EXPECT_TRUE(Is<TVarContinua>(a));
-  EXPECT_TRUE(Is<TVarLigaDesliga>(b));
+  EXPECT_EQ(a->Class, TVariableClass::Continuous);
+  EXPECT_EQ(b->Class, TVariableClass::OnOff);
   EXPECT_EQ(editor.SelectedObject, nullptr);
   EXPECT_TRUE(editor.Modified);
   // Placed before it was named: only the box and name-strip height checks applied.

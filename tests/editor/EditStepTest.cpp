@@ -27,7 +27,7 @@ public:
     Editor.AttachCanvas(&Area);
     A = &AddVariable(Editor, 100, 150, "A");
     B = &AddVariable(Editor, 300, 150, "B");
-    C = &AddVariable<TVarLigaDesliga>(Editor, 450, 150, "C");
+    C = &AddVariable<TVariableClass::OnOff>(Editor, 450, 150, "C");
     AB = &AddRelationship(Editor, *A, *B, 1);
     BC = &AddRelationship(Editor, *B, *C, 2);
     Editor.Repaint();
@@ -121,7 +121,7 @@ const std::vector<EditCase> kEdits = {
      "mudar nível de A"},
     {"ThresholdDrag", kNone,
      [](Scene &s) {
-       auto *c = As<TVarLigaDesliga>(s.C);
+       TVariavel *c = s.C;
        s.Drag(c->StripLeft() + 3, c->YFromLevel(c->Threshold), c->StripLeft() + 3, c->Y - 12);
      },
      "mudar limiar de C"},
@@ -223,6 +223,52 @@ TEST(EditStep, DeletedVariableReturnsWithItsLinks) {
   EXPECT_EQ(s.A->Relationships, std::vector<TRelacionamento *>{s.AB});
   EXPECT_EQ(s.B->Relationships, (std::vector<TRelacionamento *>{s.AB, s.BC}));
   EXPECT_EQ(s.C->Relationships, std::vector<TRelacionamento *>{s.BC});
+}
+
+// A class change keeps the object; undoing it gives back what a person meets again of the
+// variable as it was: its class and box, its level and threshold, the graph's last point
+// while asleep and the value "Restaurar" brings back.
+TEST(EditStep, UndoneClassChangeGivesBackTheVariableAsItWas) {
+  Scene s;
+  s.B->SetLevel(0.5);
+  s.C->SetLevel(0.8);
+  s.C->SetThreshold(0.6);
+  s.Editor.StartAnimation();
+  s.Editor.SaveValuesBeforeAnimation();
+  for (int i = 0; i < 3; ++i)
+    s.Editor.Step();
+  s.Editor.StopAnimation();
+  s.C->Awake = false;
+  struct Seen {
+    TVariableClass Class;
+    int HalfWidth, HalfHeight;
+    Extended Level, Threshold, Value, PreviousValue, ValueBeforeAnimation;
+    bool operator==(const Seen &) const = default;
+  };
+  auto seen = [&s] {
+    const TVariavel &c = *s.C;
+    return Seen{c.Class,     c.HalfWidth, c.HalfHeight,    c.Level,
+                c.Threshold, c.Value,     c.PreviousValue, c.ValueBeforeAnimation};
+  };
+  s.Select(s.C);
+  const Seen before = seen();
+  ASSERT_NE(before.ValueBeforeAnimation, 0);
+  ASSERT_NE(before.PreviousValue, 0);
+
+  s.Host.Variable.User = [](TVariableDialogModel &m) { m.OnOff = false; };
+  s.Keep(s.Recorder.EditSelected());
+  ASSERT_EQ(s.StepsMade, 1);
+  const Seen changed = seen();
+  EXPECT_EQ(changed.Class, TVariableClass::Continuous);
+  EXPECT_EQ(changed.HalfWidth, 15);
+  EXPECT_EQ(changed.Threshold, 0);
+  EXPECT_EQ(changed.ValueBeforeAnimation, 0);
+  EXPECT_EQ(changed.PreviousValue, 0);
+
+  s.Step->Undo(s.Editor);
+  EXPECT_TRUE(seen() == before);
+  s.Step->Redo(s.Editor);
+  EXPECT_TRUE(seen() == changed);
 }
 
 // A click selects and reorders the list without being an edit; a press that moves three

@@ -13,12 +13,12 @@
 
 namespace causim::test {
 
-// Appends a variable of class V at (x, y): with a surface as CreateVariable places one
+// Appends a variable of class C at (x, y): with a surface as CreateVariable places one
 // (surface, position kept inside the area, name); headless, the centre is only assigned.
-template <class V = TVarContinua>
-V &AddVariable(TEditor &editor, int x, int y, const std::string &name = "Nome") {
-  auto owned = std::make_unique<V>();
-  V &v = *owned;
+template <TVariableClass C = TVariableClass::Continuous>
+TVariavel &AddVariable(TEditor &editor, int x, int y, const std::string &name = "Nome") {
+  auto owned = std::make_unique<TVariavel>(C);
+  TVariavel &v = *owned;
   v.SetCanvas(editor.Canvas);
   if (editor.Canvas) {
     v.SetPosition(x, y);

@@ -21,9 +21,9 @@ public:
       User(Model);
     return Ok;
   }
-  void ComputeChosenClassCode() override { Model.ComputeChosenClassCode(); }
-  int ShownClassCode() const override { return Model.ShownClassCode; }
-  int ChosenClassCode() const override { return Model.ChosenClassCode; }
+  void ComputeChosenClass() override { Model.ComputeChosenClass(); }
+  TVariableClass ShownClass() const override { return Model.ShownClass; }
+  TVariableClass ChosenClass() const override { return Model.ChosenClass; }
   void StoreIntoVariable() override { Model.StoreIntoVariable(); }
 
   TVariableDialogModel Model;

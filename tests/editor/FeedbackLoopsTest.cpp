@@ -29,14 +29,16 @@ struct PolarityCase {
   std::vector<std::string> Loops;
 };
 
-// Two variables A and B of classes VA, VB, joined both ways.
-template <class VA = TVarContinua, class VB = TVarContinua> std::pair<VA *, VB *> Pair(TEditor &e) {
-  return {&AddVariable<VA>(e, 50, 50, "A"), &AddVariable<VB>(e, 150, 50, "B")};
+// Two variables A and B of classes CA, CB, joined both ways.
+template <TVariableClass CA = TVariableClass::Continuous,
+          TVariableClass CB = TVariableClass::Continuous>
+std::pair<TVariavel *, TVariavel *> Pair(TEditor &e) {
+  return {&AddVariable<CA>(e, 50, 50, "A"), &AddVariable<CB>(e, 150, 50, "B")};
 }
 
-TVarLigaDesliga &Switch(TEditor &e, const char *name, bool onBelow, double threshold,
-                        TOnOffOutput output) {
-  auto &v = AddVariable<TVarLigaDesliga>(e, 250, 50, name);
+TVariavel &Switch(TEditor &e, const char *name, bool onBelow, double threshold,
+                  TOnOffOutput output) {
+  auto &v = AddVariable<TVariableClass::OnOff>(e, 250, 50, name);
   v.SwitchOnBelow = onBelow;
   v.Threshold = threshold;
   v.EffectWhenOn = output;
@@ -104,7 +106,8 @@ const PolarityCase kPolarityCases[] = {
        auto [a, b] = Pair(e);
        b->CombinationMode = TCombination::Product;
        AddRelationship(e, *a, *b, kProportion);
-       AddRelationship(e, AddVariable<TVarContinuaQualquerValor>(e, 250, 50, "C"), *b, kProportion);
+       AddRelationship(e, AddVariable<TVariableClass::ContinuousAnyValue>(e, 250, 50, "C"), *b,
+                       kProportion);
        AddRelationship(e, *b, *a, kRate);
      },
      {"U1 A,B"}},
@@ -118,7 +121,8 @@ const PolarityCase kPolarityCases[] = {
      {"B1 A,B"}},
     {"ASourceThatCanBeNegativeStillSignsItsOwnLink",
      [](TEditor &e) {
-       auto [a, b] = Pair<TVarContinuaQualquerValor, TVarContinuaQualquerValor>(e);
+       auto [a, b] =
+           Pair<TVariableClass::ContinuousAnyValue, TVariableClass::ContinuousAnyValue>(e);
        b->CombinationMode = TCombination::Product;
        AddRelationship(e, *a, *b, kProportion, false);
        AddRelationship(e, *b, *a, kRate, false);

@@ -13,8 +13,8 @@ constexpr TColor kGreen = RGB(0, 128, 0);
 class GraphTest : public EditorTest {
 protected:
   TVariavel &Plotted(TColor color, Extended previous, Extended value) {
-    auto &v = AddVariable<TVarContinuaQualquerValor>(Editor,
-                                                     100 + 50 * int(Editor.Variables.size()), 150);
+    auto &v = AddVariable<TVariableClass::ContinuousAnyValue>(
+        Editor, 100 + 50 * int(Editor.Variables.size()), 150);
     v.PlotInGraph = true;
     v.Color = color;
     v.PreviousValue = previous;

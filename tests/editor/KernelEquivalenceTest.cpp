@@ -31,10 +31,6 @@ private:
   std::mt19937_64 gen_;
 };
 
-bool AnyValue(const TVariavel &v) {
-  return Is<TVarContinuaQualquerValor>(&v) || Is<TVarLigaDesligaQualquerValor>(&v);
-}
-
 // A level of the class's range, often at or near the ends, at 0 or at a threshold.
 Extended RandomLevel(Random &rnd, bool anyValue) {
   const Extended low = anyValue ? -1 : 0;
@@ -53,15 +49,15 @@ Extended RandomLevel(Random &rnd, bool anyValue) {
 }
 
 void RandomizeVariable(Random &rnd, TVariavel &v) {
-  v.Level = RandomLevel(rnd, AnyValue(v));
+  v.Level = RandomLevel(rnd, v.AnyValue());
   v.Awake = rnd.Chance(0.85);
   v.SelfChangeRate = rnd.Chance(0.4) ? 0 : rnd.Int(1, 20) / 100.0;
   v.SelfChangeDecreases = rnd.Chance(0.6);
   v.CombinationMode = static_cast<TCombination>(rnd.Int(1, 3));
-  if (auto *onOff = As<TVarLigaDesliga>(&v)) {
-    onOff->Threshold = rnd.Chance(0.3) ? 0.5L : RandomLevel(rnd, AnyValue(v));
-    onOff->SwitchOnBelow = rnd.Chance(0.5);
-    onOff->EffectWhenOn = static_cast<TOnOffOutput>(rnd.Int(1, 3));
+  if (v.IsOnOff()) {
+    v.Threshold = rnd.Chance(0.3) ? 0.5L : RandomLevel(rnd, v.AnyValue());
+    v.SwitchOnBelow = rnd.Chance(0.5);
+    v.EffectWhenOn = static_cast<TOnOffOutput>(rnd.Int(1, 3));
   }
 }
 
@@ -79,16 +75,16 @@ void BuildRandomModel(TEditor &editor, std::uint64_t seed, int variables, int pe
     TVariavel *v = nullptr;
     switch (rnd.Int(0, 3)) {
     case 0:
-      v = &AddVariable<TVarContinua>(editor, 0, 0);
+      v = &AddVariable<TVariableClass::Continuous>(editor, 0, 0);
       break;
     case 1:
-      v = &AddVariable<TVarContinuaQualquerValor>(editor, 0, 0);
+      v = &AddVariable<TVariableClass::ContinuousAnyValue>(editor, 0, 0);
       break;
     case 2:
-      v = &AddVariable<TVarLigaDesliga>(editor, 0, 0);
+      v = &AddVariable<TVariableClass::OnOff>(editor, 0, 0);
       break;
     default:
-      v = &AddVariable<TVarLigaDesligaQualquerValor>(editor, 0, 0);
+      v = &AddVariable<TVariableClass::OnOffAnyValue>(editor, 0, 0);
     }
     RandomizeVariable(rnd, *v);
   }
@@ -176,8 +172,8 @@ struct Models {
 int OnOffStates(const TEditor &e) {
   int on = 0;
   for (auto &v : e.Variables)
-    if (auto *onOff = As<TVarLigaDesliga>(v.get()))
-      on += onOff->IsOn();
+    if (v->IsOnOff())
+      on += v->IsOn();
   return on;
 }
 
@@ -205,7 +201,8 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
     lastOn = on;
 
     // Between ticks, what a user can do: change settings, drag a level and resume, delete
-    // a relationship; the kernel notices without being told.
+    // a relationship, change a variable's class and resume; the kernel notices without
+    // being told.
     const int v = rnd.Int(0, variables - 1);
     const auto &relationships = p.Reference.Editor.Relationships;
     const int r =
@@ -238,6 +235,14 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
         break;
       p.Edit([&](TEditor &e) { e.DeleteRelationship(e.Relationships[r].get()); });
       break;
+    case 4: {
+      const TVariableClass c = kVariableClasses[(seed + tick) % kVariableClasses.size()].Class;
+      p.Edit([&](TEditor &e) {
+        e.Variables[v]->ChangeClass(c);
+        e.StartAnimation();
+      });
+      break;
+    }
     default:
       break;
     }

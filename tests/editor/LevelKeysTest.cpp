@@ -13,20 +13,10 @@
 namespace causim::test {
 namespace {
 
-enum class Kind { Continuous, ContinuousAnyValue, OnOff, OnOffAnyValue };
+using Kind = TVariableClass;
 
 std::unique_ptr<TVariavel> Make(Kind kind) {
-  switch (kind) {
-  case Kind::Continuous:
-    return std::make_unique<TVarContinua>();
-  case Kind::ContinuousAnyValue:
-    return std::make_unique<TVarContinuaQualquerValor>();
-  case Kind::OnOff:
-    return std::make_unique<TVarLigaDesliga>();
-  case Kind::OnOffAnyValue:
-    return std::make_unique<TVarLigaDesligaQualquerValor>();
-  }
-  return nullptr;
+  return std::make_unique<TVariavel>(kind);
 }
 
 struct KeyCase {
@@ -65,7 +55,7 @@ class LevelKeyTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(LevelKeyTest, SetsWithinTheScale) {
   const KeyCase &c = GetParam();
   std::unique_ptr<TVariavel> v = Make(c.Class);
-  auto *onOff = As<TVarLigaDesliga>(v.get());
+  TVariavel *onOff = v->IsOnOff() ? v.get() : nullptr;
   v->SetLevel(c.Threshold ? 0.3 : c.Start);
   if (onOff)
     onOff->SetThreshold(c.Threshold ? c.Start : 0.7);
@@ -85,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LevelKeyTest, ::testing::ValuesIn(kKeys),
 
 // Twenty steps cross the whole scale exactly, without the drift of adding 0.05 twenty times.
 TEST(LevelKeySteps, TwentyStepsCrossTheScaleExactly) {
-  TVarContinua v;
+  TVariavel v;
   v.SetLevel(1.0);
   for (int i = 0; i < 10; ++i)
     ASSERT_TRUE(SetLevelByKey(v, TLevelKey::StepDown, false));

@@ -45,9 +45,8 @@ protected:
     return names;
   }
 
-  TVarContinuaQualquerValor &represa =
-      AddVariable<TVarContinuaQualquerValor>(Editor, 100, 100, "Represa");
-  TVarContinuaQualquerValor &rio = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "Rio");
+  TVariavel &represa = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 100, "Represa");
+  TVariavel &rio = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "Rio");
 };
 
 TEST_F(LoopScoreRecorderTest, NothingIsFoundOrScoredUnlessAskedFor) {
@@ -137,7 +136,7 @@ TEST_F(LoopScoreRecorderTest, ScoresStartWhereTheyAreAskedForOrTheModelChanged) 
   ASSERT_EQ(scores->Rows(), 1u);
   EXPECT_EQ(scores->Tick(0), 3);
 
-  auto &lago = AddVariable<TVarContinuaQualquerValor>(Editor, 500, 100, "Lago");
+  auto &lago = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 500, 100, "Lago");
   lago.Level = 0.5;
   lago.SelfChangeRate = 0.001;
   for (long long tick = 4; tick <= 5; ++tick) {

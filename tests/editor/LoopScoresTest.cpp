@@ -45,9 +45,9 @@ protected:
     Set(rio, s * c);
   }
 
-  TVarContinua &represa = AddVariable(Editor, 100, 100, "Represa");
-  TVarContinua &rio = AddVariable(Editor, 300, 100, "Rio");
-  TVarContinua &comporta = AddVariable(Editor, 300, 300, "Comporta");
+  TVariavel &represa = AddVariable(Editor, 100, 100, "Represa");
+  TVariavel &rio = AddVariable(Editor, 300, 100, "Rio");
+  TVariavel &comporta = AddVariable(Editor, 300, 300, "Comporta");
   std::vector<TFeedbackLoop> loops;
 };
 
@@ -136,7 +136,7 @@ TEST_P(LoopRun, ALoneLoopScoresItsSignWholeWhileItChanges) {
   for (const TwoVariableLoop &c : cases) {
     SCOPED_TRACE(c.Name);
     Editor.Clear();
-    auto &stock = AddVariable<TVarContinuaQualquerValor>(Editor, 100, 100, "Estoque");
+    auto &stock = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 100, "Estoque");
     stock.Level = 0.3;
     std::vector<TFeedbackLoop> loops;
     if (c.SelfChange) {
@@ -144,7 +144,7 @@ TEST_P(LoopRun, ALoneLoopScoresItsSignWholeWhileItChanges) {
       stock.SelfChangeDecreases = false;
       loops.push_back(Loop({0}, {}, TLoopPolarity::Reinforcing, "R1", true));
     } else {
-      auto &aux = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "Aux");
+      auto &aux = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "Aux");
       AddRelationship(Editor, stock, aux, 2);
       AddRelationship(Editor, aux, stock, 1, c.SameBack);
       loops.push_back(Loop({0, 1}, {0, 1}, TLoopPolarity::Undetermined, "U1"));
@@ -172,9 +172,9 @@ TEST_P(LoopRun, ALoneLoopScoresItsSignWholeWhileItChanges) {
 TEST_P(LoopRun, LoopsSharingAVariableShareTheWholeAndSeparateOnesDoNot) {
   // Represa grows by itself and drains through Rio: one group of two loops. Lago, on its
   // own, decays by itself: a group of its own.
-  auto &represa = AddVariable<TVarContinuaQualquerValor>(Editor, 100, 100, "Represa");
-  auto &rio = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "Rio");
-  auto &lago = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 300, "Lago");
+  auto &represa = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 100, "Represa");
+  auto &rio = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "Rio");
+  auto &lago = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 300, "Lago");
   represa.Level = 0.2;
   represa.SelfChangeRate = 0.001; // 0.1 x itself a tick, against a drain of 0.05
   represa.SelfChangeDecreases = false;
@@ -208,11 +208,11 @@ TEST_P(LoopRun, LoopsSharingAVariableShareTheWholeAndSeparateOnesDoNot) {
 // or standing still) while others move.
 TEST_P(LoopRun, EveryLoopScoresAsItDoesAlone) {
   auto &a = AddVariable(Editor, 100, 100, "A"); // stored at 0 when it goes negative
-  auto &b = AddVariable<TVarContinuaQualquerValor>(Editor, 200, 100, "B");
-  auto &c = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "C");
-  auto &d = AddVariable<TVarContinuaQualquerValor>(Editor, 100, 200, "D");
-  auto &e = AddVariable<TVarContinuaQualquerValor>(Editor, 200, 200, "E");
-  auto &f = AddVariable<TVarLigaDesliga>(Editor, 300, 200, "F");
+  auto &b = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 200, 100, "B");
+  auto &c = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "C");
+  auto &d = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 200, "D");
+  auto &e = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 200, 200, "E");
+  auto &f = AddVariable<TVariableClass::OnOff>(Editor, 300, 200, "F");
   a.Level = 0.1;
   b.Level = -0.3;
   c.Level = 0.5;
@@ -261,10 +261,10 @@ TEST_P(LoopRun, EveryLoopScoresAsItDoesAlone) {
 // Comporta grows by a constant 0.1 per tick from 0: the drain's score over the growth's is
 // about C(t-1) / 2, so the balancing loop takes over once Comporta passes 2, near tick 20.
 TEST_P(LoopRun, DominanceSwitchesWhereTheRatioOfTheFlowsSaysSo) {
-  auto &represa = AddVariable<TVarContinuaQualquerValor>(Editor, 100, 100, "Represa");
-  auto &rio = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "Rio");
-  auto &comporta = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 300, "Comporta");
-  auto &motor = AddVariable<TVarLigaDesliga>(Editor, 500, 300, "Motor");
+  auto &represa = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 100, "Represa");
+  auto &rio = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "Rio");
+  auto &comporta = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 300, "Comporta");
+  auto &motor = AddVariable<TVariableClass::OnOff>(Editor, 500, 300, "Motor");
   represa.Level = 0.1;
   represa.SelfChangeRate = 0.002;
   represa.SelfChangeDecreases = false;

@@ -197,9 +197,8 @@ TEST_F(ModelReadTest, OnOffRecordReadsItsThreeExtraLines) {
              "FIM"};
   ASSERT_TRUE(Read(l).Ok());
   ASSERT_EQ(editor.Variables.size(), 1u);
-  auto *v = As<TVarLigaDesliga>(editor.Variables[0].get());
-  ASSERT_NE(v, nullptr);
-  EXPECT_FALSE(Is<TVarLigaDesligaQualquerValor>(v));
+  TVariavel *v = editor.Variables[0].get();
+  EXPECT_EQ(v->Class, TVariableClass::OnOff);
   EXPECT_EQ(v->Level, 1.5L);
   EXPECT_EQ(v->Threshold, 0.75L);
   EXPECT_TRUE(v->SwitchOnBelow);

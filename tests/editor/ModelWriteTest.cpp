@@ -79,7 +79,7 @@ TEST_F(ModelWriteTest, EmptyModelIsNineLines) {
 }
 
 TEST_F(ModelWriteTest, OnOffRecordHasSeventeenLinesAndItsClosingLine) {
-  auto v = std::make_unique<TVarLigaDesligaQualquerValor>();
+  auto v = std::make_unique<TVariavel>(TVariableClass::OnOffAnyValue);
   v->SetCanvas(&area);
   v->SetName("Chave");
   v->X = 200;
@@ -109,11 +109,12 @@ TEST_F(ModelWriteTest, KindKeywordsAndRelationshipFieldsByClass) {
     std::unique_ptr<TVariavel> v;
     const char *keyword;
   };
-  Case cases[] = {
-      {std::make_unique<TVarContinua>(), "VARIAVEL CONTINUA"},
-      {std::make_unique<TVarContinuaQualquerValor>(), "VARIAVEL CONTINUA QUALQUER VALOR"},
-      {std::make_unique<TVarLigaDesliga>(), "VARIAVEL LIGA-DESLIGA"},
-      {std::make_unique<TVarLigaDesligaQualquerValor>(), "VARIAVEL LIGA-DESLIGA QUALQUER VALOR"}};
+  Case cases[] = {{std::make_unique<TVariavel>(TVariableClass::Continuous), "VARIAVEL CONTINUA"},
+                  {std::make_unique<TVariavel>(TVariableClass::ContinuousAnyValue),
+                   "VARIAVEL CONTINUA QUALQUER VALOR"},
+                  {std::make_unique<TVariavel>(TVariableClass::OnOff), "VARIAVEL LIGA-DESLIGA"},
+                  {std::make_unique<TVariavel>(TVariableClass::OnOffAnyValue),
+                   "VARIAVEL LIGA-DESLIGA QUALQUER VALOR"}};
   for (auto &c : cases) {
     c.v->SetCanvas(&area);
     c.v->X = 100;

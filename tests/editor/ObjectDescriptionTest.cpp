@@ -12,8 +12,8 @@ protected:
     Switch.Threshold = 0.25L;
   }
 
-  TVarLigaDesliga &Switch = AddVariable<TVarLigaDesliga>(Editor, 150, 150, "Chave");
-  TVarContinua &River = AddVariable(Editor, 350, 150, "Rio");
+  TVariavel &Switch = AddVariable<TVariableClass::OnOff>(Editor, 150, 150, "Chave");
+  TVariavel &River = AddVariable(Editor, 350, 150, "Rio");
 };
 
 // A press from the keyboard begins the drag its object's DragMode names, so a tooltip

@@ -46,8 +46,8 @@ protected:
     dialog.Relationship = &relationship;
   }
 
-  TVarContinua source;
-  TVarContinua target;
+  TVariavel source;
+  TVariavel target;
   TRelacionamento relationship;
   TRelationshipDialogModel dialog;
 };

@@ -15,7 +15,7 @@ class ResultsStoreTest : public EditorTest {
 protected:
   ResultsStoreTest() {
     auto &chuva = AddVariable(Editor, 100, 100, "Chuva");
-    auto &represa = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 100, "Represa");
+    auto &represa = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "Represa");
     AddVariable(Editor, 500, 100, "Rio"); // not plotted
     AddRelationship(Editor, chuva, represa, 1);
     chuva.SetLevel(0.5);

@@ -31,7 +31,7 @@ public:
     Editor.AttachCanvas(&Area);
     A = &AddVariable(Editor, 100, 150, "A");
     B = &AddVariable(Editor, 300, 150, "B");
-    C = &AddVariable<TVarLigaDesliga>(Editor, 450, 150, "C");
+    C = &AddVariable<TVariableClass::OnOff>(Editor, 450, 150, "C");
     R = &AddRelationship(Editor, *A, *B, 2);
     Editor.Repaint();
   }
@@ -104,7 +104,7 @@ public:
   TEditor Editor{Host};
   TVariavel *A = nullptr;
   TVariavel *B = nullptr;
-  TVarLigaDesliga *C = nullptr;
+  TVariavel *C = nullptr;
   TRelacionamento *R = nullptr;
 };
 
@@ -376,8 +376,8 @@ TEST(ToolsPlacing, EachVariableToolPlacesOnceAndReturnsToSelection) {
     s.Click(250, 300);
     ASSERT_EQ(s.Editor.Variables.size(), 4u);
     TVariavel *v = s.Editor.Variables.back().get();
-    EXPECT_EQ(Is<TVarLigaDesliga>(v), row.OnOff);
-    EXPECT_FALSE(Is<TVarContinuaQualquerValor>(v) || Is<TVarLigaDesligaQualquerValor>(v));
+    EXPECT_EQ(v->IsOnOff(), row.OnOff);
+    EXPECT_FALSE(v->AnyValue());
     EXPECT_EQ(XY(v->X, v->Y), XY(250, 300));
     EXPECT_EQ(s.Editor.Mode, TMode::Selecting);
     EXPECT_EQ(s.Editor.SelectedObject, nullptr);
@@ -465,8 +465,8 @@ TEST(ToolsPicks, ACancelledPickCreatesNothingSaysNothingAndShowsTheSelectionTool
 
 // --- Variable dialog -----------------------------------------------------------------
 
-TEST_F(ToolsTest, ClassChangeKeepsPlaceAndRelationshipsOfTheReplacedVariable) {
-  auto &v = AddVariable<TVarContinuaQualquerValor>(Editor, 300, 300, "V");
+TEST_F(ToolsTest, ClassChangeKeepsTheVariableWithItsPlaceAndRelationships) {
+  auto &v = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 300, "V");
   TRelacionamento *r1 = &AddRelationship(Editor, *A, v, 1);
   TRelacionamento *r2 = &AddRelationship(Editor, v, *C, 2);
   TRelacionamento *r3 = &AddRelationship(Editor, *B, v, 1);
@@ -486,11 +486,12 @@ TEST_F(ToolsTest, ClassChangeKeepsPlaceAndRelationshipsOfTheReplacedVariable) {
 
   ASSERT_EQ(Editor.Variables.size(), 4u);
   TVariavel *fresh = Editor.Variables.back().get();
+  EXPECT_EQ(fresh, &v) << "the same object, moved to the end of the list";
   EXPECT_EQ(Editor.Variables[0].get(), A);
   EXPECT_EQ(Editor.Variables[1].get(), B);
   EXPECT_EQ(Editor.Variables[2].get(), C);
-  EXPECT_TRUE(Is<TVarContinua>(fresh));
-  EXPECT_FALSE(Is<TVarContinuaQualquerValor>(fresh));
+  EXPECT_EQ(fresh->Class, TVariableClass::Continuous);
+  EXPECT_EQ(XY(fresh->HalfWidth, fresh->HalfHeight), XY(15, 25));
   EXPECT_EQ(fresh->Level, 0) << "-0.5 clamped into the positive range";
   EXPECT_EQ(fresh->Value, 0) << "animation state is not carried over";
   EXPECT_EQ(XY(fresh->X, fresh->Y), XY(300, 300));
@@ -521,13 +522,13 @@ TEST_F(ToolsTest, OnOffToContinuousAndBackLosesTheThreshold) {
   Host.Variable.User = [](TVariableDialogModel &m) { m.OnOff = false; };
   Editor.EditSelected();
   TVariavel *continuous = Editor.Variables.back().get();
-  ASSERT_FALSE(Is<TVarLigaDesliga>(continuous));
+  ASSERT_FALSE(continuous->IsOnOff());
 
   Select(continuous);
   Host.Variable.User = [](TVariableDialogModel &m) { m.OnOff = true; };
   Editor.EditSelected();
-  auto *onOff = As<TVarLigaDesliga>(Editor.Variables.back().get());
-  ASSERT_NE(onOff, nullptr);
+  TVariavel *onOff = Editor.Variables.back().get();
+  ASSERT_TRUE(onOff->IsOnOff());
   EXPECT_EQ(onOff->Threshold, 0);
   // "Ligar" and "Efeito quando ligada" kept what C had shown in them.
   EXPECT_TRUE(onOff->SwitchOnBelow);
@@ -544,17 +545,17 @@ TEST(ToolsClassChange, AnOnOffClassChangeKeepsTheThresholdWithinTheNewRange) {
   for (const Row &row : rows) {
     SCOPED_TRACE(std::to_string(row.FromAnyValue) + " " + std::to_string(row.Threshold));
     Scene s;
-    TVarLigaDesliga *old = row.FromAnyValue
-                               ? &AddVariable<TVarLigaDesligaQualquerValor>(s.Editor, 300, 300)
-                               : &AddVariable<TVarLigaDesliga>(s.Editor, 300, 300);
+    TVariavel *old = row.FromAnyValue
+                         ? &AddVariable<TVariableClass::OnOffAnyValue>(s.Editor, 300, 300)
+                         : &AddVariable<TVariableClass::OnOff>(s.Editor, 300, 300);
     old->SetThreshold(row.Threshold);
     s.Editor.Repaint();
     s.Select(old);
     s.Host.Variable.User = [&row](TVariableDialogModel &m) { m.AnyValue = !row.FromAnyValue; };
     s.Editor.EditSelected();
-    auto *fresh = As<TVarLigaDesliga>(s.Editor.Variables.back().get());
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(Is<TVarLigaDesligaQualquerValor>(fresh), !row.FromAnyValue);
+    TVariavel *fresh = s.Editor.Variables.back().get();
+    ASSERT_TRUE(fresh->IsOnOff());
+    EXPECT_EQ(fresh->AnyValue(), !row.FromAnyValue);
     EXPECT_EQ(fresh->Threshold, row.Expected);
   }
 }
@@ -633,7 +634,7 @@ TEST_F(ToolsTest, CancelLeavesBothDialogsObjectsUntouched) {
   Editor.EditSelected();
   EXPECT_EQ(Editor.Variables.back().get(), A);
   EXPECT_EQ(A->Name, "A");
-  EXPECT_TRUE(Is<TVarContinua>(A) && !Is<TVarContinuaQualquerValor>(A));
+  EXPECT_EQ(A->Class, TVariableClass::Continuous);
   EXPECT_EQ(A->Color, kBlack);
   EXPECT_TRUE(A->Awake);
   EXPECT_EQ(A->SelfChangeRate, 0);

@@ -59,41 +59,41 @@ TEST_F(VariableDialogModelTest, ClassButtonsAndShownCodeFollowTheClass) {
     int Code;
     bool OnOff, AnyValue;
   } rows[] = {
-      {"TVarContinua", std::make_unique<TVarContinua>(), 11, false, false},
-      {"TVarContinuaQualquerValor", std::make_unique<TVarContinuaQualquerValor>(), 12, false, true},
-      {"TVarLigaDesliga", std::make_unique<TVarLigaDesliga>(), 21, true, false},
-      {"TVarLigaDesligaQualquerValor", std::make_unique<TVarLigaDesligaQualquerValor>(), 22, true,
-       true},
+      {"Continuous", std::make_unique<TVariavel>(TVariableClass::Continuous), 11, false, false},
+      {"ContinuousAnyValue", std::make_unique<TVariavel>(TVariableClass::ContinuousAnyValue), 12,
+       false, true},
+      {"OnOff", std::make_unique<TVariavel>(TVariableClass::OnOff), 21, true, false},
+      {"OnOffAnyValue", std::make_unique<TVariavel>(TVariableClass::OnOffAnyValue), 22, true, true},
   };
   for (Row &row : rows) {
     SCOPED_TRACE(row.Name);
     Show(*row.Variable);
-    EXPECT_EQ(dialog.ShownClassCode, row.Code);
-    EXPECT_EQ(ClassCodeOf(row.Variable.get()), row.Code);
+    EXPECT_EQ(static_cast<int>(dialog.ShownClass), row.Code);
+    EXPECT_EQ(static_cast<int>(ClassOf(*row.Variable)), row.Code);
     EXPECT_EQ(dialog.OnOff, row.OnOff);
     EXPECT_EQ(dialog.OnOffGroupsVisible(), row.OnOff);
     EXPECT_EQ(dialog.AnyValue, row.AnyValue);
-    dialog.ComputeChosenClassCode();
-    EXPECT_EQ(dialog.ChosenClassCode, row.Code) << "nothing changed";
+    dialog.ComputeChosenClass();
+    EXPECT_EQ(static_cast<int>(dialog.ChosenClass), row.Code) << "nothing changed";
   }
 }
 
 TEST_F(VariableDialogModelTest, ChoosingAnotherClassGivesItsCode) {
-  TVarContinua continuous;
+  TVariavel continuous;
   Show(continuous);
   dialog.OnOff = true;
   dialog.AnyValue = true;
   EXPECT_TRUE(dialog.OnOffGroupsVisible());
-  dialog.ComputeChosenClassCode();
-  EXPECT_EQ(dialog.ChosenClassCode, 22);
-  EXPECT_EQ(dialog.ShownClassCode, 11);
+  dialog.ComputeChosenClass();
+  EXPECT_EQ(dialog.ChosenClass, TVariableClass::OnOffAnyValue);
+  EXPECT_EQ(dialog.ShownClass, TVariableClass::Continuous);
 
-  TVarLigaDesligaQualquerValor onOff;
+  TVariavel onOff{TVariableClass::OnOffAnyValue};
   Show(onOff);
   dialog.OnOff = false;
   EXPECT_FALSE(dialog.OnOffGroupsVisible());
-  dialog.ComputeChosenClassCode();
-  EXPECT_EQ(dialog.ChosenClassCode, 12);
+  dialog.ComputeChosenClass();
+  EXPECT_EQ(dialog.ChosenClass, TVariableClass::ContinuousAnyValue);
 }
 
 TEST_F(VariableDialogModelTest, SelfChangeBarStoresHundredthsOnlyWhenMoved) {
@@ -111,7 +111,7 @@ TEST_F(VariableDialogModelTest, SelfChangeBarStoresHundredthsOnlyWhenMoved) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(std::to_string(row.Rate) + " -> " + std::to_string(row.MovedTo));
-    TVarContinua v;
+    TVariavel v;
     v.SelfChangeRate = row.Rate;
     Show(v);
     EXPECT_EQ(dialog.SelfChangePosition, row.Shown);
@@ -129,14 +129,14 @@ TEST_F(VariableDialogModelTest, CombinationOutsideTheThreeChecksNoneAndIsKept) {
   } rows[] = {{1, 1}, {2, 2}, {3, 3}, {0, 0}, {4, 0}};
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Mode);
-    TVarContinua v;
+    TVariavel v;
     v.CombinationMode = static_cast<TCombination>(row.Mode);
     Show(v);
     EXPECT_EQ(dialog.Combination, row.Shown);
     dialog.StoreIntoVariable();
     EXPECT_EQ(static_cast<int>(v.CombinationMode), row.Mode);
   }
-  TVarContinua v;
+  TVariavel v;
   v.CombinationMode = static_cast<TCombination>(4);
   Show(v);
   dialog.Combination = 3;
@@ -145,7 +145,7 @@ TEST_F(VariableDialogModelTest, CombinationOutsideTheThreeChecksNoneAndIsKept) {
 }
 
 TEST_F(VariableDialogModelTest, LoadsAndStoresTheCommonChoices) {
-  TVarContinua v;
+  TVariavel v;
   v.Name = "Chuva";
   v.Awake = false;
   v.SelfChangeDecreases = false;
@@ -169,7 +169,7 @@ TEST_F(VariableDialogModelTest, LongAndEmptyNamesAreStoredWhole) {
   for (const std::string &name :
        {std::string(300, 'x'), std::string(), std::string("Precipitação média anual")}) {
     SCOPED_TRACE(name);
-    TVarContinua v;
+    TVariavel v;
     Show(v);
     dialog.Name = name;
     dialog.StoreIntoVariable();
@@ -181,19 +181,19 @@ TEST_F(VariableDialogModelTest, OnOffSettingsLoadOnlyFromOnOffVariables) {
   EXPECT_FALSE(dialog.SwitchBelow) << "first use: \"Para valores acima\"";
   EXPECT_EQ(dialog.EffectWhenOn, 2) << "first use: \"Fraco\"";
 
-  TVarLigaDesliga onOff;
+  TVariavel onOff{TVariableClass::OnOff};
   onOff.SwitchOnBelow = true;
   onOff.EffectWhenOn = TOnOffOutput::Strong;
   Show(onOff);
   EXPECT_TRUE(dialog.SwitchBelow);
   EXPECT_EQ(dialog.EffectWhenOn, 3);
 
-  TVarContinua continuous;
+  TVariavel continuous;
   Show(continuous);
   EXPECT_TRUE(dialog.SwitchBelow) << "kept from the previous use";
   EXPECT_EQ(dialog.EffectWhenOn, 3);
 
-  TVarLigaDesligaQualquerValor fromFile;
+  TVariavel fromFile{TVariableClass::OnOffAnyValue};
   fromFile.EffectWhenOn = static_cast<TOnOffOutput>(7);
   Show(fromFile);
   EXPECT_FALSE(dialog.SwitchBelow);
@@ -209,7 +209,7 @@ TEST_F(VariableDialogModelTest, OnOffSettingsLoadOnlyFromOnOffVariables) {
 TEST_F(VariableDialogModelTest, EachColourLoadsItsButtonAndStoresItsValue) {
   for (size_t i = 0; i < kColorButtons.size(); ++i) {
     SCOPED_TRACE(kColorButtons[i].Name);
-    TVarContinua v;
+    TVariavel v;
     v.Color = kColorButtons[i].Value;
     Show(v);
     EXPECT_EQ(dialog.ColorIndex, static_cast<int>(i));
@@ -220,12 +220,12 @@ TEST_F(VariableDialogModelTest, EachColourLoadsItsButtonAndStoresItsValue) {
 }
 
 TEST_F(VariableDialogModelTest, ColourOutsideTheFourteenLeavesTheButtons) {
-  TVarContinua lime;
+  TVariavel lime;
   lime.Color = RGB(0, 255, 0);
   Show(lime);
   ASSERT_EQ(dialog.ColorIndex, 10);
 
-  TVarContinua odd;
+  TVariavel odd;
   odd.Color = RGB(1, 2, 3);
   Show(odd);
   EXPECT_EQ(dialog.ColorIndex, 10);

@@ -380,8 +380,8 @@ private slots:
 
   // An on-off variable says whether it is on, with its value, level and threshold.
   void onOffVariableSaysItsSwitch() {
-    auto *lamp = static_cast<TVarLigaDesliga *>(Place(Button("bVarLigaDesliga"), QPoint(460, 150)));
-    QVERIFY(lamp && Is<TVarLigaDesliga>(lamp));
+    TVariavel *lamp = Place(Button("bVarLigaDesliga"), QPoint(460, 150));
+    QVERIFY(lamp && lamp->IsOnOff());
     lamp->SetLevel(0.8);
     lamp->SetThreshold(0.5);
     QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Area());

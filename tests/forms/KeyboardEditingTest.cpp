@@ -270,8 +270,8 @@ private slots:
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(static_cast<double>(v->Level), 1.0);
 
-    auto *onOff = static_cast<TVarLigaDesliga *>(Place(Button("bVarLigaDesliga"), B));
-    QVERIFY(onOff && Is<TVarLigaDesliga>(onOff));
+    TVariavel *onOff = Place(Button("bVarLigaDesliga"), B);
+    QVERIFY(onOff && onOff->IsOnOff());
     QVERIFY(WalkTo(onOff));
     const Extended level = onOff->Level;
     Key(Qt::Key_End, Qt::ShiftModifier);

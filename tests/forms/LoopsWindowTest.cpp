@@ -77,10 +77,10 @@ QString Shown() {
 // Comporta grows by 0.1 a tick from 0: R1's relative score is about 2 / (2 + 0.1 (t - 1)),
 // under a half from tick 21 or 22 on (docs/loops.md).
 void BuildSwitchingModel() {
-  auto &represa = Place<TVarContinuaQualquerValor>(100, 100, "Represa", 0.1);
-  auto &rio = Place<TVarContinuaQualquerValor>(300, 100, "Rio", 0);
-  auto &comporta = Place<TVarContinuaQualquerValor>(300, 300, "Comporta", 0);
-  auto &motor = Place<TVarLigaDesliga>(500, 300, "Motor", 0.5);
+  auto &represa = Place<TVariableClass::ContinuousAnyValue>(100, 100, "Represa", 0.1);
+  auto &rio = Place<TVariableClass::ContinuousAnyValue>(300, 100, "Rio", 0);
+  auto &comporta = Place<TVariableClass::ContinuousAnyValue>(300, 300, "Comporta", 0);
+  auto &motor = Place<TVariableClass::OnOff>(500, 300, "Motor", 0.5);
   represa.SelfChangeRate = 0.002;
   represa.SelfChangeDecreases = false;
   rio.CombinationMode = TCombination::Product;
@@ -237,7 +237,7 @@ private slots:
     QVERIFY(StartWindows({}, messages_));
     std::vector<TVariavel *> all;
     for (int i = 0; i < 8; ++i)
-      all.push_back(&Place<TVarContinua>(60 + 70 * i, 60 + 40 * (i % 2), "V", 0.5));
+      all.push_back(&Place<TVariableClass::Continuous>(60 + 70 * i, 60 + 40 * (i % 2), "V", 0.5));
     for (TVariavel *a : all)
       for (TVariavel *b : all)
         if (a != b)

@@ -29,8 +29,8 @@ using namespace causim::test;
 
 namespace {
 
-// Two variables side by side; a TVarContinua at A has its frame on columns 85..114 and
-// rows 125..175, its level-0 mark on rows 172..174 (m = 173); a TVarLigaDesliga at B has
+// Two variables side by side; a continuous variable at A has its frame on columns 85..114
+// and rows 125..175, its level-0 mark on rows 172..174 (m = 173); an on-off one at B has
 // its divider on column 290 and its switch strip on columns 280..289.
 const QPoint A(100, 150);
 const QPoint B(300, 150);
@@ -179,8 +179,8 @@ private slots:
     QVERIFY(Button("bSelecao")->isChecked()); // every placement ends in the selection tool
     TVariavel *b = Place(Button("bVarLigaDesliga"), B);
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QVERIFY(Is<TVarContinua>(a) && !Is<TVarContinuaQualquerValor>(a));
-    QVERIFY(Is<TVarLigaDesliga>(b) && !Is<TVarLigaDesligaQualquerValor>(b));
+    QCOMPARE(ClassOf(*a), TVariableClass::Continuous);
+    QCOMPARE(ClassOf(*b), TVariableClass::OnOff);
     QCOMPARE(QPoint(a->X, a->Y), A);
     QCOMPARE(QPoint(b->X, b->Y), B);
     QVERIFY(Button("bSelecao")->isChecked());
@@ -231,8 +231,8 @@ private slots:
 
   void dragVariableLevelAndThreshold() {
     TVariavel *a = Place(Button("bVarContinua"), A);
-    auto *b = As<TVarLigaDesliga>(Place(Button("bVarLigaDesliga"), B));
-    QVERIFY(b);
+    TVariavel *b = Place(Button("bVarLigaDesliga"), B);
+    QVERIFY(b && b->IsOnOff());
     Editor().Modified = false;
 
     // The level mark: from row 173 (level 0) up to row 150, half the 46-row scale.
@@ -277,8 +277,8 @@ private slots:
     DoubleClick(QPoint(100, 135));
     QVERIFY(answered);
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    auto *chuva = As<TVarLigaDesliga>(Editor().Variables.back().get());
-    QVERIFY(chuva);
+    TVariavel *chuva = Editor().Variables.back().get();
+    QVERIFY(chuva->IsOnOff());
     QCOMPARE(chuva->Name, std::string("Chuva"));
     QCOMPARE(QPoint(chuva->X, chuva->Y), A);
     QCOMPARE(rate->Source, static_cast<TVariavel *>(chuva));

@@ -176,21 +176,7 @@ class PropertyDialogTest : public QObject {
   Surface surface{400, 300};
 
   std::unique_ptr<TVariavel> MakeVariable(int classCode, const char *name = "Chuva") {
-    std::unique_ptr<TVariavel> v;
-    switch (classCode) {
-    case 11:
-      v = std::make_unique<TVarContinua>();
-      break;
-    case 12:
-      v = std::make_unique<TVarContinuaQualquerValor>();
-      break;
-    case 21:
-      v = std::make_unique<TVarLigaDesliga>();
-      break;
-    default:
-      v = std::make_unique<TVarLigaDesligaQualquerValor>();
-      break;
-    }
+    auto v = std::make_unique<TVariavel>(static_cast<TVariableClass>(classCode));
     v->SetCanvas(&surface);
     v->SetName(name);
     return v;
@@ -369,14 +355,14 @@ private slots:
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("typeButton");
     QTest::addColumn<QString>("rangeButton");
-    QTest::newRow("TVarContinua") << 11 << "bContinua"
-                                  << "bValoresPositivos";
-    QTest::newRow("TVarContinuaQualquerValor") << 12 << "bContinua"
-                                               << "bQualquerValor";
-    QTest::newRow("TVarLigaDesliga") << 21 << "bLigaDesliga"
-                                     << "bValoresPositivos";
-    QTest::newRow("TVarLigaDesligaQualquerValor") << 22 << "bLigaDesliga"
-                                                  << "bQualquerValor";
+    QTest::newRow("Continuous") << 11 << "bContinua"
+                                << "bValoresPositivos";
+    QTest::newRow("ContinuousAnyValue") << 12 << "bContinua"
+                                        << "bQualquerValor";
+    QTest::newRow("OnOff") << 21 << "bLigaDesliga"
+                           << "bValoresPositivos";
+    QTest::newRow("OnOffAnyValue") << 22 << "bLigaDesliga"
+                                   << "bQualquerValor";
   }
 
   // The class buttons and the visibility of "Ligar" and "Efeito quando ligada" follow the
@@ -396,9 +382,9 @@ private slots:
       QCOMPARE(Find(dialog, "grpEfeito")->isVisible(), onOff);
       Click(dialog, "bOk");
     }));
-    QCOMPARE(dialog.ShownClassCode(), code);
-    dialog.ComputeChosenClassCode();
-    QCOMPARE(dialog.ChosenClassCode(), code);
+    QCOMPARE(static_cast<int>(dialog.ShownClass()), code);
+    dialog.ComputeChosenClass();
+    QCOMPARE(static_cast<int>(dialog.ChosenClass()), code);
   }
 
   void continuousToOnOffAnyValue() {
@@ -406,7 +392,7 @@ private slots:
     auto v = MakeVariable(11);
     dialog.SetVariable(v.get());
     QVERIFY(RunModal(dialog, [&] {
-      QCOMPARE(dialog.ShownClassCode(), 11);
+      QCOMPARE(dialog.ShownClass(), TVariableClass::Continuous);
       Click(dialog, "bLigaDesliga");
       QVERIFY(Find(dialog, "grpLigar")->isVisible());
       QVERIFY(Find(dialog, "grpEfeito")->isVisible());
@@ -414,9 +400,9 @@ private slots:
       Click(dialog, "bOk");
     }));
     QVERIFY(Find(dialog, "grpLigar")->isVisibleTo(&dialog));
-    dialog.ComputeChosenClassCode();
-    QCOMPARE(dialog.ShownClassCode(), 11);
-    QCOMPARE(dialog.ChosenClassCode(), 22);
+    dialog.ComputeChosenClass();
+    QCOMPARE(dialog.ShownClass(), TVariableClass::Continuous);
+    QCOMPARE(dialog.ChosenClass(), TVariableClass::OnOffAnyValue);
   }
 
   void onOffToContinuousHidesGroups() {
@@ -430,15 +416,15 @@ private slots:
       QVERIFY(!Find(dialog, "grpEfeito")->isVisible());
       Click(dialog, "bOk");
     }));
-    dialog.ComputeChosenClassCode();
-    QCOMPARE(dialog.ChosenClassCode(), 11);
+    dialog.ComputeChosenClass();
+    QCOMPARE(dialog.ChosenClass(), TVariableClass::Continuous);
   }
 
   // Every control loads from the variable and stores back what the user changed.
   void variableRoundTrip() {
     TfVariavel dialog;
     auto v = MakeVariable(22, "Chuva");
-    auto *onOff = static_cast<TVarLigaDesliga *>(v.get());
+    TVariavel *onOff = v.get();
     v->Awake = false;
     v->CombinationMode = TCombination::Product;
     v->SelfChangeDecreases = false;
@@ -640,13 +626,15 @@ private slots:
       QVERIFY(Checked(dialog, "bIgualA"));
       Click(dialog, "bOk");
     }));
-    dialog.ComputeChosenClassCode();
-    QCOMPARE(dialog.ChosenClassCode(), 21);
-    // What the caller does for a class change: a new object of the chosen class.
-    auto replacement = MakeVariable(21);
-    dialog.SetVariable(replacement.get());
+    dialog.ComputeChosenClass();
+    QCOMPARE(dialog.ChosenClass(), TVariableClass::OnOff);
+    // What the caller does for a class change: the variable takes the chosen class, then
+    // the dialog writes into it.
+    auto changed = MakeVariable(11);
+    changed->ChangeClass(dialog.ChosenClass());
+    dialog.SetVariable(changed.get());
     dialog.StoreIntoVariable();
-    auto *onOff = static_cast<TVarLigaDesliga *>(replacement.get());
+    TVariavel *onOff = changed.get();
     QVERIFY(onOff->SwitchOnBelow);
     QCOMPARE(static_cast<int>(onOff->EffectWhenOn), 1);
   }

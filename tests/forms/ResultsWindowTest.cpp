@@ -153,11 +153,11 @@ private slots:
   void cleanup() { EndWindows(); }
 
   void tooltipsCarryTheNumbersOfEachClass() {
-    Place<TVarContinua>(60, 60, "Chuva", 0.5);
-    Place<TVarContinuaQualquerValor>(220, 60, "Saldo", -0.5);
-    auto &heater = Place<TVarLigaDesliga>(60, 200, "Aquecedor", 0.5);
+    Place<TVariableClass::Continuous>(60, 60, "Chuva", 0.5);
+    Place<TVariableClass::ContinuousAnyValue>(220, 60, "Saldo", -0.5);
+    auto &heater = Place<TVariableClass::OnOff>(60, 200, "Aquecedor", 0.5);
     heater.SetThreshold(0.25);
-    auto &valve = Place<TVarLigaDesligaQualquerValor>(220, 200, "Valvula", -0.5);
+    auto &valve = Place<TVariableClass::OnOffAnyValue>(220, 200, "Valvula", -0.5);
     valve.SetThreshold(0.0);
     Model().Repaint();
     auto &chuva = *Model().Variables[0];
@@ -477,7 +477,7 @@ private slots:
 
     // Rio now grows by itself: reinforcing, +100 % while it moves (it reaches its limit at
     // tick 5), at the top; the kept run stays at the bottom, dashed.
-    static_cast<TVarContinua &>(*Model().Variables[2]).SelfChangeDecreases = false;
+    Model().Variables[2]->SelfChangeDecreases = false;
     AnimateFromZero(4);
     Animation().SpeedButton2Click();
     window->Refresh();

@@ -206,10 +206,10 @@ inline TVariavel *Place(QToolButton *tool, QPoint at) {
   return Model().Variables.empty() ? nullptr : Model().Variables.back().get();
 }
 
-// Puts a variable of class V straight into the model, as a file would, at this level.
-template <class V> V &Place(int x, int y, const char *name, double level) {
-  auto owned = std::make_unique<V>();
-  V &v = *owned;
+// Puts a variable of class C straight into the model, as a file would, at this level.
+template <TVariableClass C> TVariavel &Place(int x, int y, const char *name, double level) {
+  auto owned = std::make_unique<TVariavel>(C);
+  TVariavel &v = *owned;
   v.SetCanvas(Model().Canvas);
   v.SetPosition(x, y);
   v.SetName(name);

@@ -99,11 +99,12 @@ inline ::testing::AssertionResult OnlyColors(const Surface &s, std::vector<TColo
   return ::testing::AssertionSuccess();
 }
 
-// A variable of class V on the surface, named, with its centre assigned as given (no
+// A variable of class C on the surface, named, with its centre assigned as given (no
 // keeping inside), as the loader places it.
-template <class V>
-std::unique_ptr<V> MakeVariable(Surface &s, int x, int y, const std::string &name = "Nome") {
-  auto v = std::make_unique<V>();
+template <TVariableClass C>
+std::unique_ptr<TVariavel> MakeVariable(Surface &s, int x, int y,
+                                        const std::string &name = "Nome") {
+  auto v = std::make_unique<TVariavel>(C);
   v->SetCanvas(&s);
   v->SetName(name);
   v->X = x;

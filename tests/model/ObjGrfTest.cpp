@@ -118,7 +118,7 @@ TEST(TObjGraficoTest, SelectionFrameRunsOneRowFurtherBelow) {
 TEST(TObjGraficoTest, SelectThenDeselectLeavesEveryPixelAsBefore) {
   Surface s(300, 200);
   // A busy background under and around the frame: a variable and a filled block.
-  auto v = MakeVariable<TVarContinua>(s, 100, 100);
+  auto v = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
   v->Color = kRed;
   v->SetLevel(0.4);
   v->Draw();
@@ -172,7 +172,7 @@ TEST(TObjGraficoTest, DragKeepsTheGrabPointUnderTheMouse) {
 
 TEST(TObjGraficoTest, FullDragLeavesNoTraceAndShowsTheOutlineMeanwhile) {
   Surface s(300, 200);
-  auto v = MakeVariable<TVarContinua>(s, 80, 100);
+  auto v = MakeVariable<TVariableClass::Continuous>(s, 80, 100);
   v->Draw();
   s.SetBrushColor(RGB(200, 30, 30));
   s.FillRect(50, 50, 70, 70);

@@ -14,10 +14,10 @@ using namespace test;
 
 const Extended kLn3 = 1.0986122886681096914L;
 
-TEST(TVarLigaDesligaTest, ConstructionDefaults) {
-  TVarLigaDesliga positive;
-  TVarLigaDesligaQualquerValor anyValue;
-  for (TVarLigaDesliga *v : {&positive, static_cast<TVarLigaDesliga *>(&anyValue)}) {
+TEST(OnOffVariableTest, ConstructionDefaults) {
+  TVariavel positive{TVariableClass::OnOff};
+  TVariavel anyValue{TVariableClass::OnOffAnyValue};
+  for (TVariavel *v : {&positive, static_cast<TVariavel *>(&anyValue)}) {
     EXPECT_EQ(v->HalfWidth, 20);
     EXPECT_EQ(v->SwitchWidth, 10);
     EXPECT_EQ(v->Threshold, 0);
@@ -28,7 +28,7 @@ TEST(TVarLigaDesligaTest, ConstructionDefaults) {
     EXPECT_EQ(static_cast<int>(v->IncomingKind), 2);
     EXPECT_EQ(static_cast<int>(v->CombinationMode), 1);
     EXPECT_TRUE(v->Awake);
-    EXPECT_FALSE(Is<TVarContinua>(v));
+    EXPECT_TRUE(v->IsOnOff());
   }
   EXPECT_EQ(positive.HalfHeight, 25);
   EXPECT_EQ(anyValue.HalfHeight, 50);
@@ -40,7 +40,7 @@ struct OnCase {
   bool On;
 };
 
-TEST(TVarLigaDesligaTest, IsOnCountsEqualityAsOnInBothDirections) {
+TEST(OnOffVariableTest, IsOnCountsEqualityAsOnInBothDirections) {
   const OnCase cases[] = {
       {0, 0, false, true},          {1, 0, false, true},         {0.3L, 0, false, true},
       {0, 0, true, true},           {0.1L, 0, true, false},      {0.5L, 0.5L, false, true},
@@ -48,7 +48,7 @@ TEST(TVarLigaDesligaTest, IsOnCountsEqualityAsOnInBothDirections) {
       {-0.5L, -0.2L, false, false}, {-0.5L, -0.2L, true, true},
   };
   for (const OnCase &c : cases) {
-    TVarLigaDesligaQualquerValor v;
+    TVariavel v{TVariableClass::OnOffAnyValue};
     v.Level = c.Level;
     v.Threshold = c.Threshold;
     v.SwitchOnBelow = c.Below;
@@ -57,11 +57,11 @@ TEST(TVarLigaDesligaTest, IsOnCountsEqualityAsOnInBothDirections) {
   }
 }
 
-TEST(TVarLigaDesligaTest, OutputValueByEffectWhenOnWhetherOnOrNot) {
+TEST(OnOffVariableTest, OutputValueByEffectWhenOnWhetherOnOrNot) {
   const Extended expected[] = {1.5L, 0.2L, 1.0L};
   for (const bool on : {true, false}) {
     for (int effect = 1; effect <= 3; ++effect) {
-      TVarLigaDesliga v;
+      TVariavel v{TVariableClass::OnOff};
       v.Value = 1.5L;
       v.Level = 0.5L;
       v.Threshold = on ? 0.2L : 0.8L;
@@ -78,13 +78,13 @@ struct LimitCase {
   Extended Expected;
 };
 
-std::unique_ptr<TVarLigaDesliga> Make(bool anyValue) {
+std::unique_ptr<TVariavel> Make(bool anyValue) {
   if (anyValue)
-    return std::make_unique<TVarLigaDesligaQualquerValor>();
-  return std::make_unique<TVarLigaDesliga>();
+    return std::make_unique<TVariavel>(TVariableClass::OnOffAnyValue);
+  return std::make_unique<TVariavel>(TVariableClass::OnOff);
 }
 
-TEST(TVarLigaDesligaTest, SetThresholdSetLevelAndSetValueLimitByClass) {
+TEST(OnOffVariableTest, SetThresholdSetLevelAndSetValueLimitByClass) {
   const LimitCase thresholds[] = {{false, 1.7, 1}, {false, -0.5, 0},   {false, 0.25, 0.25},
                                   {true, 1.7, 1},  {true, -0.5, -0.5}, {true, -3, -1}};
   for (const LimitCase &c : thresholds) {
@@ -114,7 +114,7 @@ struct ThresholdValueCase {
   Extended ExpectedValue;
 };
 
-TEST(TVarLigaDesligaTest, UpdateValueFromLevelLimitsOnlyTheThresholdValue) {
+TEST(OnOffVariableTest, UpdateValueFromLevelLimitsOnlyTheThresholdValue) {
   const ThresholdValueCase cases[] = {
       {0.5L, 0, kLn3, 0},
       {1, 0.5L, 6, kLn3},
@@ -127,7 +127,7 @@ TEST(TVarLigaDesligaTest, UpdateValueFromLevelLimitsOnlyTheThresholdValue) {
   };
   for (const ThresholdValueCase &c : cases) {
     SCOPED_TRACE(::testing::Message() << "threshold " << double(c.Threshold));
-    TVarLigaDesligaQualquerValor v;
+    TVariavel v{TVariableClass::OnOffAnyValue};
     v.Threshold = c.Threshold;
     v.Level = c.Level;
     v.UpdateValueFromLevel();
@@ -142,14 +142,14 @@ struct CrossCase {
   bool Crossed;
 };
 
-TEST(TVarLigaDesligaTest, ThresholdCrossed) {
+TEST(OnOffVariableTest, ThresholdCrossed) {
   const CrossCase cases[] = {
       {1, 0.5L, 0.8L, true},     {1, 0.8L, 0.8L, false},    {0.8L, 1, 0.8L, true},
       {0.8L, 0.5L, 0.8L, true},  {0.5L, 0.5L, 0.8L, false}, {0.8L, 0.8L, 0.8L, false},
       {0.3L, 0.4L, 0.8L, false}, {-1, 2, 0, true},
   };
   for (const CrossCase &c : cases) {
-    TVarLigaDesliga v;
+    TVariavel v{TVariableClass::OnOff};
     v.Value = c.Value;
     v.NextValue = c.Next;
     v.ThresholdValue = c.ThresholdValue;
@@ -188,7 +188,7 @@ bool OnThresholdMarkOutline(int x, int y, int t) {
   return (rows && x >= 83 && x <= 87) || (y == t && (x == 83 || x == 87));
 }
 
-TEST(TVarLigaDesligaTest, DrawShowsStripShadingThresholdMarkAndLevelMark) {
+TEST(OnOffVariableTest, DrawShowsStripShadingThresholdMarkAndLevelMark) {
   for (const StripCase &c : kStrips) {
     SCOPED_TRACE(::testing::Message()
                  << (c.AnyValue ? "any value" : "positive") << (c.Below ? ", below" : ", above")
@@ -227,7 +227,7 @@ TEST(TVarLigaDesligaTest, DrawShowsStripShadingThresholdMarkAndLevelMark) {
   }
 }
 
-TEST(TVarLigaDesligaTest, AnyValueFrameHasZeroTicksAgainstDividerAndRightSide) {
+TEST(OnOffVariableTest, AnyValueFrameHasZeroTicksAgainstDividerAndRightSide) {
   Surface s(300, 300);
   auto v = Make(true);
   v->SetCanvas(&s);
@@ -243,7 +243,7 @@ TEST(TVarLigaDesligaTest, AnyValueFrameHasZeroTicksAgainstDividerAndRightSide) {
   EXPECT_TRUE(RegionIs(s, {91, 201, 119, 202}, kWhite));
 }
 
-TEST(TVarLigaDesligaTest, FixedPartsDrawTheThresholdMarkInBlack) {
+TEST(OnOffVariableTest, FixedPartsDrawTheThresholdMarkInBlack) {
   Surface s(300, 300);
   auto v = Make(false);
   v->SetCanvas(&s);
@@ -264,9 +264,9 @@ struct HitCase {
   int Mode;
 };
 
-TEST(TVarLigaDesligaTest, HitTestFindsThresholdAndLevelMarks) {
+TEST(OnOffVariableTest, HitTestFindsThresholdAndLevelMarks) {
   Surface s(10, 10);
-  TVarLigaDesliga v;
+  TVariavel v{TVariableClass::OnOff};
   v.SetCanvas(&s);
   v.X = 100;
   v.Y = 100;
@@ -294,7 +294,7 @@ TEST(TVarLigaDesligaTest, HitTestFindsThresholdAndLevelMarks) {
 
 // Column 82 of the strip crosses the shading but not the threshold mark: shaded rows carry
 // the colour for the current IsOn, the rest of the inside is white.
-::testing::AssertionResult StripColumnShows(const Surface &s, const TVarLigaDesliga &v) {
+::testing::AssertionResult StripColumnShows(const Surface &s, const TVariavel &v) {
   const int t = v.YFromLevel(v.Threshold);
   const TColor shade = v.IsOn() ? kSilver : kLightGrey;
   for (int y = v.Y - v.HalfHeight + 1; y <= v.Y + v.HalfHeight - 1; ++y) {
@@ -308,7 +308,7 @@ TEST(TVarLigaDesligaTest, HitTestFindsThresholdAndLevelMarks) {
   return ::testing::AssertionSuccess();
 }
 
-TEST(TVarLigaDesligaTest, ThresholdDragLeavesOnlyAWhiteStripUntilRepainted) {
+TEST(OnOffVariableTest, ThresholdDragLeavesOnlyAWhiteStripUntilRepainted) {
   struct DragCase {
     bool AnyValue;
     bool Below;

@@ -49,8 +49,8 @@ TEST(TRelacionamentoTest, JoinPlacesSymbolBetweenAttachmentsAndTheBarbs) {
     SCOPED_TRACE(::testing::Message() << "source (" << c.Source.X << ", " << c.Source.Y
                                       << "), target (" << c.Target.X << ", " << c.Target.Y << ")");
     Surface s(500, 400);
-    auto source = MakeVariable<TVarContinua>(s, c.Source.X, c.Source.Y);
-    auto target = MakeVariable<TVarContinua>(s, c.Target.X, c.Target.Y);
+    auto source = MakeVariable<TVariableClass::Continuous>(s, c.Source.X, c.Source.Y);
+    auto target = MakeVariable<TVariableClass::Continuous>(s, c.Target.X, c.Target.Y);
     TRelacionamento r;
     r.SetCanvas(&s);
     r.Join(source.get(), target.get());
@@ -93,7 +93,7 @@ struct AttachCase {
 
 TEST(TRelacionamentoTest, AttachPointFacesTheSymbolAndDiagonalsCountAsBelow) {
   Surface s(10, 10);
-  auto v = MakeVariable<TVarContinua>(s, 100, 100); // corners (85, 75) and (115, 125)
+  auto v = MakeVariable<TVariableClass::Continuous>(s, 100, 100); // corners (85, 75) and (115, 125)
   const AttachCase cases[] = {
       {70, 50, {85, 100}},   // on diagonal 1, above diagonal 2: left
       {70, 49, {100, 59}},   // just above both: top, above the name strip
@@ -104,7 +104,7 @@ TEST(TRelacionamentoTest, AttachPointFacesTheSymbolAndDiagonalsCountAsBelow) {
   for (const AttachCase &c : cases)
     EXPECT_EQ(AttachPoint(*v, c.Px, c.Py), c.Expected) << c.Px << ", " << c.Py;
 
-  auto onOff = MakeVariable<TVarLigaDesliga>(s, 100, 100); // corners (80, 75), (120, 125)
+  auto onOff = MakeVariable<TVariableClass::OnOff>(s, 100, 100); // corners (80, 75), (120, 125)
   EXPECT_EQ(AttachPoint(*onOff, 60, 50), (Point{80, 100}));
   EXPECT_EQ(AttachPoint(*onOff, 60, 49), (Point{100, 59}));
 }
@@ -133,8 +133,8 @@ TEST(TRelacionamentoTest, SetPositionKeepsTheSymbolInsideTheClip) {
 
 TEST(TRelacionamentoTest, SetPositionChoosesTheSidesAgain) {
   Surface s(500, 400);
-  auto source = MakeVariable<TVarContinua>(s, 100, 100);
-  auto target = MakeVariable<TVarContinua>(s, 300, 100);
+  auto source = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
+  auto target = MakeVariable<TVariableClass::Continuous>(s, 300, 100);
   TRelacionamento r;
   r.SetCanvas(&s);
   r.Join(source.get(), target.get());
@@ -149,8 +149,8 @@ TEST(TRelacionamentoTest, SetPositionChoosesTheSidesAgain) {
 
 TEST(TRelacionamentoTest, OnlyTheSymbolSquareIsSensitive) {
   Surface s(500, 400);
-  auto source = MakeVariable<TVarContinua>(s, 100, 100);
-  auto target = MakeVariable<TVarContinua>(s, 300, 100);
+  auto source = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
+  auto target = MakeVariable<TVariableClass::Continuous>(s, 300, 100);
   TRelacionamento r;
   r.SetCanvas(&s);
   r.Join(source.get(), target.get()); // symbol (200, 100)
@@ -170,8 +170,9 @@ TEST(TRelacionamentoTest, OnlyTheSymbolSquareIsSensitive) {
 // at (200, 100), on a 500 x 400 surface.
 struct Pair {
   Surface S{500, 400};
-  std::unique_ptr<TVarContinua> Source = MakeVariable<TVarContinua>(S, 100, 100, "Chuva");
-  std::unique_ptr<TVarContinua> Target = MakeVariable<TVarContinua>(S, 300, 100, "Rio");
+  std::unique_ptr<TVariavel> Source =
+      MakeVariable<TVariableClass::Continuous>(S, 100, 100, "Chuva");
+  std::unique_ptr<TVariavel> Target = MakeVariable<TVariableClass::Continuous>(S, 300, 100, "Rio");
   TRelacionamento R;
   Pair() {
     R.SetCanvas(&S);
@@ -359,8 +360,8 @@ TEST(TRelacionamentoTest, SymbolDragShowsTheOutlineAndLeavesNoTrace) {
 
 TEST(TRelacionamentoTest, ObjectsOffTheAreaDrawNothing) {
   Surface s(200, 200);
-  auto source = MakeVariable<TVarContinua>(s, -1000, -500);
-  auto target = MakeVariable<TVarContinua>(s, -3000, 4000);
+  auto source = MakeVariable<TVariableClass::Continuous>(s, -1000, -500);
+  auto target = MakeVariable<TVariableClass::Continuous>(s, -3000, 4000);
   TRelacionamento r;
   r.SetCanvas(&s);
   r.Source = source.get();
@@ -426,11 +427,11 @@ const EffectCase kEffects[] = {
 std::unique_ptr<TVariavel> MakeSource(const EffectCase &c) {
   switch (c.Source) {
   case Src::Continuous:
-    return std::make_unique<TVarContinua>();
+    return std::make_unique<TVariavel>(TVariableClass::Continuous);
   case Src::AnyValue:
-    return std::make_unique<TVarContinuaQualquerValor>();
+    return std::make_unique<TVariavel>(TVariableClass::ContinuousAnyValue);
   case Src::OnOff: {
-    auto v = std::make_unique<TVarLigaDesliga>();
+    auto v = std::make_unique<TVariavel>(TVariableClass::OnOff);
     v->Level = 0.5L;
     v->Threshold = c.On ? 0.2L : 0.8L;
     v->EffectWhenOn = static_cast<TOnOffOutput>(c.EffectWhenOn);
@@ -446,7 +447,7 @@ TEST(TRelacionamentoTest, EvaluateEffect) {
     auto source = MakeSource(c);
     source->Value = c.Value;
     source->Awake = c.SourceAwake;
-    TVarContinuaQualquerValor target;
+    TVariavel target{TVariableClass::ContinuousAnyValue};
     target.CombinationMode = static_cast<TCombination>(c.Mode);
     TRelacionamento r;
     r.Source = source.get();
@@ -464,7 +465,7 @@ TEST(TRelacionamentoTest, EvaluateEffect) {
 }
 
 TEST(TRelacionamentoTest, EffectIsComputedInExtendedPrecision) {
-  TVarContinua source, target;
+  TVariavel source, target;
   const Extended fine = 1 + std::ldexp(1.0L, -60); // not representable as a double
   source.Value = fine;
   TRelacionamento r;

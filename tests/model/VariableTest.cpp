@@ -1,5 +1,6 @@
 // Tests of TVariavel and the continuous classes: scales, limits, placement, hit testing,
-// drawing and the two drags; the drawing tables also cover the on-off classes.
+// drawing, the two drags and class changes; the drawing tables also cover the on-off
+// classes.
 #include "model/uRel.h"
 #include "model/uVar.h"
 
@@ -15,8 +16,8 @@ namespace {
 using namespace test;
 
 TEST(TVariavelTest, ConstructionDefaults) {
-  TVarContinua positive;
-  TVarContinuaQualquerValor anyValue;
+  TVariavel positive;
+  TVariavel anyValue{TVariableClass::ContinuousAnyValue};
   for (TVariavel *v : {static_cast<TVariavel *>(&positive), static_cast<TVariavel *>(&anyValue)}) {
     EXPECT_EQ(v->HalfWidth, 15);
     EXPECT_EQ(v->NameHeight, 16);
@@ -35,8 +36,9 @@ TEST(TVariavelTest, ConstructionDefaults) {
   }
   EXPECT_EQ(positive.HalfHeight, 25);
   EXPECT_EQ(anyValue.HalfHeight, 50);
-  EXPECT_TRUE(Is<TVarContinua>(&anyValue));
-  EXPECT_FALSE(Is<TVarLigaDesliga>(&anyValue));
+  EXPECT_EQ(positive.Class, TVariableClass::Continuous);
+  EXPECT_EQ(anyValue.Class, TVariableClass::ContinuousAnyValue);
+  EXPECT_FALSE(anyValue.IsOnOff());
 }
 
 // --- Scales ----------------------------------------------------------------------------
@@ -48,14 +50,14 @@ struct ScaleCase {
 
 TEST(TVariavelTest, YFromLevelRoundsHalfToEvenAndDoesNotLimit) {
   Surface s(10, 10);
-  auto positive = MakeVariable<TVarContinua>(s, 100, 100);
+  auto positive = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
   // bottom row 123, 46 rows per unit
   const ScaleCase positiveCases[] = {{0, 123},    {0.5L, 100}, {1, 77},   {0.25L, 112},
                                      {0.75L, 88}, {2, 31},     {-1, 169}, {0.3L, 109}};
   for (const ScaleCase &c : positiveCases)
     EXPECT_EQ(positive->YFromLevel(c.Level), c.Row) << "positive, level " << double(c.Level);
 
-  auto anyValue = MakeVariable<TVarContinuaQualquerValor>(s, 100, 200);
+  auto anyValue = MakeVariable<TVariableClass::ContinuousAnyValue>(s, 100, 200);
   // centre row 200, 48 rows per unit
   const ScaleCase anyCases[] = {{1, 152}, {0, 200}, {-1, 248}, {0.5L, 176}, {-2, 296}};
   for (const ScaleCase &c : anyCases)
@@ -64,13 +66,13 @@ TEST(TVariavelTest, YFromLevelRoundsHalfToEvenAndDoesNotLimit) {
 
 TEST(TVariavelTest, LevelFromYLimitsTheRowToTheScale) {
   Surface s(10, 10);
-  auto positive = MakeVariable<TVarContinua>(s, 100, 100);
+  auto positive = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
   const ScaleCase positiveCases[] = {{0.5L, 100}, {1, 77},  {1, 40},
                                      {0, 123},    {0, 300}, {Extended(1) / 46, 122}};
   for (const ScaleCase &c : positiveCases)
     EXPECT_EQ(positive->LevelFromY(c.Row), c.Level) << "positive, row " << c.Row;
 
-  auto anyValue = MakeVariable<TVarContinuaQualquerValor>(s, 100, 200);
+  auto anyValue = MakeVariable<TVariableClass::ContinuousAnyValue>(s, 100, 200);
   const ScaleCase anyCases[] = {{0.5L, 176}, {-1, 260},    {1, 100},     {0, 200},
                                 {-1, 248},   {1, INT_MIN}, {-1, INT_MAX}};
   for (const ScaleCase &c : anyCases)
@@ -87,8 +89,8 @@ struct LimitCase {
 };
 
 TEST(TVariavelTest, SetLevelAndSetValueLimitByClass) {
-  auto continua = [] { return std::make_unique<TVarContinua>(); };
-  auto qualquer = [] { return std::make_unique<TVarContinuaQualquerValor>(); };
+  auto continua = [] { return std::make_unique<TVariavel>(TVariableClass::Continuous); };
+  auto qualquer = [] { return std::make_unique<TVariavel>(TVariableClass::ContinuousAnyValue); };
   const LimitCase levels[] = {
       {continua, "positive", 1.5, 1},      {continua, "positive", -0.3, 0},
       {continua, "positive", 0.7, 0.7},    {qualquer, "any value", 1.5, 1},
@@ -133,7 +135,7 @@ TEST(TVariavelTest, UpdateValueFromLevelGuardsTheEnds) {
   };
   for (const ValueCase &c : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << double(c.Level));
-    TVarContinuaQualquerValor v;
+    TVariavel v{TVariableClass::ContinuousAnyValue};
     v.Level = c.Level;
     v.NextValue = 123;
     v.UpdateValueFromLevel();
@@ -146,7 +148,7 @@ TEST(TVariavelTest, UpdateValueFromLevelGuardsTheEnds) {
 
 TEST(TVariavelTest, SetNameMeasuresOnTheCanvasRoundingTowardZero) {
   Surface s(10, 10);
-  TVarContinua v;
+  TVariavel v;
   v.SetName("Nome");
   EXPECT_EQ(v.HalfNameWidth, 0) << "no surface, nothing measured";
   v.SetCanvas(&s);
@@ -191,7 +193,7 @@ TEST(TVariavelTest, KeepInsideDrawingAreaRunsSixChecksInOrder) {
     SCOPED_TRACE(::testing::Message() << "at " << c.X << ", " << c.Y);
     Surface s(500, 400);
     s.SetClipRect(c.Clip);
-    TVarContinua v;
+    TVariavel v;
     v.SetCanvas(&s);
     v.HalfNameWidth = c.HalfNameWidth;
     v.X = c.X;
@@ -204,7 +206,7 @@ TEST(TVariavelTest, KeepInsideDrawingAreaRunsSixChecksInOrder) {
 
 TEST(TVariavelTest, AnyValueVariableKeepsItsTallerBoxInside) {
   Surface s(500, 400);
-  TVarContinuaQualquerValor v;
+  TVariavel v{TVariableClass::ContinuousAnyValue};
   v.SetCanvas(&s);
   v.SetPosition(250, 390);
   EXPECT_EQ(v.Y, 349);
@@ -221,7 +223,7 @@ struct HitCase {
 
 TEST(TVariavelTest, HitTestSetsTheDragMode) {
   Surface s(10, 10);
-  auto v = MakeVariable<TVarContinua>(s, 100, 100);
+  auto v = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
   v->HalfNameWidth = 14;
   v->Level = 0.5; // mark on row 100, columns 90 to 109; band rows 97 to 103
   const HitCase cases[] = {
@@ -241,7 +243,7 @@ TEST(TVariavelTest, HitTestSetsTheDragMode) {
 // --- Relationship bookkeeping ----------------------------------------------------------
 
 TEST(TVariavelTest, IncomingKindFollowsTheRelationshipsEndingHere) {
-  TVarContinua v, u, w;
+  TVariavel v, u, w;
   TRelacionamento outgoing, in1, in2;
   outgoing.Source = &v;
   outgoing.Target = &w;
@@ -271,7 +273,7 @@ TEST(TVariavelTest, IncomingKindFollowsTheRelationshipsEndingHere) {
 
 TEST(TVariavelTest, DrawShowsFrameNameAndMarkInItsColour) {
   Surface s(300, 300);
-  auto v = MakeVariable<TVarContinua>(s, 100, 100);
+  auto v = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
   v->Color = kRed;
   v->Level = 0.5L;
   v->Draw();
@@ -298,7 +300,7 @@ TEST(TVariavelTest, DrawShowsFrameNameAndMarkInItsColour) {
 
 TEST(TVariavelTest, AnyValueFrameHasTwoZeroTicks) {
   Surface s(300, 300);
-  auto v = MakeVariable<TVarContinuaQualquerValor>(s, 100, 200);
+  auto v = MakeVariable<TVariableClass::ContinuousAnyValue>(s, 100, 200);
   v->Level = 1; // mark out of the way, rows 151 to 153
   v->Draw();
   EXPECT_TRUE(RegionIs(s, {85, 150, 115, 151}, kBlack));
@@ -313,27 +315,67 @@ TEST(TVariavelTest, AnyValueFrameHasTwoZeroTicks) {
 // The four classes, for the tables that hold for every variable.
 struct ClassCase {
   const char *Name;
-  std::function<std::unique_ptr<TVariavel>()> Make;
+  TVariableClass Class;
   int MarkLeft; // first column of the level mark for a variable at x = 100
   int MarkRight;
 };
 
 const ClassCase kClasses[] = {
-    {"TVarContinua", [] { return std::make_unique<TVarContinua>(); }, 90, 109},
-    {"TVarContinuaQualquerValor", [] { return std::make_unique<TVarContinuaQualquerValor>(); }, 90,
-     109},
-    {"TVarLigaDesliga", [] { return std::make_unique<TVarLigaDesliga>(); }, 95, 114},
-    {"TVarLigaDesligaQualquerValor",
-     [] { return std::make_unique<TVarLigaDesligaQualquerValor>(); }, 95, 114},
+    {"Continuous", TVariableClass::Continuous, 90, 109},
+    {"ContinuousAnyValue", TVariableClass::ContinuousAnyValue, 90, 109},
+    {"OnOff", TVariableClass::OnOff, 95, 114},
+    {"OnOffAnyValue", TVariableClass::OnOffAnyValue, 95, 114},
 };
 
 std::unique_ptr<TVariavel> Place(const ClassCase &c, Surface &s, int x, int y) {
-  auto v = c.Make();
+  auto v = std::make_unique<TVariavel>(c.Class);
   v->SetCanvas(&s);
   v->SetName("Chuva");
   v->X = x;
   v->Y = y;
   return v;
+}
+
+// After a class change the variable is what a new one of that class would be with the same
+// place, name, colour and level (within the new range): the same box, the same pixels, the
+// animation's values from zero; the threshold stays only between the on-off classes.
+TEST(TVariavelTest, ChangeClassMakesTheVariableOneOfTheNewClass) {
+  for (const ClassCase &from : kClasses)
+    for (const ClassCase &to : kClasses) {
+      SCOPED_TRACE(std::string(from.Name) + " to " + to.Name);
+      Surface changedArea(300, 300);
+      Surface freshArea(300, 300);
+      auto v = Place(from, changedArea, 100, 150);
+      v->Color = kRed;
+      v->SetLevel(-0.5);
+      v->SetThreshold(v->AnyValue() ? -0.25 : 0.75);
+      const Extended level = v->Level;
+      const Extended threshold = v->Threshold;
+      v->Value = v->NextValue = 1.5L;
+      v->PreviousValue = 1.25L;
+      v->ValueBeforeAnimation = 0.5L;
+      v->ThresholdValue = 1;
+      v->ChangeClass(to.Class);
+
+      auto fresh = Place(to, freshArea, 100, 150);
+      fresh->Color = kRed;
+      fresh->SetLevel(static_cast<double>(level));
+      if (ClassInfo(from.Class).OnOff && fresh->IsOnOff())
+        fresh->SetThreshold(static_cast<double>(threshold));
+      EXPECT_EQ(v->Class, to.Class);
+      EXPECT_EQ(v->HalfWidth, fresh->HalfWidth);
+      EXPECT_EQ(v->HalfHeight, fresh->HalfHeight);
+      EXPECT_EQ(v->Level, fresh->Level);
+      EXPECT_EQ(v->Threshold, fresh->Threshold);
+      for (Extended x :
+           {v->Value, v->NextValue, v->PreviousValue, v->ValueBeforeAnimation, v->ThresholdValue})
+        EXPECT_EQ(x, 0);
+      EXPECT_EQ(v->Name, "Chuva");
+      EXPECT_EQ(v->Color, kRed);
+      v->Draw();
+      fresh->Draw();
+      EXPECT_TRUE(Unchanged(changedArea, Snapshot(freshArea)));
+    }
 }
 
 TEST(TVariavelTest, AsleepVariableIsDrawnInSilverAndAwakeAgainInColour) {
@@ -424,8 +466,8 @@ TEST(TVariavelTest, MoveDragWithRelationshipsLeavesNoTrace) {
     SCOPED_TRACE(c.Name);
     Surface s(500, 400);
     auto v = Place(c, s, 100, 150);
-    auto other = MakeVariable<TVarContinua>(s, 350, 150, "Rio");
-    auto third = MakeVariable<TVarContinua>(s, 220, 320, "Mar");
+    auto other = MakeVariable<TVariableClass::Continuous>(s, 350, 150, "Rio");
+    auto third = MakeVariable<TVariableClass::Continuous>(s, 220, 320, "Mar");
     TRelacionamento out, in;
     for (auto [r, from, to] : {std::tuple{&out, v.get(), static_cast<TVariavel *>(other.get())},
                                std::tuple{&in, static_cast<TVariavel *>(third.get()), v.get()}}) {
@@ -494,7 +536,7 @@ TEST(TVariavelTest, LevelDragLeavesNoSilverAndTheMarkMissing) {
 
 TEST(TVariavelTest, DragInModeZeroDoesNothing) {
   Surface s(300, 300);
-  auto v = MakeVariable<TVarContinua>(s, 100, 100);
+  auto v = MakeVariable<TVariableClass::Continuous>(s, 100, 100);
   v->Draw();
   const Pixels before = Snapshot(s);
   ASSERT_FALSE(v->HitTest(250, 250));
