@@ -167,9 +167,8 @@ public:
   // The same for many lookups: every variable's position, found in one pass.
   TVariablePositions VariablePositions() const;
 
-  // While set, the objects the editing tools take out of the model (deleting, replacing a
-  // variable by one of another class) are moved into Removed instead of being freed, so
-  // that an undo step can take them over.
+  // While set, the objects the editing tools take out of the model (deleting) are moved
+  // into Removed instead of being freed, so that an undo step can take them over.
   bool KeepRemoved = false;
   std::vector<std::unique_ptr<TObjGrafico>> Removed;
 

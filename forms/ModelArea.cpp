@@ -246,7 +246,7 @@ void TModelArea::Activate() {
   case TMode::AfterDialog: {
     SelectKeyObject();
     Record(recorder_.EditSelectedByCommand());
-    keyObject_ = editor_.SelectedObject; // a new class makes a new object
+    keyObject_ = editor_.SelectedObject; // the key stays on the object the dialog changed
     break;
   }
   case TMode::Pressed:

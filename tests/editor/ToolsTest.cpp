@@ -502,7 +502,7 @@ TEST_F(ToolsTest, ClassChangeKeepsTheVariableWithItsPlaceAndRelationships) {
   EXPECT_EQ(r3->Target, fresh);
   EXPECT_EQ(XY(r3->TargetAttachX, r3->TargetAttachY), XY(300, 300 - 25 - 16))
       << "the shorter box moves the attachment point";
-  // The dialog's choices went into the new object.
+  // The dialog's choices went into the variable.
   EXPECT_EQ(fresh->Name, "V");
   EXPECT_EQ(fresh->Color, 255u);
   EXPECT_EQ(fresh->SelfChangeRate, 0.07);

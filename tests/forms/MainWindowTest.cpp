@@ -264,7 +264,7 @@ private slots:
     BuildRateChain();
     TRelacionamento *rate = Editor().Relationships[0].get();
 
-    // The variable dialog: new name and class; the relationship moves to the new object.
+    // The variable dialog: new name and class; the relationship stays with the variable.
     bool answered = false;
     WhenModal<QDialog>(
         [](QDialog &d) {
