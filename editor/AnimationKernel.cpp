@@ -122,16 +122,23 @@ bool TAnimationKernel::Matches(const VariableList &variables,
 }
 
 // Reads everything a tick depends on. Awake flags, classes and on-off states only change
-// between ticks (levels move at the end of a tick), so Active holds for the whole tick and the
-// relationships that act on each variable are listed once.
+// between ticks (levels move at the end of a tick), so Active holds for the whole tick and
+// the relationships that act on each variable are listed once. What a variable's class
+// makes of its output is read once per variable, not once per relationship from it.
 void TAnimationKernel::Prepare() {
   const size_t n = vars_.size();
   const size_t m = rels_.size();
   bufferA_.assign(2 * n, 0);
+  outputSlot_.resize(n);
+  switchedOn_.resize(n);
   for (size_t i = 0; i < n; ++i) {
-    bufferA_[i] = vars_[i]->Value;
-    if (HasConstantOutput(*vars_[i]))
-      bufferA_[n + i] = vars_[i]->OutputValue();
+    const TVariavel &v = *vars_[i];
+    bufferA_[i] = v.Value;
+    const bool constant = HasConstantOutput(v);
+    if (constant)
+      bufferA_[n + i] = v.OutputValue();
+    outputSlot_[i] = static_cast<std::uint32_t>(constant ? n + i : i);
+    switchedOn_[i] = v.ActsOnTargets();
   }
   bufferB_ = bufferA_;
   cur_ = bufferA_.data();
@@ -142,11 +149,10 @@ void TAnimationKernel::Prepare() {
   for (size_t j = 0; j < m; ++j) {
     TRelacionamento *r = rels_[j];
     const std::uint32_t s = relSource_[j];
-    const TVariavel &source = *vars_[s];
-    const bool active = RelationshipActs(r->Awake, source.Awake, source.ActsOnTargets());
+    const bool active = RelationshipActs(r->Awake, vars_[s]->Awake, switchedOn_[s]);
     r->Active = active;
     active_[j] = active;
-    relSlot_[j] = HasConstantOutput(source) ? static_cast<std::uint32_t>(n + s) : s;
+    relSlot_[j] = outputSlot_[s];
   }
   PlanEntries();
 }

@@ -136,6 +136,8 @@ private:
   std::vector<Extended> bufferA_, bufferB_;
   Extended *cur_ = nullptr;
   Extended *nxt_ = nullptr;
+  std::vector<std::uint32_t> outputSlot_; // where variable i's output lives: i or n + i
+  std::vector<std::uint8_t> switchedOn_;  // variable i's relationships may act (on, or no switch)
   std::vector<std::uint8_t> active_;
   std::vector<std::uint32_t> relSlot_; // where the relationship's source output lives
   std::vector<Entry> entries_;
