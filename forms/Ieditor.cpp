@@ -4,6 +4,7 @@
 #include "editor/KeyboardEditing.h"
 #include "forms/AnimationController.h"
 #include "forms/DialogLayout.h"
+#include "forms/EditHistory.h"
 #include "forms/Fconfirm.h"
 #include "forms/FileDialogs.h"
 #include "forms/Flacos.h"
@@ -327,7 +328,7 @@ void TfEditor::keyPressEvent(QKeyEvent *event) {
     return;
   }
   event->accept();
-  RecordStep(Recorder.DeleteSelected());
+  History->RecordStep(Recorder.DeleteSelected());
   iModelo->update();
 }
 
@@ -341,6 +342,7 @@ void TfEditor::CreateParts() {
   frmSobre = new TfrmSobre(this);
   Animation = new TAnimationController(Editor, actions_, *iModelo, *iGrafico, *fVelocidade, this);
   Document = new TDocumentController(Editor, Dialogs, *Historico, *this);
+  History = new TEditHistory(Editor, Recorder, *Historico, this);
 }
 
 void TfEditor::ConnectParts() {
@@ -373,7 +375,9 @@ void TfEditor::ConnectParts() {
   });
   // The levels are no longer the saved ones.
   connect(Animation, &TAnimationController::ValuesZeroed, Historico, &QUndoStack::resetClean);
-  connect(Animation, &TAnimationController::AnimatingChanged, this, &TfEditor::ShowHistoryActions);
+  connect(Animation, &TAnimationController::AnimatingChanged, History,
+          [this](bool animating) { History->ShowEditing(!animating); });
+  connect(History, &TEditHistory::Moved, iModelo, [this] { iModelo->update(); });
 }
 
 void TfEditor::ShowReplacedModel(bool fromFile) {

@@ -2,8 +2,10 @@
 // bar, the drawing area and the graph panel, makes the menus, takes the window's events and
 // drops, remembers its place, and wires its parts: the tool bar (MainToolBar.h), the
 // document (DocumentController.h), the animation (AnimationController.h), the printout
-// (Printout.h) and the exports (PictureExports.h). The undo history and the "Resultados"
-// and "Laços" windows are its own (IeditorHabits.cpp, IeditorResults.cpp).
+// (Printout.h), the exports (PictureExports.h) and the undo history (EditHistory.h). The
+// "Editar" and "Exibir" menus, the "Resultados" and "Laços" windows and what a screen
+// reader hears of the animation are its own (IeditorHabits.cpp, IeditorResults.cpp,
+// IeditorAccess.cpp).
 #pragma once
 
 #include "editor/EditRecorder.h"
@@ -51,6 +53,7 @@ class TMainToolBar;
 class TAnimationController;
 class TPrintout;
 class TPictureExports;
+class TEditHistory;
 
 // The questions the window asks through standard dialogs. Each defaults to the real
 // dialog; tests put in their own answers.
@@ -93,8 +96,6 @@ public:
   TVariableDialogPort *VariableDialog() override;
   TRelationshipDialogPort *RelationshipDialog() override;
 
-  // Puts the step of an edit just made onto the undo stack.
-  void RecordStep(std::unique_ptr<TEditStep> step);
   // Restores the place and size of the last run; false when there is none.
   bool RestoreWindowPlace();
   // Tells assistive technology what the animation changed since the last call: the clock,
@@ -117,6 +118,7 @@ public:
   TAnimationController *Animation = nullptr; // Animacao
   TPrintout *Printout = nullptr;             // Impressao
   TPictureExports *Exports = nullptr;        // Exportacao
+  TEditHistory *History = nullptr;           // Historia
 
 protected:
   bool event(QEvent *event) override;
@@ -149,14 +151,10 @@ private:
   void Sobre1Click();
   // "Ajuda > Guia" (F1): the short guide, in a window of its own.
   void Guia1Click();
-  void DesfazerClick();
-  void RefazerClick();
 
   // A new, opened or recovered model: the graph and the zoom start afresh.
   void ShowReplacedModel(bool fromFile);
-  void ShowHistoryActions();
   void ShowZoomActions();
-  void AfterHistoryMove();
   void ShowObjectMenu(QPoint global);
   void SaveWindowPlace();
   void SetCaptionFileName(const QString &name);
@@ -183,8 +181,8 @@ private:
   QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
   QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1, *Guia1;
   QMenu *Editar1 = nullptr, *MenuObjeto = nullptr;
-  QAction *Desfazer1 = nullptr, *Refazer1 = nullptr, *Ampliar1 = nullptr, *Reduzir1 = nullptr,
-          *TamanhoNormal1 = nullptr, *Propriedades1 = nullptr, *Apagar1 = nullptr;
+  QAction *Ampliar1 = nullptr, *Reduzir1 = nullptr, *TamanhoNormal1 = nullptr,
+          *Propriedades1 = nullptr, *Apagar1 = nullptr;
   QAction *Resultados1, *Lacos1, *AjustarJanela1;
 
   // Historico; not a child of the window, so that it goes (emitting its last signals) while

@@ -1,33 +1,23 @@
-// What every desktop editor has, around the main window's own commands: the undo history
-// and its "Editar" menu, the standard shortcuts, zoom, "Arquivos recentes" in the menu,
-// opening a dropped model file, the object menu of a right click, and the window's place
+// What every desktop editor has, around the main window's own commands: the "Editar" menu
+// (undo and redo from EditHistory.h, zoom), the standard shortcuts, zoom, "Arquivos recentes" in
+// the menu, opening a dropped model file, the object menu of a right click, and the window's place
 // remembered between runs.
 #include "forms/Ieditor.h"
 
-#include "editor/ModelFileIO.h"
-#include "forms/Flacos.h"
-#include "forms/InterfaceLanguage.h"
-
 #include "editor/ZoomGeometry.h"
+#include "forms/EditHistory.h"
 #include "forms/ModelArea.h"
-#include "forms/ResultMessage.h"
-#include "forms/UndoCommand.h"
 #include "forms/UserSettings.h"
 #include "forms/ZoomView.h"
 
 #include <QAction>
-#include <QDateTime>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -35,7 +25,6 @@ namespace causim {
 
 namespace {
 
-constexpr int kUndoLimit = 200;
 const QString kPlaceKey = QStringLiteral("janela/lugar");
 const QString kSplitterKey = QStringLiteral("janela/divisor");
 
@@ -52,16 +41,12 @@ QString DroppedModelFile(const QMimeData *data) {
   return path;
 }
 
-QString CaptionWithStep(const QString &command, const QString &step) {
-  return step.isEmpty() ? command : command + QLatin1Char(' ') + step;
-}
-
 } // namespace
 
 void TfEditor::CreateDesktopHabits() {
-  Historico->setUndoLimit(kUndoLimit);
-  Historico->setObjectName(QStringLiteral("Historico"));
-  iModelo->OnStep = [this](std::unique_ptr<TEditStep> step) { RecordStep(std::move(step)); };
+  iModelo->OnStep = [this](std::unique_ptr<TEditStep> step) {
+    History->RecordStep(std::move(step));
+  };
   iModelo->OnContextMenu = [this](QPoint global) { ShowObjectMenu(global); };
   CreateEditMenu();
   CreateShortcuts();
@@ -77,25 +62,12 @@ void TfEditor::CreateDesktopHabits() {
     Splitter1->restoreState(splitter);
 }
 
-// --- Undo history ------------------------------------------------------------------------
+// --- Edit menu ---------------------------------------------------------------------------
 
 void TfEditor::CreateEditMenu() {
   Editar1 = new QMenu(tr("&Editar"), this);
   Editar1->setObjectName(QStringLiteral("Editar1"));
-  auto add = [this](const char *name, const QString &caption, QList<QKeySequence> keys,
-                    void (TfEditor::*handler)()) {
-    QAction *action = Editar1->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  Desfazer1 = add("Desfazer1", tr("&Desfazer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                  &TfEditor::DesfazerClick);
-  Refazer1 =
-      add("Refazer1", tr("&Refazer"),
-          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-          &TfEditor::RefazerClick);
+  History->AddMenuItems(*Editar1);
   Editar1->addSeparator();
   auto zoom = [this](int (*step)(int)) {
     return [this, step] { ZoomView->SetZoom(step(ZoomView->Zoom())); };
@@ -116,16 +88,6 @@ void TfEditor::CreateEditMenu() {
   // Between "Arquivo" and "Configurações".
   const QList<QAction *> menus = menuBar()->actions();
   menuBar()->insertMenu(menus.value(1), Editar1);
-
-  connect(Historico, &QUndoStack::undoTextChanged, this, [this](const QString &text) {
-    Desfazer1->setText(CaptionWithStep(tr("&Desfazer"), text));
-  });
-  connect(Historico, &QUndoStack::redoTextChanged, this, [this](const QString &text) {
-    Refazer1->setText(CaptionWithStep(tr("&Refazer"), text));
-  });
-  connect(Historico, &QUndoStack::canUndoChanged, this, &TfEditor::ShowHistoryActions);
-  connect(Historico, &QUndoStack::canRedoChanged, this, &TfEditor::ShowHistoryActions);
-  ShowHistoryActions();
 }
 
 // The zoom commands rest at the ends of the range.
@@ -133,40 +95,6 @@ void TfEditor::ShowZoomActions() {
   const int zoom = ZoomView->Zoom();
   Ampliar1->setEnabled(zoom < kMaxZoom);
   Reduzir1->setEnabled(zoom > kMinZoom);
-}
-
-// Like the tool buttons, undo and redo rest while an animation runs.
-void TfEditor::ShowHistoryActions() {
-  if (!Desfazer1)
-    return;
-  const bool editing = actions_.Play->isEnabled();
-  Desfazer1->setEnabled(editing && Historico->canUndo());
-  Refazer1->setEnabled(editing && Historico->canRedo());
-}
-
-void TfEditor::RecordStep(std::unique_ptr<TEditStep> step) {
-  if (step)
-    Historico->push(new TUndoCommand(Editor, std::move(step)));
-}
-
-void TfEditor::DesfazerClick() {
-  if (!Recorder.HistoryAvailable() || !Historico->canUndo())
-    return;
-  Historico->undo();
-  AfterHistoryMove();
-}
-
-void TfEditor::RefazerClick() {
-  if (!Recorder.HistoryAvailable() || !Historico->canRedo())
-    return;
-  Historico->redo();
-  AfterHistoryMove();
-}
-
-// Back at the state last saved the model is unmodified; at any other it is modified.
-void TfEditor::AfterHistoryMove() {
-  Editor.Modified = !Historico->isClean();
-  iModelo->update();
 }
 
 // --- Shortcuts ---------------------------------------------------------------------------
@@ -219,7 +147,7 @@ void TfEditor::ShowObjectMenu(QPoint global) {
   if (Editor.RunState != TRunState::Editing)
     return;
   if (Editor.Mode == TMode::Pressed)
-    RecordStep(Recorder.MouseUp()); // the menu takes the release
+    History->RecordStep(Recorder.MouseUp()); // the menu takes the release
   if (Editor.Mode != TMode::Selecting || !Editor.SelectedObject) {
     iModelo->update();
     return;
@@ -228,12 +156,12 @@ void TfEditor::ShowObjectMenu(QPoint global) {
     MenuObjeto = new QMenu(this);
     MenuObjeto->setObjectName(QStringLiteral("MenuObjeto"));
     Propriedades1 = MenuObjeto->addAction(tr("Propriedades..."), this, [this] {
-      RecordStep(Recorder.EditSelectedByCommand());
+      History->RecordStep(Recorder.EditSelectedByCommand());
       iModelo->update();
     });
     Propriedades1->setObjectName(QStringLiteral("Propriedades1"));
     Apagar1 = MenuObjeto->addAction(tr("Apagar"), this, [this] {
-      RecordStep(Recorder.DeleteSelected());
+      History->RecordStep(Recorder.DeleteSelected());
       iModelo->update();
     });
     Apagar1->setObjectName(QStringLiteral("Apagar1"));

@@ -856,6 +856,17 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     </message>
 </context>
 <context>
+    <name>causim::TEditHistory</name>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Refazer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
     <name>causim::TMainToolBar</name>
     <message>
         <source>TEMPO:</source>
@@ -1157,14 +1168,6 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>&amp;Editar</source>
         <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Desfazer</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Refazer</source>
-        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Ampliar</source>

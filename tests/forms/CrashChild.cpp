@@ -2,6 +2,7 @@
 // model file it holds to the path it was given, says "pronto" and waits to be killed.
 #include "editor/ModelAutosave.h"
 #include "forms/DocumentController.h"
+#include "forms/EditHistory.h"
 #include "forms/Ieditor.h"
 #include "forms/ProgramStart.h"
 
@@ -17,8 +18,8 @@ using namespace causim;
 namespace {
 
 void ClickAt(TfEditor &window, int x, int y) {
-  window.RecordStep(window.Recorder.MouseDown(x, y));
-  window.RecordStep(window.Recorder.MouseUp());
+  window.History->RecordStep(window.Recorder.MouseDown(x, y));
+  window.History->RecordStep(window.Recorder.MouseUp());
 }
 
 } // namespace

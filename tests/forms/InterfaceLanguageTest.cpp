@@ -522,8 +522,8 @@ private slots:
   void undoStepsAreNamedInTheLanguage() {
     OpenExample();
     TVariavel *rain = Model().Variables.front().get();
-    Window().RecordStep(Window().Recorder.Choose(rain));
-    Window().RecordStep(Window().Recorder.DeleteSelected());
+    Window().History->RecordStep(Window().Recorder.Choose(rain));
+    Window().History->RecordStep(Window().Recorder.DeleteSelected());
     QCOMPARE(
         Action("Desfazer1")->text(),
         Said("&Desfazer apagar %1", "&Undo delete %1").arg(QString::fromStdString(rain->Name)));

@@ -203,7 +203,7 @@ private slots:
     TVariavel *aquecedor = editor.Variables[1].get();
     editor.SelectedObject = aquecedor;
     Window().Recorder.MoveSelected(0, 20);
-    Window().RecordStep(Window().Recorder.EndMove());
+    Window().History->RecordStep(Window().Recorder.EndMove());
     QCOMPARE(Shown(), QStringLiteral("B2"));
     QCOMPARE(lacos->lstLacos->currentRow(), 1);
 
@@ -214,7 +214,7 @@ private slots:
         back = r.get();
     QVERIFY(back);
     editor.SelectedObject = back;
-    Window().RecordStep(Window().Recorder.DeleteSelected());
+    Window().History->RecordStep(Window().Recorder.DeleteSelected());
     QCOMPARE(Rows(), QStringList{"B1  Temperatura"});
     QCOMPARE(lacos->lSituacao->text(), QStringLiteral("Laços de realimentação: 1."));
     QCOMPARE(Shown(), QString());

@@ -7,6 +7,7 @@
 #include "editor/ModelAutosave.h"
 #include "forms/AnimationController.h"
 #include "forms/DocumentController.h"
+#include "forms/EditHistory.h"
 #include "forms/Fconfirm.h"
 #include "forms/Flacos.h"
 #include "forms/Frel.h"
