@@ -49,7 +49,8 @@ void Record(benchmark::State &state, bool framesOnly) {
     std::chrono::duration<double> writing{};
     run.OnTick = [&](long long) {
       const auto before = std::chrono::steady_clock::now();
-      gif.AddFrame(4);
+      // A failed frame fails the file: Commit below tells it.
+      static_cast<void>(gif.AddFrame(4));
       writing += std::chrono::steady_clock::now() - before;
     };
     run.Animate("", nullptr, nullptr);

@@ -29,7 +29,10 @@ void BM_WriteModel(benchmark::State &state) {
   TPlainEditorHost host;
   TEditor editor(host);
   editor.AttachCanvas(&area);
-  editor.ReadModel(ModelLines());
+  if (const TResult read = editor.ReadModel(ModelLines()); !read.Ok()) {
+    state.SkipWithError(read.Message().c_str());
+    return;
+  }
   std::vector<std::string> lines;
   for (auto _ : state) {
     editor.WriteModel(lines);

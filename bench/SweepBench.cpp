@@ -55,8 +55,12 @@ void BM_Sweep(benchmark::State &state) {
   size_t bytes = 0;
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state)
-    RunSweep(
-        o, model, "/tmp", [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
+    if (const TResult swept = RunSweep(
+            o, model, "/tmp", [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
+        !swept.Ok()) {
+      state.SkipWithError(swept.Message().c_str());
+      return;
+    }
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   benchmark::DoNotOptimize(bytes);
   // What the runs cost whoever else shares the cores: wall-clock rates need the cores free.

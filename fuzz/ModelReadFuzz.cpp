@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   editor.AttachCanvas(&area);
   editor.GraphImage = &graph;
   editor.ResetGraph();
-  editor.ReadModel(lines);
+  // Most inputs are refused or stop at a bad line: whatever was read is written back below.
+  static_cast<void>(editor.ReadModel(lines));
 
   std::vector<std::string> written;
   editor.WriteModel(written);

@@ -10,7 +10,8 @@ TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, 
   copy_.AttachCanvas(&area_);
   std::vector<std::string> lines;
   model.WriteLines(lines);
-  copy_.ReadModel(lines);
+  // The model's own lines: they read back whole.
+  static_cast<void>(copy_.ReadModel(lines));
   // The file keeps 15 digits of a real; the copy goes on from the very numbers.
   for (std::size_t i = 0; i < model.Variables.size() && i < copy_.Variables.size(); ++i) {
     copy_.Variables[i]->Level = model.Variables[i]->Level;

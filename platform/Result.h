@@ -15,16 +15,17 @@ namespace causim {
 
 enum class TResultKind {
   Ok,
-  FileError,  // a file could not be found, opened, read or written: Reason is the
-              // system's, the file named in it
+  FileError,  // a file (for extreg, a key of the desktop's associations) could not be
+              // found, opened, read or written: Reason names it and says why
   Refused,    // a file that is not a model of this version (its first line says so)
   BadLine,    // a line of a file does not hold what it should: Line names it
   BadInput,   // a value or name the user gave does not fit the model or the other options
   BadUsage,   // the command line itself is wrong: its short form follows the reason
-  Unexpected, // the program failed in a way it did not foresee
+  Unexpected, // the program, or a library it asked, failed in a way it did not foresee
 };
 
-struct TResult {
+// Not to be dropped: a failure nobody looks at is one the user is never told of.
+struct [[nodiscard]] TResult {
   TResultKind Kind = TResultKind::Ok;
   std::string File;   // the path as given; empty when the failure is about no file
   int Line = 0;       // 1-based line of a refusal or a bad line; 0 when no line is meant
