@@ -114,18 +114,10 @@ void TAnimationController::ShowTick() {
   // A tick draws only inside the boxes of the awake variables (level marks, switch strips).
   // One rectangle around them all: a region of many small rectangles costs Qt more to clip
   // and flush than the few extra pixels it would save.
-  Rect touched{0, 0, 0, 0};
-  for (const auto &v : editor_.Variables) {
-    if (!v->Awake)
-      continue;
-    const Rect box = ObjectBox(*v);
-    if (touched.Right <= touched.Left) {
-      touched = box;
-      continue;
-    }
-    touched = {std::min(touched.Left, box.Left), std::min(touched.Top, box.Top),
-               std::max(touched.Right, box.Right), std::max(touched.Bottom, box.Bottom)};
-  }
+  Rect touched;
+  for (const auto &v : editor_.Variables)
+    if (v->Awake)
+      touched = touched.United(ObjectBox(*v));
   area_.UpdateSurfaceRect(touched);
   if (!editor_.AnyPlotted || !editor_.GraphImage)
     return;
