@@ -42,7 +42,7 @@ struct Window {
     main->Editor.Repaint();
     Start();
   }
-  ~Window() { main->Editor.Modified = false; }
+  ~Window() { main->Editor.Run.SetModified(false); }
   void Start() {
     main->Animation->bPlayClick();
     main->Animation->Relogio->stop();

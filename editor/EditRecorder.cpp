@@ -36,7 +36,7 @@ std::unique_ptr<TEditStep> TEditRecorder::StepSince(const TModelSnapshot &before
   // Whatever makes an undo step is an edit the user may lose: a deletion or a dialog's
   // change asks to be saved like a drag does.
   if (step)
-    editor_.Modified = true;
+    editor_.Run.SetModified(true);
   return step;
 }
 
@@ -170,7 +170,7 @@ std::unique_ptr<TEditStep> TEditRecorder::LevelKey(TVariavel *variable, TLevelKe
   if (editor_.RunState == TRunState::Animating) {
     editor_.StartAnimation();
   } else {
-    editor_.Modified = true;
+    editor_.Run.SetModified(true);
     editor_.Repaint();
   }
   return StepSince(before, Fill(threshold ? Tr("EditSteps", "mudar limiar de %1")

@@ -74,7 +74,7 @@ void MoveSelectedBy(TEditor &editor, int dx, int dy) {
   if (auto *v = As<TVariavel>(object))
     for (TRelacionamento *r : v->Relationships)
       r->UpdateAttachPoints();
-  editor.Modified = true;
+  editor.Run.SetModified(true);
   editor.Repaint();
 }
 

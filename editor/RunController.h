@@ -1,7 +1,9 @@
 // The animation as the window and the headless runs drive it alike: the method, the clock,
-// the timer's interval and the time unit (the values that travel in the model file), and
-// starting and ticking with the results recorded. Each value has this one writer; the
-// host is told of every change so that a window can show it.
+// the timer's interval and the time unit (the values that travel in the model file),
+// starting and ticking with the results recorded, and whether the model was modified. Each
+// value has this one writer. The host is told of every change to the method, clock, unit
+// and interval so that a window can show it; the modified state is only read (asking to
+// save, autosaving), so no one is told of it.
 #pragma once
 
 #include <string>
@@ -50,6 +52,13 @@ public:
   // Whether Start and Tick record the plotted values into the editor's results.
   bool Recording = true;
 
+  // Whether the model differs from its file. Edits, starting the animation (so every run of
+  // ticks), zeroing the values, a recovered autosave copy and an undo or redo away from the
+  // history's clean point set it; reaching that point again, opening, saving and a new model
+  // clear it.
+  bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+
   // "Animar": the animation starts (again) from the levels shown, remembering them for
   // "Reinicializar".
   void Start();
@@ -69,6 +78,7 @@ private:
   std::string clockCaption_ = "0";
   std::string timeUnit_ = "segundos";
   int interval_ = 1;
+  bool modified_ = false;
 };
 
 } // namespace causim

@@ -106,12 +106,12 @@ public:
   void EditSelected();
   void DeleteSelected();
 
-  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear Modified, even
-  // when reading stops at the header. ReadModel answers Refused (line 1) for a first line
-  // that is not this version's header, the model then as it was, or BadLine when a line
+  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear
+  // Run.Modified(), even when reading stops at the header. ReadModel answers Refused (line 1) for a
+  // first line that is not this version's header, the model then as it was, or BadLine when a line
   // stops the reading, the records before it then kept.
   void WriteModel(std::vector<std::string> &lines);
-  // The same lines, leaving Modified alone: copies that are not the user's file (autosave).
+  // The same lines, leaving Run.Modified() alone: copies that are not the user's file (autosave).
   void WriteLines(std::vector<std::string> &lines) const;
   TResult ReadModel(const std::vector<std::string> &lines);
   TResult ReadModel(TLineSource &lines);
@@ -119,8 +119,8 @@ public:
   // Opening and saving a model file (uEditorOpenSave.cpp): the way every caller does it.
   // Opening reads into a model of its own and replaces this one, with the environment values
   // the file sets, only when the whole file was read; a file refused, cut by a bad line or
-  // not reached leaves the model, its values and Modified as they were. Modified is cleared
-  // when a model was opened or saved. Nothing is shown: the caller reports the result:
+  // not reached leaves the model, its values and Run.Modified() as they were. Run.Modified()
+  // is cleared when a model was opened or saved. Nothing is shown: the caller reports the result:
   // FileError (the file named in the reason), Refused or BadLine, File the path as given.
   TResult OpenFile(const std::string &path);
   TResult SaveFile(const std::string &path);
@@ -142,7 +142,6 @@ public:
   double GraphScale = 0;
   Surface *GraphImage = nullptr;
   bool AnyPlotted = true;
-  bool Modified = false;
 
   TEditorHost &Host;
   // The method, clock, interval and time unit, and the ticks as "Animar" runs them.
@@ -184,7 +183,7 @@ private:
   void ApplyVariableDialog(TVariableDialogPort &dialog);
   void SetToolRelationship(TRelationshipKind kind);
 
-  // Model file: reading the lines without touching Modified before the header is accepted.
+  // Model file: reading the lines without touching Run.Modified() before the header is accepted.
   TResult ReadLines(TLineSource &lines);
   // Replaces the model by `other`'s objects, drawn on this surface; `other` is left empty.
   void TakeModelOf(TEditor &other);

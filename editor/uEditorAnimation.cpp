@@ -18,7 +18,7 @@ void TEditor::UseIntegrator(TTickIntegrator *integrator) {
 }
 
 void TEditor::StartAnimation() {
-  Modified = true;
+  Run.SetModified(true);
   ClearSelection();
   RunState = TRunState::Animating;
   AnyPlotted = false;
@@ -77,7 +77,7 @@ void TEditor::RestoreValuesBeforeAnimation() {
 }
 
 void TEditor::ZeroValues() {
-  Modified = true;
+  Run.SetModified(true);
   ClearCanvas();
   for (auto &v : Variables) {
     v->Level = 0;

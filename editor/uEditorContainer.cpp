@@ -139,7 +139,7 @@ void TEditor::SelectAt() {
 }
 
 void TEditor::CreateVariable() {
-  Modified = true;
+  Run.SetModified(true);
   ClearSelection();
   auto v = std::make_unique<TVariavel>(Mode == TMode::PlacingOnOff ? TVariableClass::OnOff
                                                                    : TVariableClass::Continuous);
@@ -161,7 +161,7 @@ void TEditor::CreateRelationship() {
     Host.ShowInformation(DuplicateRelationshipMessage());
     return;
   }
-  Modified = true;
+  Run.SetModified(true);
   auto r = std::make_unique<TRelacionamento>();
   r->SetCanvas(Canvas);
   r->Join(LinkSource, LinkTarget);
@@ -196,7 +196,7 @@ void TEditor::DeleteRelationship(TRelacionamento *r) {
 }
 
 void TEditor::Clear() {
-  Modified = false;
+  Run.SetModified(false);
   ClearCanvas();
   while (!Relationships.empty())
     Relationships.pop_back();

@@ -121,7 +121,7 @@ private:
 } // namespace
 
 void TEditor::WriteModel(std::vector<std::string> &lines) {
-  Modified = false;
+  Run.SetModified(false);
   WriteLines(lines);
 }
 
@@ -287,7 +287,7 @@ TResult TEditor::ReadModel(const std::vector<std::string> &lines) {
 }
 
 TResult TEditor::ReadModel(TLineSource &lines) {
-  Modified = false;
+  Run.SetModified(false);
   return ReadLines(lines);
 }
 

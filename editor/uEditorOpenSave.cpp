@@ -82,7 +82,7 @@ TResult TEditor::SaveFile(const std::string &path) {
   WriteLines(lines);
   TResult saved = SaveModelLines(path, lines);
   if (saved.Ok())
-    Modified = false;
+    Run.SetModified(false);
   saved.File = path;
   return saved;
 }

@@ -119,7 +119,7 @@ void TEditor::MouseMove(int x, int y) {
       return;
     if (std::abs(x - DownX) <= kClickSlack && std::abs(y - DownY) <= kClickSlack)
       return;
-    Modified = true;
+    Run.SetModified(true);
     Mode = TMode::Dragging;
     SelectedObject->DrawSelectionMark();
     PrepareDrag();

@@ -70,7 +70,7 @@ bool TDocumentController::WriteModelTo(const QString &path) {
 }
 
 bool TDocumentController::AskToSave() {
-  if (!editor_.Modified)
+  if (!editor_.Run.Modified())
     return true;
   switch (dialogs_.ConfirmSave()) {
   case TfConfirma::No:
@@ -199,10 +199,10 @@ void TDocumentController::OpenRecentFile(const QString &path) {
 // --- Autosave and recovery -----------------------------------------------------------------
 
 void TDocumentController::AutosaveNow() {
-  if (!editor_.Modified)
+  if (!editor_.Run.Modified())
     return;
   std::vector<std::string> lines;
-  editor_.WriteLines(lines); // a copy: the user's file is still behind, Modified stays
+  editor_.WriteLines(lines); // a copy: the user's file is still behind, Run.Modified() stays
   // The recovering run may start in another folder.
   const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absoluteFilePath();
   if (const TResult written = Autosave->Write(lines, name); !written.Ok()) {
@@ -265,7 +265,7 @@ bool TDocumentController::RecoverAutosave(const TLostAutosave &lost) {
   Replaced(false);
   fileName_ = lost.ModelName;
   emit CaptionChanged(fileName_.isEmpty() ? UnnamedModel() : fileName_);
-  editor_.Modified = true;
+  editor_.Run.SetModified(true);
   AutosaveNow(); // this window's own copy, before the lost one goes
   return true;
 }

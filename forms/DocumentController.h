@@ -67,7 +67,7 @@ signals:
   void SaveAsStarting();
 
 private:
-  // Saves the model to the file; reports a failure (Modified then stays as it was).
+  // Saves the model to the file; reports a failure (Run.Modified() then stays as it was).
   bool WriteModelTo(const QString &path);
   // The model went to the user's file.
   void ModelSaved(const QString &path);

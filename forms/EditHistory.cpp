@@ -88,7 +88,7 @@ void TEditHistory::RefazerClick() {
 
 // Back at the state last saved the model is unmodified; at any other it is modified.
 void TEditHistory::AfterMove() {
-  editor_.Modified = !stack_.isClean();
+  editor_.Run.SetModified(!stack_.isClean());
   emit Moved();
 }
 

@@ -333,13 +333,13 @@ TEST_P(AnimationTest, ZeroValuesZeroesLevelsAndThresholdsOnly) {
   Editor.StartAnimation();
   const Extended value = onOff.Value;
   Editor.StopAnimation();
-  Editor.Modified = false;
+  Editor.Run.SetModified(false);
   Editor.ZeroValues();
   EXPECT_EQ(v.Level, 0);
   EXPECT_EQ(onOff.Level, 0);
   EXPECT_EQ(onOff.Threshold, 0);
   EXPECT_EQ(onOff.Value, value);
-  EXPECT_TRUE(Editor.Modified);
+  EXPECT_TRUE(Editor.Run.Modified());
 }
 
 // After any run, stopping leaves exactly what a repaint of the model shows: every not-xor
@@ -446,7 +446,7 @@ TEST_P(AnimationTest, StartAndStopSetTheRunState) {
   plotted.Select();
   Editor.StartAnimation();
   EXPECT_EQ(Editor.RunState, TRunState::Animating);
-  EXPECT_TRUE(Editor.Modified);
+  EXPECT_TRUE(Editor.Run.Modified());
   EXPECT_FALSE(Editor.AnyPlotted);
   EXPECT_EQ(Editor.SelectedObject, nullptr);
   plotted.PlotInGraph = true;

@@ -58,7 +58,7 @@ TEST_F(ContainerTest, NewVariablesAreNamedNomeKeptInsideAndLeftUnselected) {
   EXPECT_EQ(a->Class, TVariableClass::Continuous);
   EXPECT_EQ(b->Class, TVariableClass::OnOff);
   EXPECT_EQ(editor.SelectedObject, nullptr);
-  EXPECT_TRUE(editor.Modified);
+  EXPECT_TRUE(editor.Run.Modified());
   // Placed before it was named: only the box and name-strip height checks applied.
   EXPECT_EQ(b->X, b->HalfWidth);
   EXPECT_EQ(b->Y, b->HalfHeight + b->NameHeight);
@@ -103,14 +103,14 @@ TEST_F(ContainerTest, DuplicatePairIsRefusedAndTheReverseIsShifted) {
   ASSERT_NE(ab, nullptr);
   EXPECT_EQ(ab->X, 200);
   EXPECT_EQ(ab->Y, 100);
-  editor.Modified = false;
+  editor.Run.SetModified(false);
   EXPECT_EQ(Join(a, b, 1), nullptr);
   ASSERT_EQ(host.Messages.size(), 1u);
   // The system's own text, kept as written ("exite"); every other test compares with
   // DuplicateRelationshipMessage().
   EXPECT_EQ(DuplicateRelationshipMessage(), "Este relacionamento já exite");
   EXPECT_EQ(host.Messages[0], DuplicateRelationshipMessage());
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
   EXPECT_EQ(editor.SelectedObject, nullptr);
   TRelacionamento *ba = Join(b, a, 1);
   ASSERT_NE(ba, nullptr);
@@ -157,13 +157,13 @@ TEST_F(ContainerTest, DeletingARelationshipUnlinksItFromBothEnds) {
   TVariavel *a = Place(100, 100);
   TVariavel *b = Place(300, 100);
   TRelacionamento *r = Join(a, b, 1);
-  editor.Modified = false;
+  editor.Run.SetModified(false);
   editor.DeleteRelationship(r);
   EXPECT_TRUE(editor.Relationships.empty());
   EXPECT_TRUE(a->Relationships.empty());
   EXPECT_TRUE(b->Relationships.empty());
   EXPECT_EQ(static_cast<int>(b->IncomingKind), 2);
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
 }
 
 TEST_F(ContainerTest, ClearEmptiesTheModelAndBlanksTheArea) {
@@ -175,7 +175,7 @@ TEST_F(ContainerTest, ClearEmptiesTheModelAndBlanksTheArea) {
   EXPECT_TRUE(editor.Variables.empty());
   EXPECT_TRUE(editor.Relationships.empty());
   EXPECT_EQ(editor.SelectedObject, nullptr);
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
   EXPECT_TRUE(AreaIsWhite());
   area.SetPixel(3, 3, kRed);
   editor.Clear();

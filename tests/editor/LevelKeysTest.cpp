@@ -105,7 +105,7 @@ TEST_F(LevelKeyRecorderTest, EachPressIsOneStepOfTheHistory) {
   ASSERT_TRUE(step);
   EXPECT_EQ(step->Text(), "mudar nível de A");
   EXPECT_DOUBLE_EQ(static_cast<double>(A->Level), 0.55);
-  EXPECT_TRUE(Editor.Modified);
+  EXPECT_TRUE(Editor.Run.Modified());
   const std::vector<std::uint32_t> shown(Area.Bits(), Area.Bits() + 600 * 400);
   Editor.Repaint();
   EXPECT_TRUE(std::equal(shown.begin(), shown.end(), Area.Bits()));

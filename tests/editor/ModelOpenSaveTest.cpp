@@ -1,5 +1,5 @@
 // Opening and saving model files through the editor: the result names the file and the
-// line, the model and Modified stay as they were when the file is refused or not reached,
+// line, the model and Run.Modified() stay as they were when the file is refused or not reached,
 // and nothing is shown by the editor itself.
 #include "ModelFileFixture.h"
 
@@ -30,12 +30,12 @@ protected:
 
 TEST_F(ModelOpenSaveTest, SavedFileOpensIntoTheSameModel) {
   BuildWorkedExample();
-  editor.Modified = true;
+  editor.Run.SetModified(true);
   const std::string path = folder.Path("exemplo.csm");
   const TResult saved = editor.SaveFile(path);
   ASSERT_TRUE(saved.Ok()) << saved.Message();
   EXPECT_EQ(saved.File, path);
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
   std::string expected;
   for (const std::string &line : WorkedExampleLines())
     expected += line + "\r\n";
@@ -46,12 +46,12 @@ TEST_F(ModelOpenSaveTest, SavedFileOpensIntoTheSameModel) {
   TEditor other(otherHost);
   other.AttachCanvas(&otherArea);
   other.DecimalSeparator = ',';
-  other.Modified = true;
+  other.Run.SetModified(true);
   const TResult opened = other.OpenFile(path);
   ASSERT_TRUE(opened.Ok()) << opened.Message();
   EXPECT_EQ(opened.File, path);
   EXPECT_EQ(opened.Message(), "");
-  EXPECT_FALSE(other.Modified);
+  EXPECT_FALSE(other.Run.Modified());
   EXPECT_EQ(other.Run.Interval(), 100);
   Lines again;
   other.WriteModel(again);
@@ -60,7 +60,7 @@ TEST_F(ModelOpenSaveTest, SavedFileOpensIntoTheSameModel) {
 }
 
 // Each way an open goes wrong, over a changed model: what the result says, and what is left
-// of the model and its Modified flag.
+// of the model and its modified state.
 TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
   Lines refused = WorkedExampleLines();
   refused[0] = "CAUSIM - VERSAO 2.0";
@@ -89,7 +89,7 @@ TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
     SCOPED_TRACE(c.name);
     editor.Clear();
     BuildWorkedExample();
-    editor.Modified = true;
+    editor.Run.SetModified(true);
     const TResult opened = editor.OpenFile(c.path);
     EXPECT_EQ(opened.Kind, c.outcome);
     EXPECT_EQ(opened.File, c.path);
@@ -99,7 +99,7 @@ TEST_F(ModelOpenSaveTest, FailedOpensSayWhyWithTheFileAndLine) {
       EXPECT_NE(opened.Message().find(c.path), std::string::npos) << opened.Message();
     }
     EXPECT_EQ(editor.Variables.size(), c.variables);
-    EXPECT_EQ(editor.Modified, c.modified);
+    EXPECT_EQ(editor.Run.Modified(), c.modified);
     EXPECT_TRUE(host.Messages.empty()) << "the caller shows the result, not the editor";
   }
 }
@@ -207,17 +207,17 @@ TEST_F(ModelOpenSaveTest, FailedSaveSaysWhyAndKeepsModifiedAndTheOldFile) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    editor.Modified = true;
+    editor.Run.SetModified(true);
     const TResult saved = editor.SaveFile(c.path);
     EXPECT_EQ(saved.Kind, Status::FileError);
     EXPECT_EQ(saved.File, c.path);
     EXPECT_EQ(saved.Line, 0);
     EXPECT_NE(saved.Message().find(c.path), std::string::npos) << saved.Message();
-    EXPECT_TRUE(editor.Modified);
+    EXPECT_TRUE(editor.Run.Modified());
   }
   EXPECT_EQ(folder.Bytes(path), "antigo");
   EXPECT_TRUE(editor.SaveFile(path).Ok());
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
   EXPECT_NE(folder.Bytes(path), "antigo");
 }
 

@@ -31,9 +31,9 @@ protected:
 
 TEST_F(ModelReadTest, WorkedExampleRebuildsTheModelAndTheEnvironment) {
   editor.Run.SetMethodNumber(2);
-  editor.Modified = true;
+  editor.Run.SetModified(true);
   ASSERT_TRUE(Read(WorkedExampleLines()).Ok());
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
   ASSERT_EQ(editor.Variables.size(), 2u);
   ASSERT_EQ(editor.Relationships.size(), 1u);
   TVariavel *chuva = editor.Variables[0].get();
@@ -80,7 +80,7 @@ TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
   BuildWorkedExample();
   for (const char *header : {"CAUSIM - VERSAO 1.0 ", "causim - versao 1.0", "", "FIM"}) {
     SCOPED_TRACE(header);
-    editor.Modified = true;
+    editor.Run.SetModified(true);
     host.Messages.clear();
     TResult result = Read(ExampleWith(1, header));
     EXPECT_EQ(result.Kind, TResultKind::Refused);
@@ -89,7 +89,8 @@ TEST_F(ModelReadTest, WrongHeaderIsRefusedAndKeepsTheModel) {
     EXPECT_TRUE(host.Messages.empty()) << "the caller shows the refusal";
     EXPECT_EQ(editor.Variables.size(), 2u);
     EXPECT_EQ(editor.Relationships.size(), 1u);
-    EXPECT_FALSE(editor.Modified) << "reading clears the flag even when it stops at the header";
+    EXPECT_FALSE(editor.Run.Modified())
+        << "reading clears the flag even when it stops at the header";
   }
   EXPECT_TRUE(Read({}).Kind == TResultKind::Refused);
 }

@@ -37,11 +37,11 @@ protected:
 
 TEST_F(ModelWriteTest, WorkedExampleComesOutLineForLine) {
   BuildWorkedExample();
-  editor.Modified = true;
+  editor.Run.SetModified(true);
   std::vector<std::string> lines{"old content"};
   editor.WriteModel(lines);
   EXPECT_EQ(lines, WorkedExampleLines());
-  EXPECT_FALSE(editor.Modified);
+  EXPECT_FALSE(editor.Run.Modified());
 }
 
 TEST_F(ModelWriteTest, WorkedExampleOnDiskIsWindows1252WithCrLfAndReadsBackIdentical) {

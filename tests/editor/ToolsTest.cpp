@@ -258,7 +258,7 @@ TEST(ToolsClicks, AMoveOfThreePixelsIsStillAClickAndFourStartsADrag) {
     for (int move = 0; move < 2; ++move) {
       s.Editor.MouseMove(100 + row.Dx, 150 + row.Dy);
       EXPECT_EQ(s.Editor.Mode, row.Drags ? TMode::Dragging : TMode::Pressed);
-      EXPECT_EQ(s.Editor.Modified, row.Drags);
+      EXPECT_EQ(s.Editor.Run.Modified(), row.Drags);
     }
     s.Editor.MouseUp();
     EXPECT_EQ(s.Editor.Mode, TMode::Selecting);
@@ -271,7 +271,7 @@ TEST(ToolsClicks, AMoveOfThreePixelsIsStillAClickAndFourStartsADrag) {
 
 TEST_F(ToolsTest, ADragBackToItsStartStillModifies) {
   Drag({100, 150}, {{104, 150}, {100, 150}});
-  EXPECT_TRUE(Editor.Modified);
+  EXPECT_TRUE(Editor.Run.Modified());
   EXPECT_EQ(A->X, 100);
   EXPECT_EQ(A->Y, 150);
   EXPECT_EQ(DifferenceFromRepaint(), "");
@@ -340,7 +340,7 @@ TEST(ToolsDrags, AFullDragLeavesTheAreaOfARepaint) {
     s.Drag(row.Press, row.Path);
     EXPECT_EQ(s.Editor.Mode, TMode::Selecting);
     EXPECT_EQ(s.Editor.SelectedObject, object);
-    EXPECT_TRUE(s.Editor.Modified);
+    EXPECT_TRUE(s.Editor.Run.Modified());
     row.Check(s);
     EXPECT_EQ(s.DifferenceFromRepaint(row.RedrawsR ? s.R : nullptr), "");
   }
@@ -403,7 +403,7 @@ TEST_F(ToolsTest, BothRelationshipToolsJoinSourceToTarget) {
   EXPECT_TRUE(Host.Messages.empty());
   EXPECT_EQ(Editor.Mode, TMode::Selecting);
   EXPECT_EQ(Editor.SelectedObject, nullptr);
-  EXPECT_TRUE(Editor.Modified);
+  EXPECT_TRUE(Editor.Run.Modified());
   EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 
@@ -414,7 +414,7 @@ TEST_F(ToolsTest, JoiningAnExistingPairShowsTheMessageAndReturnsToSelection) {
   EXPECT_EQ(Host.SelectionToolShown, 1);
   EXPECT_EQ(Editor.Mode, TMode::Selecting);
   EXPECT_EQ(Editor.SelectedObject, nullptr);
-  EXPECT_FALSE(Editor.Modified);
+  EXPECT_FALSE(Editor.Run.Modified());
 }
 
 TEST(ToolsPicks, ACancelledPickCreatesNothingSaysNothingAndShowsTheSelectionTool) {
@@ -458,7 +458,7 @@ TEST(ToolsPicks, ACancelledPickCreatesNothingSaysNothingAndShowsTheSelectionTool
     EXPECT_EQ(s.Host.SelectionToolShown, 1);
     EXPECT_EQ(s.Editor.Mode, TMode::Selecting);
     EXPECT_EQ(s.Editor.SelectedObject, nullptr);
-    EXPECT_FALSE(s.Editor.Modified);
+    EXPECT_FALSE(s.Editor.Run.Modified());
     EXPECT_EQ(s.DifferenceFromRepaint(row.HitsR ? s.R : nullptr), "");
   }
 }
@@ -510,7 +510,7 @@ TEST_F(ToolsTest, ClassChangeKeepsTheVariableWithItsPlaceAndRelationships) {
   EXPECT_EQ(Editor.SelectedObject, fresh);
   EXPECT_EQ(Editor.LinkTarget, fresh);
   EXPECT_EQ(Editor.Mode, TMode::AfterDialog);
-  EXPECT_FALSE(Editor.Modified);
+  EXPECT_FALSE(Editor.Run.Modified());
   EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 
@@ -595,7 +595,7 @@ TEST_F(ToolsTest, ChoosingRateTurnsEveryRelationshipIntoTheTargetToRate) {
   EXPECT_EQ(static_cast<int>(B->IncomingKind), 1);
   EXPECT_EQ(static_cast<int>(leaving->Kind), 2) << "relationships leaving B keep their kind";
   EXPECT_EQ(Editor.SelectedObject, R);
-  EXPECT_FALSE(Editor.Modified);
+  EXPECT_FALSE(Editor.Run.Modified());
   EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 
@@ -700,19 +700,19 @@ TEST_F(ToolsTest, DeletingAVariableDeletesEveryRelationshipAtIt) {
   EXPECT_EQ(C->Relationships, std::vector<TRelacionamento *>{bc});
   EXPECT_EQ(static_cast<int>(B->IncomingKind), 2) << "R was the last relationship into B";
   EXPECT_EQ(Editor.SelectedObject, nullptr);
-  EXPECT_FALSE(Editor.Modified);
+  EXPECT_FALSE(Editor.Run.Modified());
   EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 
 TEST_F(ToolsTest, DeletingARelationshipUnlinksIt) {
-  Editor.Modified = true;
+  Editor.Run.SetModified(true);
   Select(R);
   Editor.DeleteSelected();
   EXPECT_TRUE(Editor.Relationships.empty());
   EXPECT_TRUE(A->Relationships.empty());
   EXPECT_TRUE(B->Relationships.empty());
   EXPECT_EQ(Editor.Variables.size(), 3u);
-  EXPECT_TRUE(Editor.Modified);
+  EXPECT_TRUE(Editor.Run.Modified());
   EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 

@@ -88,7 +88,7 @@ private slots:
     QVERIFY(SamePixels(*editor.GraphImage, graphBefore));
     for (std::size_t i = 0; i < levels.size(); ++i)
       QCOMPARE(editor.Variables[i]->Level, levels[i]);
-    QVERIFY(!editor.Modified);
+    QVERIFY(!editor.Run.Modified());
     QCOMPARE(Window().Historico->count(), steps);
     QCOMPARE(Model().Run.Clock(), clock);
     QCOMPARE(editor.RunState, TRunState::Editing);

@@ -48,7 +48,7 @@ TEditor &Editor() {
   return Model();
 }
 
-// The model file's lines, leaving Modified as it was.
+// The model file's lines, leaving Run.Modified() as it was.
 Lines ModelLines() {
   Lines lines;
   Editor().WriteLines(lines);
@@ -200,33 +200,33 @@ private slots:
     QVERIFY(ModelLines() == after);
   }
 
-  // Undo back to the saved state clears Modified, every other step sets it, deleting too.
+  // Undo back to the saved state clears Run.Modified(), every other step sets it, deleting too.
   void undoToTheSavedStateClearsModified() {
     BuildScene();
     const QString path = folder.filePath("salvo.csm");
     Window().Dialogs.ChooseFileToSave = [path](const QString &) { return path; };
     Key(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
     Click(B);
     Key(Qt::Key_Delete);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     Drag(QPoint(100, 135), QPoint(160, 215));
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     Undo();
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     Undo();
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
     Key(Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     Undo();
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
 
     // An animation moves levels no step records: the saved state is then out of reach.
     Key(Qt::Key_F5);
     Key(Qt::Key_F5);
     Key(Qt::Key_Y, Qt::ControlModifier);
     Undo();
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
   }
 
   // Every edit the history records asks to be saved before Novo throws the model away;
@@ -271,14 +271,14 @@ private slots:
     QFETCH(QPoint, selectFirst);
     QFETCH(Edit, edit);
     BuildScene();
-    Editor().Modified = false; // as just opened
+    Editor().Run.SetModified(false); // as just opened
     if (selectFirst.x() >= 0)
       Click(selectFirst);
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
     edit();
     const Lines edited = ModelLines();
     QCOMPARE(Steps(), 1);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
 
     bool asked = false;
     WhenModal<TfConfirma>([](TfConfirma &) { KeyToFocus(Qt::Key_Escape); }, &asked);
@@ -286,7 +286,7 @@ private slots:
     QVERIFY(asked);
     QVERIFY(ModelLines() == edited);
     QCOMPARE(Steps(), 1);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
   }
 
   // The animation and the value commands are no steps and leave the steps alone; undo
@@ -381,7 +381,7 @@ private slots:
     QVERIFY(!Animation().TimerRunning());
     QVERIFY(Button("bPlay")->isEnabled());
 
-    // New asks first (the animation set Modified).
+    // New asks first (the animation set Run.Modified()).
     Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
     Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(Editor().Variables.empty());
@@ -799,7 +799,7 @@ private slots:
     QTRY_VERIFY(Zoom()->horizontalScrollBar()->isVisible() &&
                 Zoom()->verticalScrollBar()->isVisible());
     ScrollToAndSelect(far);
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
 
     Key(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(messages.isEmpty());
@@ -863,7 +863,7 @@ private slots:
         recovered << QString::fromStdString(line);
     QCOMPARE(recovered, wanted);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
     // Taken over by this window: not offered again.
     QVERIFY(FindLostAutosaves().empty());

@@ -151,13 +151,13 @@ class FileCommandsTest : public QObject {
   }
 
   // A model with changes: one variable placed, then an animation started and stopped
-  // (which sets Modified even without edits).
+  // (which sets Run.Modified() even without edits).
   void ChangedModel() {
     Place(Button("bVarContinua"), A);
     ClickButton(Button("bPlay"));
     Animation().RelogioTimer();
     ClickButton(Button("bPause"));
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
   }
 
   bool Restart(const QStringList &arguments) {
@@ -211,7 +211,7 @@ private slots:
     QCOMPARE(saveAsked, 1);
     QCOMPARE(Window().windowTitle(), "Causim - " + path);
     QCOMPARE(Document().ModelFileName(), path);
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
     QCOMPARE(VariableRecords(ReadAll(path)), 1);
 
     Place(Button("bVarContinua"), B);
@@ -354,7 +354,7 @@ private slots:
     QCOMPARE(Editor().Variables.size(), size_t(2));
     QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
     QCOMPARE(Document().ModelFileName(), saveAnswer);
-    QVERIFY(Editor().Modified); // the change is still offered for saving
+    QVERIFY(Editor().Run.Modified()); // the change is still offered for saving
   }
 
   // A file that fails part-way: the error names the file and the line, and the window keeps
@@ -399,7 +399,7 @@ private slots:
     QCOMPARE(area.Pixel(85, 150), kWhite); // nothing of the failed file
     QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
     QCOMPARE(Document().ModelFileName(), saveAnswer);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     QCOMPARE(Model().Run.Clock(), 0);
     QCOMPARE(UnitBox()->currentText(), unit);
     QCOMPARE(ReadAll(path), bad);
@@ -407,7 +407,7 @@ private slots:
     QCOMPARE(Window().Historico->count(), 2);
     Action("Desfazer1")->trigger();
     QCOMPARE(Editor().Variables.size(), size_t(1));
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
 
     // A file that cannot be read at all changes nothing either.
     Document().OpenModelFile(InFolder("inexistente.CSM"));
@@ -442,7 +442,7 @@ private slots:
     QVERIFY(messages[0].Text.contains(saveAnswer));
     QVERIFY(!messages[0].Detail.isEmpty());
     QCOMPARE(ReadAll(saveAnswer), before);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     QCOMPARE(QDir(folder.path()).entryList({"cheio.CSM*"}, QDir::Files),
              QStringList{"cheio.CSM"}); // no temporary file left behind
 
@@ -467,7 +467,7 @@ private slots:
     Place(Button("bVarContinua"), A);
     ClickButton(Button("bSalvar"));
     QCOMPARE(messages.size(), 1);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
     QVERIFY(Document().ModelFileName().isEmpty());
     QCOMPARE(ReadAll(InFolder("pasta.CSM/dentro.txt")), QByteArray("intacto"));
@@ -484,7 +484,7 @@ private slots:
     QCOMPARE(messages.size(), 0);
     QVERIFY(QFileInfo(InFolder("atalho.CSM")).isSymLink());
     QCOMPARE(VariableRecords(ReadAll(InFolder("real.CSM"))), 3);
-    QVERIFY(!Editor().Modified);
+    QVERIFY(!Editor().Run.Modified());
   }
 
   // The model's file became read-only or something that is not a file: "Salvar" leaves it
@@ -530,7 +530,7 @@ private slots:
     else
       QVERIFY(QFileInfo(file).isFile() == false && QFileInfo(file).exists());
     QCOMPARE(saveAsked, acceptSaveAs ? 2 : 1);
-    QCOMPARE(Editor().Modified, !acceptSaveAs);
+    QCOMPARE(Editor().Run.Modified(), !acceptSaveAs);
     QCOMPARE(Document().ModelFileName(), acceptSaveAs ? saveAnswer : file);
     if (acceptSaveAs)
       QCOMPARE(VariableRecords(ReadAll(saveAnswer)), 2);
@@ -554,7 +554,7 @@ private slots:
     QVERIFY(messages[0].Text.contains(path));
     QVERIFY2(messages[0].Detail.contains("não é um arquivo comum"), qPrintable(messages[0].Detail));
     QCOMPARE(Editor().Variables.size(), size_t(1));
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
   }
 
   void commandLine_data() {

@@ -225,7 +225,7 @@ private slots:
     QCOMPARE(Rows().size(), 1);
 
     // A new model: no loops at all.
-    Model().Modified = false; // no question whether to save
+    Model().Run.SetModified(false); // no question whether to save
     Document().bNovoClick();
     QCOMPARE(Rows(), QStringList());
     QCOMPARE(lacos->lSituacao->text(), QStringLiteral("O modelo não tem laços de realimentação."));

@@ -184,7 +184,7 @@ private slots:
     QCOMPARE(QPoint(a->X, a->Y), A);
     QCOMPARE(QPoint(b->X, b->Y), B);
     QVERIFY(Button("bSelecao")->isChecked());
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
     // Frames, the on-off divider and the level marks at level 0, on the area itself.
     QCOMPARE(AreaPixel(85, 150), kBlack);
     QCOMPARE(AreaPixel(114, 150), kBlack);
@@ -233,14 +233,14 @@ private slots:
     TVariavel *a = Place(Button("bVarContinua"), A);
     TVariavel *b = Place(Button("bVarLigaDesliga"), B);
     QVERIFY(b && b->IsOnOff());
-    Editor().Modified = false;
+    Editor().Run.SetModified(false);
 
     // The level mark: from row 173 (level 0) up to row 150, half the 46-row scale.
     Drag(QPoint(100, 173), QPoint(100, 150));
     QCOMPARE(double(a->Level), 0.5);
     QCOMPARE(AreaPixel(100, 150), kBlack);
     QCOMPARE(AreaPixel(100, 173), kWhite);
-    QVERIFY(Editor().Modified);
+    QVERIFY(Editor().Run.Modified());
 
     // The threshold: grabbed on the switch strip at its row, dropped 23 rows higher.
     Drag(QPoint(282, 173), QPoint(282, 150));

@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
   results.Refresh();
   QTest::qWait(400);
   const bool saved = results.grab().save(args[2]);
-  window.Editor.Modified = false;
+  window.Editor.Run.SetModified(false);
   program.reset();
   return saved ? 0 : 1;
 }

@@ -283,7 +283,7 @@ private slots:
     window->lstExecucoes->item(1)->setCheckState(Qt::Unchecked);
     QCOMPARE(Model().Results.Kept()[0].Shown, false);
     // A new model forgets it.
-    Model().Modified = false;
+    Model().Run.SetModified(false);
     Document().bNovoClick();
     window->Refresh();
     QCOMPARE(window->lstExecucoes->count(), 1);

@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
   QTest::qWait(runFor);
   const bool saved = window.grab().save(args[1]);
   // The animation leaves the model modified; end without the question whether to save.
-  window.Editor.Modified = false;
+  window.Editor.Run.SetModified(false);
   program.reset();
   if (!saved) {
     std::fprintf(stderr, "screenshot_driver: could not write %s\n", qPrintable(args[1]));

@@ -160,7 +160,7 @@ inline bool StartWindows(const QStringList &arguments, QList<TShownMessage> &mes
 // Ends the program without the question whether to save.
 inline void EndWindows() {
   if (RunningWindow())
-    RunningWindow()->Editor.Modified = false;
+    RunningWindow()->Editor.Run.SetModified(false);
   RunningWindow().reset();
 }
 
