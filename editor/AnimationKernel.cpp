@@ -8,6 +8,7 @@
 #include "model/uVar.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <thread>
 #include <unordered_map>
@@ -38,7 +39,7 @@ constexpr std::uint64_t kMostCounted = 0xFFFFFF;
 } // namespace
 
 bool TAnimationKernel::Build(const VariableList &variables, const RelationshipList &relationships) {
-  built_ = false;
+  built_ = planned_ = false;
   const size_t n = variables.size();
   const size_t m = relationships.size();
   vars_.assign(n, nullptr);
@@ -73,8 +74,12 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
   // each must be one the editor evaluates.
   inBegin_.assign(n + 1, 0);
   inRel_.clear();
+  listBegin_.assign(n + 1, 0);
+  listed_.clear();
   for (size_t i = 0; i < n; ++i) {
     inBegin_[i] = static_cast<std::uint32_t>(inRel_.size());
+    listBegin_[i] = static_cast<std::uint32_t>(listed_.size());
+    listed_.insert(listed_.end(), vars_[i]->Relationships.begin(), vars_[i]->Relationships.end());
     for (const TRelacionamento *r : vars_[i]->Relationships) {
       if (!r)
         return false;
@@ -87,10 +92,14 @@ bool TAnimationKernel::Build(const VariableList &variables, const RelationshipLi
     }
   }
   inBegin_[n] = static_cast<std::uint32_t>(inRel_.size());
+  listBegin_[n] = static_cast<std::uint32_t>(listed_.size());
   built_ = true;
   return true;
 }
 
+// Every variable's own list is compared with the copy Build kept, pointer for pointer: with
+// the lists, the relationships' ends and both lists of the editor as they were, the incoming
+// relationships Build read are still those of each variable, in the same order.
 bool TAnimationKernel::Matches(const VariableList &variables,
                                const RelationshipList &relationships) const {
   if (variables.size() != vars_.size() || relationships.size() != rels_.size())
@@ -105,17 +114,9 @@ bool TAnimationKernel::Matches(const VariableList &variables,
       return false;
   }
   for (size_t i = 0; i < vars_.size(); ++i) {
-    std::uint32_t k = inBegin_[i];
-    for (const TRelacionamento *r : vars_[i]->Relationships) {
-      if (!r)
-        return false;
-      if (r->Target != vars_[i])
-        continue;
-      if (k == inBegin_[i + 1] || r != rels_[inRel_[k]])
-        return false;
-      ++k;
-    }
-    if (k != inBegin_[i + 1])
+    const std::vector<TRelacionamento *> &list = vars_[i]->Relationships;
+    if (list.size() != listBegin_[i + 1] - listBegin_[i] ||
+        !std::equal(list.begin(), list.end(), listed_.begin() + listBegin_[i]))
       return false;
   }
   return true;
@@ -124,21 +125,35 @@ bool TAnimationKernel::Matches(const VariableList &variables,
 // Reads everything a tick depends on. Awake flags, classes and on-off states only change
 // between ticks (levels move at the end of a tick), so Active holds for the whole tick and
 // the relationships that act on each variable are listed once. What a variable's class
-// makes of its output is read once per variable, not once per relationship from it.
+// makes of its output is read once per variable, not once per relationship from it. The
+// values are read every tick; the plan is kept while its keys and threads stay.
 void TAnimationKernel::Prepare() {
   const size_t n = vars_.size();
   const size_t m = rels_.size();
+  bool unchanged = planned_;
   bufferA_.assign(2 * n, 0);
   outputSlot_.resize(n);
   switchedOn_.resize(n);
+  nextValues_.resize(n);
+  variableKeys_.resize(n);
+  std::uint32_t awake = 0;
   for (size_t i = 0; i < n; ++i) {
     const TVariavel &v = *vars_[i];
     bufferA_[i] = v.Value;
+    nextValues_[i] = v.NextValue;
     const bool constant = HasConstantOutput(v);
     if (constant)
       bufferA_[n + i] = v.OutputValue();
     outputSlot_[i] = static_cast<std::uint32_t>(constant ? n + i : i);
     switchedOn_[i] = v.ActsOnTargets();
+    awake += v.Awake;
+    const VariableKey key{
+        std::bit_cast<std::uint64_t>(SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases)),
+        v.CombinationMode,
+        static_cast<std::uint8_t>(v.Awake | constant << 1 | v.AnyValue() << 2 |
+                                  TakesCombinedValue(v.IncomingKind) << 3)};
+    unchanged = unchanged && variableKeys_[i] == key;
+    variableKeys_[i] = key;
   }
   bufferB_ = bufferA_;
   cur_ = bufferA_.data();
@@ -146,6 +161,7 @@ void TAnimationKernel::Prepare() {
 
   active_.resize(m);
   relSlot_.resize(m);
+  relationshipKeys_.resize(m);
   for (size_t j = 0; j < m; ++j) {
     TRelacionamento *r = rels_[j];
     const std::uint32_t s = relSource_[j];
@@ -153,8 +169,34 @@ void TAnimationKernel::Prepare() {
     r->Active = active;
     active_[j] = active;
     relSlot_[j] = outputSlot_[s];
+    const RelationshipKey key{std::bit_cast<std::uint64_t>(r->Strength), active, r->SameDirection};
+    unchanged = unchanged && relationshipKeys_[j] == key;
+    relationshipKeys_[j] = key;
   }
+
+  const int threads = ChooseThreads(awake);
+  if (unchanged && threads == threads_) {
+    for (size_t p = 0; p < sorted_.size(); ++p)
+      states_[p].Next = nextValues_[sorted_[p].Var];
+    return;
+  }
+  UseThreads(threads);
   PlanEntries();
+  planned_ = true;
+}
+
+// Threads for the next tick over `awake` variables: the number asked for, or the choice's.
+int TAnimationKernel::ChooseThreads(std::uint32_t awake) {
+  if (threadsWanted_ > 0)
+    return threadsWanted_;
+  // Asked once: the answer does not change while the program runs.
+  static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int offered = awake < kThreadedFrom ? 1 : std::min<int>(cores, awake / kVariablesPerThread);
+  if (offered != threadsOffered_) {
+    threadsOffered_ = offered;
+    choice_.Reset(offered);
+  }
+  return choice_.ThreadsForNextTick();
 }
 
 // The awake variables, each thread's range of them in runs of one combination and kind,
@@ -219,7 +261,7 @@ void TAnimationKernel::PlanEntries() {
     if (runs_.empty() || runs_.back().How != e.How || runs_.back().Proportion != e.Proportion)
       runs_.push_back({static_cast<std::uint32_t>(p), 0, e.How, e.Proportion});
     runs_.back().End = static_cast<std::uint32_t>(p + 1);
-    states_[p].Next = vars_[e.Var]->NextValue;
+    states_[p].Next = nextValues_[e.Var];
   }
   for (ThreadShare &share : shares_)
     for (const Run &run : runs_) {
@@ -236,20 +278,6 @@ void TAnimationKernel::PlanEntries() {
 // in variable order.
 void TAnimationKernel::SplitIntoShares() {
   const std::uint32_t count = static_cast<std::uint32_t>(order_.size());
-  int threads = threadsWanted_;
-  if (threads <= 0) {
-    // Asked once: the answer does not change while the program runs.
-    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int offered =
-        count < kThreadedFrom ? 1 : std::min<int>(cores, count / kVariablesPerThread);
-    if (offered != threadsOffered_) {
-      threadsOffered_ = offered;
-      choice_.Reset(offered);
-    }
-    threads = choice_.ThreadsForNextTick();
-  }
-  UseThreads(threads);
-
   auto cost = [this](std::uint32_t p) { return kEntryCost + (order_[p] >> 32 & kMostCounted); };
   std::uint64_t total = 0;
   for (std::uint32_t p = 0; p < count; ++p)

@@ -1,6 +1,7 @@
 // The compiled form of a model for the animation's 100 substeps: values in contiguous
-// arrays, and per tick the active incoming relationships of each awake variable as flat
-// lists, so that effects are formed while they are combined. Leaves in every object the
+// arrays, and a plan of the active incoming relationships of each awake variable as flat
+// lists, so that effects are formed while they are combined; the plan is made again only
+// for a tick after something it is made of changed. Leaves in every object the
 // same bits as the tests' plain reference tick, object by object in list order: both
 // decide by the rules of model/AnimationArithmetic.h, and this class adds only the data
 // layout and the loops.
@@ -12,6 +13,7 @@
 
 #include "editor/ThreadChoice.h"
 #include "editor/TickIntegrator.h"
+#include "model/ModelValues.h"
 #include "platform/Extended.h"
 #include "platform/StageBarrier.h"
 #include "platform/WorkerPool.h"
@@ -38,7 +40,7 @@ public:
                  bool euler) override;
 
   // Drops the structure read by Build, so the next Integrate reads it afresh.
-  void Forget() { built_ = false; }
+  void Forget() { built_ = planned_ = false; }
 
   // Threads for the stages: 0 chooses (one thread below kThreadedFrom awake variables;
   // from there one or one per core, whichever TThreadChoice times faster), any other
@@ -103,6 +105,22 @@ private:
     std::uint32_t EntryEnd = 0;
   };
 
+  // What a variable's and a relationship's part of the plan is made of, compared bit for bit
+  // from tick to tick: while none of it changes, as through most of a run, the plan is kept
+  // and only the values are read again.
+  struct VariableKey {
+    std::uint64_t SignedSelfChange = 0;
+    TCombination Combination = TCombination::Sum;
+    std::uint8_t Flags = 0;
+    bool operator==(const VariableKey &) const = default;
+  };
+  struct RelationshipKey {
+    std::uint64_t Strength = 0;
+    bool Active = false;
+    bool SameDirection = false;
+    bool operator==(const RelationshipKey &) const = default;
+  };
+
   // Ends a stage on every thread: the stage's results become the values read next.
   struct SwapBuffers {
     TAnimationKernel *Kernel;
@@ -111,6 +129,7 @@ private:
 
   bool Matches(const VariableList &variables, const RelationshipList &relationships) const;
   void Prepare();
+  int ChooseThreads(std::uint32_t awake);
   void PlanEntries();
   void SplitIntoShares();
   void UseThreads(int threads);
@@ -126,8 +145,10 @@ private:
   std::vector<TRelacionamento *> rels_;
   std::vector<std::uint32_t> relSource_;
   std::vector<std::uint32_t> relTarget_;
-  std::vector<std::uint32_t> inBegin_; // incoming relationships of variable i in
-  std::vector<std::uint32_t> inRel_;   // inRel_[inBegin_[i] .. inBegin_[i + 1])
+  std::vector<std::uint32_t> inBegin_;          // incoming relationships of variable i in
+  std::vector<std::uint32_t> inRel_;            // inRel_[inBegin_[i] .. inBegin_[i + 1])
+  std::vector<std::uint32_t> listBegin_;        // variable i's own list as Build read it:
+  std::vector<const TRelacionamento *> listed_; // listed_[listBegin_[i] .. listBegin_[i + 1])
   bool built_ = false;
 
   // Per tick. Value slots: i is variable i's Value, n + i its constant output. Each stage
@@ -140,6 +161,10 @@ private:
   std::vector<std::uint8_t> switchedOn_;  // variable i's relationships may act (on, or no switch)
   std::vector<std::uint8_t> active_;
   std::vector<std::uint32_t> relSlot_; // where the relationship's source output lives
+  std::vector<Extended> nextValues_;   // variable i's NextValue
+  std::vector<VariableKey> variableKeys_;
+  std::vector<RelationshipKey> relationshipKeys_;
+  bool planned_ = false; // the plan below was made from the keys above
   std::vector<Entry> entries_;
   std::vector<std::uint64_t> order_;
   std::vector<Entry> sorted_;

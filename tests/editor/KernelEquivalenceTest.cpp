@@ -6,6 +6,7 @@
 
 #include "editor/AnimationKernel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -201,13 +202,15 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
     lastOn = on;
 
     // Between ticks, what a user can do: change settings, drag a level and resume, delete
-    // a relationship, change a variable's class and resume; the kernel notices without
-    // being told.
+    // a relationship, change a variable's class (and resume, or not), turn its incoming
+    // relationships from rates to proportions or back, turn its self-change around, put it
+    // to sleep or wake it, or have its list reordered (the order it sums in); the kernel
+    // notices without being told. The ticks with no edit keep the kernel's plan.
     const int v = rnd.Int(0, variables - 1);
     const auto &relationships = p.Reference.Editor.Relationships;
     const int r =
         relationships.empty() ? -1 : rnd.Int(0, static_cast<int>(relationships.size()) - 1);
-    switch (rnd.Int(0, 7)) {
+    switch (rnd.Int(0, 12)) {
     case 0: {
       const std::uint64_t edit = seed + tick;
       p.Edit([&](TEditor &e) {
@@ -243,6 +246,35 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
       });
       break;
     }
+    case 5:
+      p.Edit([&](TEditor &e) {
+        TVariavel &target = *e.Variables[v];
+        target.SetIncomingKind(target.IncomingKind == TRelationshipKind::Rate
+                                   ? TRelationshipKind::Proportion
+                                   : TRelationshipKind::Rate);
+      });
+      break;
+    case 6:
+      p.Edit([&](TEditor &e) {
+        std::vector<TRelacionamento *> &list = e.Variables[v]->Relationships;
+        if (!list.empty())
+          std::rotate(list.begin(), list.begin() + 1, list.end());
+      });
+      break;
+    case 7:
+      p.Edit([&](TEditor &e) {
+        TVariavel &changing = *e.Variables[v];
+        changing.SelfChangeDecreases = !changing.SelfChangeDecreases;
+      });
+      break;
+    case 8: {
+      const TVariableClass c = kVariableClasses[(seed + tick) % kVariableClasses.size()].Class;
+      p.Edit([&](TEditor &e) { e.Variables[v]->ChangeClass(c); });
+      break;
+    }
+    case 9:
+      p.Edit([&](TEditor &e) { e.Variables[v]->Awake = !e.Variables[v]->Awake; });
+      break;
     default:
       break;
     }
