@@ -116,7 +116,7 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
   auto endRow = [&] { return !flush || rows->size() < kFlushBytes || flush(); };
   bool going = true;
   // Only --graph-svg reads the recorded run; sweeps and plain runs skip the recording.
-  run.Recording = options_.GraphSvgPath.has_value();
+  run.SetRecording(options_.GraphSvgPath.has_value());
   run.Start();
   TLevelRange range(editor_);
   if (everyTick) {

@@ -48,7 +48,7 @@ void TRunController::SetInterval(int milliseconds) {
 void TRunController::Start() {
   editor_.StartAnimation();
   editor_.SaveValuesBeforeAnimation();
-  if (Recording)
+  if (recording_)
     editor_.Results.RecordStart(editor_, clock_);
 }
 
@@ -56,7 +56,7 @@ void TRunController::Tick() {
   editor_.Step();
   const long long next = NextClock(clock_);
   SetClock(next, std::to_string(next));
-  if (Recording)
+  if (recording_)
     editor_.Results.RecordTick(editor_, clock_);
 }
 

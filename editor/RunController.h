@@ -49,8 +49,10 @@ public:
   int Interval() const { return interval_; }
   void SetInterval(int milliseconds);
 
-  // Whether Start and Tick record the plotted values into the editor's results.
-  bool Recording = true;
+  // Whether Start and Tick record the plotted values into the editor's results (they do
+  // unless a headless run has no use for them).
+  bool Recording() const { return recording_; }
+  void SetRecording(bool recording) { recording_ = recording; }
 
   // Whether the model differs from its file. Edits, starting the animation (so every run of
   // ticks), zeroing the values, a recovered autosave copy and an undo or redo away from the
@@ -78,6 +80,7 @@ private:
   std::string clockCaption_ = "0";
   std::string timeUnit_ = "segundos";
   int interval_ = 1;
+  bool recording_ = true;
   bool modified_ = false;
 };
 

@@ -106,12 +106,13 @@ public:
   void EditSelected();
   void DeleteSelected();
 
-  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear
-  // Run.Modified(), even when reading stops at the header. ReadModel answers Refused (line 1) for a
-  // first line that is not this version's header, the model then as it was, or BadLine when a line
-  // stops the reading, the records before it then kept.
+  // Model file: the format (uEditorFile.cpp). WriteModel and ReadModel clear Run.Modified(),
+  // even when reading stops at the header. ReadModel answers Refused (line 1) for a first
+  // line that is not this version's header, the model then as it was, or BadLine when a
+  // line stops the reading, the records before it then kept.
   void WriteModel(std::vector<std::string> &lines);
-  // The same lines, leaving Run.Modified() alone: copies that are not the user's file (autosave).
+  // The same lines, leaving Run.Modified() alone: copies that are not the user's file
+  // (autosave).
   void WriteLines(std::vector<std::string> &lines) const;
   TResult ReadModel(const std::vector<std::string> &lines);
   TResult ReadModel(TLineSource &lines);
@@ -119,9 +120,10 @@ public:
   // Opening and saving a model file (uEditorOpenSave.cpp): the way every caller does it.
   // Opening reads into a model of its own and replaces this one, with the environment values
   // the file sets, only when the whole file was read; a file refused, cut by a bad line or
-  // not reached leaves the model, its values and Run.Modified() as they were. Run.Modified()
-  // is cleared when a model was opened or saved. Nothing is shown: the caller reports the result:
-  // FileError (the file named in the reason), Refused or BadLine, File the path as given.
+  // not reached leaves the model, its values and Run.Modified() as they were; Run.Modified()
+  // is cleared when a model was opened or saved. Nothing is shown: the caller reports the
+  // result: FileError (the file named in the reason), Refused or BadLine, File the path as
+  // given.
   TResult OpenFile(const std::string &path);
   TResult SaveFile(const std::string &path);
 
@@ -144,7 +146,8 @@ public:
   bool AnyPlotted = true;
 
   TEditorHost &Host;
-  // The method, clock, interval and time unit, and the ticks as "Animar" runs them.
+  // The method, clock, interval and time unit, the ticks as "Animar" runs them, and whether
+  // the model was modified.
   TRunController Run{*this, Host};
 
   // Fixes the kernel's threads for every later tick (0: its own choice, by the model's size

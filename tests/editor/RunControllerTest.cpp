@@ -56,7 +56,7 @@ TEST_F(RunControllerTest, TicksCountOnTheClockAndAreRecordedOnlyWhenAsked) {
   Run.ZeroClock();
   EXPECT_EQ(Run.Clock(), 0);
   EXPECT_EQ(Run.ClockCaption(), "0");
-  Run.Recording = false;
+  Run.SetRecording(false);
   Run.Tick();
   EXPECT_EQ(Run.Clock(), 1);
   EXPECT_EQ(Editor.Results.Live().Rows(), 1u) << "only the zeroing's row";
