@@ -36,7 +36,22 @@ constexpr std::uint64_t kEntryCost = 3;
 // The plan's sort key keeps an entry's number of acting relationships in 24 bits.
 constexpr std::uint64_t kMostCounted = 0xFFFFFF;
 
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 } // namespace
+
+bool TAnimationKernel::VariableKey::operator==(const VariableKey &other) const {
+  return SameBits(SignedSelfChange, other.SignedSelfChange) && Combination == other.Combination &&
+         Awake == other.Awake && ConstantOutput == other.ConstantOutput &&
+         AnyValue == other.AnyValue && Proportion == other.Proportion;
+}
+
+bool TAnimationKernel::RelationshipKey::operator==(const RelationshipKey &other) const {
+  return SameBits(Strength, other.Strength) && Active == other.Active &&
+         SameDirection == other.SameDirection;
+}
 
 bool TAnimationKernel::Build(const VariableList &variables, const RelationshipList &relationships) {
   built_ = planned_ = false;
@@ -147,11 +162,12 @@ void TAnimationKernel::Prepare() {
     outputSlot_[i] = static_cast<std::uint32_t>(constant ? n + i : i);
     switchedOn_[i] = v.ActsOnTargets();
     awake += v.Awake;
-    const VariableKey key{
-        std::bit_cast<std::uint64_t>(SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases)),
-        v.CombinationMode,
-        static_cast<std::uint8_t>(v.Awake | constant << 1 | v.AnyValue() << 2 |
-                                  TakesCombinedValue(v.IncomingKind) << 3)};
+    const VariableKey key{SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases),
+                          v.CombinationMode,
+                          v.Awake,
+                          constant,
+                          v.AnyValue(),
+                          TakesCombinedValue(v.IncomingKind)};
     unchanged = unchanged && variableKeys_[i] == key;
     variableKeys_[i] = key;
   }
@@ -169,7 +185,7 @@ void TAnimationKernel::Prepare() {
     r->Active = active;
     active_[j] = active;
     relSlot_[j] = outputSlot_[s];
-    const RelationshipKey key{std::bit_cast<std::uint64_t>(r->Strength), active, r->SameDirection};
+    const RelationshipKey key{r->Strength, active, r->SameDirection};
     unchanged = unchanged && relationshipKeys_[j] == key;
     relationshipKeys_[j] = key;
   }
@@ -206,8 +222,8 @@ void TAnimationKernel::PlanEntries() {
   entries_.clear();
   order_.clear();
   for (size_t i = 0; i < vars_.size(); ++i) {
-    const TVariavel *v = vars_[i];
-    if (!v->Awake)
+    const VariableKey &v = variableKeys_[i];
+    if (!v.Awake)
       continue;
     Entry e;
     e.Var = static_cast<std::uint32_t>(i);
@@ -215,17 +231,18 @@ void TAnimationKernel::PlanEntries() {
     for (std::uint32_t k = inBegin_[i]; k < inBegin_[i + 1]; ++k) {
       if (!active_[inRel_[k]])
         continue;
-      e.Weight += rels_[inRel_[k]]->Strength; // in list order, as the combination sums it
+      // In list order, as the combination sums it.
+      e.Weight += relationshipKeys_[inRel_[k]].Strength;
       ++count;
     }
     if (CombinationActs(e.Weight))
-      e.How = v->CombinationMode == TCombination::Product ? Combine::Product
-              : v->CombinationMode == TCombination::Mean  ? Combine::Mean
-                                                          : Combine::Sum;
-    e.Proportion = TakesCombinedValue(v->IncomingKind);
+      e.How = v.Combination == TCombination::Product ? Combine::Product
+              : v.Combination == TCombination::Mean  ? Combine::Mean
+                                                     : Combine::Sum;
+    e.Proportion = v.Proportion;
     e.Rate = e.How != Combine::None && !e.Proportion;
-    e.Floor = !v->AnyValue();
-    e.SelfChange = SignedSelfChangeRate(v->SelfChangeRate, v->SelfChangeDecreases);
+    e.Floor = !v.AnyValue;
+    e.SelfChange = v.SignedSelfChange;
     const std::uint64_t run = static_cast<std::uint64_t>(e.How) << 1 | e.Proportion;
     order_.push_back(run << 56 | std::min<std::uint64_t>(count, kMostCounted) << 32 |
                      entries_.size());
@@ -247,13 +264,12 @@ void TAnimationKernel::PlanEntries() {
         const std::uint32_t j = inRel_[k];
         if (!active_[j])
           continue;
-        const TRelacionamento *r = rels_[j];
+        const RelationshipKey &r = relationshipKeys_[j];
         // A product reciprocates opposite effects as it forms them; a sum or mean takes
         // the sign from the strength.
-        edges_.push_back({e.How == Combine::Product ? r->Strength
-                                                    : SignedStrength(r->Strength, r->SameDirection),
-                          relSlot_[j] * static_cast<std::uint32_t>(sizeof(Extended)),
-                          !r->SameDirection});
+        edges_.push_back(
+            {e.How == Combine::Product ? r.Strength : SignedStrength(r.Strength, r.SameDirection),
+             relSlot_[j] * static_cast<std::uint32_t>(sizeof(Extended)), !r.SameDirection});
       }
     }
     e.EdgeEnd = static_cast<std::uint32_t>(edges_.size());

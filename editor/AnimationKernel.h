@@ -105,20 +105,24 @@ private:
     std::uint32_t EntryEnd = 0;
   };
 
-  // What a variable's and a relationship's part of the plan is made of, compared bit for bit
-  // from tick to tick: while none of it changes, as through most of a run, the plan is kept
-  // and only the values are read again.
+  // All the plan takes from a variable and from a relationship: the plan is made from these
+  // alone, and they are compared from tick to tick (the reals bit for bit, as the arithmetic
+  // tells -0 from 0): while none changes, as through most of a run, the plan is kept and
+  // only the values are read again.
   struct VariableKey {
-    std::uint64_t SignedSelfChange = 0;
+    double SignedSelfChange = 0;
     TCombination Combination = TCombination::Sum;
-    std::uint8_t Flags = 0;
-    bool operator==(const VariableKey &) const = default;
+    bool Awake = false;
+    bool ConstantOutput = false;
+    bool AnyValue = false;
+    bool Proportion = false; // takes the combined value instead of integrating it
+    bool operator==(const VariableKey &other) const;
   };
   struct RelationshipKey {
-    std::uint64_t Strength = 0;
+    double Strength = 0;
     bool Active = false;
     bool SameDirection = false;
-    bool operator==(const RelationshipKey &) const = default;
+    bool operator==(const RelationshipKey &other) const;
   };
 
   // Ends a stage on every thread: the stage's results become the values read next.
