@@ -60,6 +60,16 @@ bool InModel(const TEditor &editor, const TObjGrafico *object) {
          std::any_of(editor.Relationships.begin(), editor.Relationships.end(), same);
 }
 
+TObjGrafico *FindInModel(const TEditor &editor, TObjectSerial serial) {
+  for (auto &v : editor.Variables)
+    if (v->Serial == serial)
+      return v.get();
+  for (auto &r : editor.Relationships)
+    if (r->Serial == serial)
+      return r.get();
+  return nullptr;
+}
+
 Rect ObjectBox(const TObjGrafico &object, int margin) {
   return {object.X - object.HalfWidth - margin, object.Y - object.HalfHeight - margin,
           object.X + object.HalfWidth + margin + 1, object.Y + object.HalfHeight + margin + 1};

@@ -3,6 +3,7 @@
 // and the box an object covers.
 #pragma once
 
+#include "model/uObjGrf.h"
 #include "platform/Geometry.h"
 
 #include <vector>
@@ -10,7 +11,6 @@
 namespace causim {
 
 class TEditor;
-class TObjGrafico;
 class TVariavel;
 
 // Variables, then relationships, each in reading order (top to bottom, then left to
@@ -24,6 +24,8 @@ TObjGrafico *NextInKeyboardOrder(const TEditor &editor, const TObjGrafico *from,
 
 // Whether the object is in one of the model's lists (and not only kept by an undo step).
 bool InModel(const TEditor &editor, const TObjGrafico *object);
+// The object of the model with this serial, or none (it left the model, or was freed).
+TObjGrafico *FindInModel(const TEditor &editor, TObjectSerial serial);
 
 // The surface pixels of an object's box, `margin` pixels wider on every side (right and
 // bottom exclusive): what a tick repaints, the focus frame's place, a screen reader's hit.

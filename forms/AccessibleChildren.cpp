@@ -1,7 +1,11 @@
 // The children's interfaces kept in Qt's registry, and the value texts told of them.
 #include "forms/AccessibleChildren.h"
 
+#include "editor/uEditor.h"
+
 #include <QWindow>
+
+#include <unordered_set>
 
 namespace causim {
 
@@ -31,22 +35,32 @@ TAccessibleChildren::~TAccessibleChildren() {
 }
 
 QAccessibleInterface *
-TAccessibleChildren::For(TObjGrafico *object, const std::function<QAccessibleInterface *()> &make) {
+TAccessibleChildren::For(const TObjGrafico &object,
+                         const std::function<QAccessibleInterface *()> &make) {
   if (QAccessibleInterface *known = Find(object))
     return known;
   QAccessibleInterface *made = make();
-  ids_[object] = QAccessible::registerAccessibleInterface(made);
+  ids_[object.Serial] = QAccessible::registerAccessibleInterface(made);
   return made;
 }
 
-QAccessibleInterface *TAccessibleChildren::Find(const TObjGrafico *object) const {
-  auto it = ids_.find(object);
+QAccessibleInterface *TAccessibleChildren::Find(const TObjGrafico &object) const {
+  auto it = ids_.find(object.Serial);
   return it == ids_.end() ? nullptr : QAccessible::accessibleInterface(it->second);
 }
 
-void TAccessibleChildren::Prune(const std::function<bool(const TObjGrafico *)> &keep) {
+void TAccessibleChildren::Prune(const TEditor &editor,
+                                const std::function<bool(const TObjGrafico &)> &keep) {
+  std::unordered_set<TObjectSerial> kept;
+  auto look = [&](const auto &objects) {
+    for (const auto &object : objects)
+      if (ids_.count(object->Serial) && keep(*object))
+        kept.insert(object->Serial);
+  };
+  look(editor.Variables);
+  look(editor.Relationships);
   for (auto it = ids_.begin(); it != ids_.end();) {
-    if (keep(it->first)) {
+    if (kept.count(it->first)) {
       ++it;
       continue;
     }
@@ -58,10 +72,10 @@ void TAccessibleChildren::Prune(const std::function<bool(const TObjGrafico *)> &
 void TToldValues::Tell(const std::vector<TObjGrafico *> &objects,
                        const std::function<QString(const TObjGrafico *)> &value,
                        const std::function<QAccessibleInterface *(TObjGrafico *)> &child) {
-  std::unordered_map<const TObjGrafico *, QString> now;
+  std::unordered_map<TObjectSerial, QString> now;
   for (TObjGrafico *object : objects) {
     QString text = value(object);
-    auto told = told_.find(object);
+    auto told = told_.find(object->Serial);
     if (told != told_.end() && told->second != text) {
       if (QAccessibleInterface *face = child(object)) {
         QAccessibleValueChangeEvent change(face, text);
@@ -71,7 +85,7 @@ void TToldValues::Tell(const std::vector<TObjGrafico *> &objects,
         TellAssistiveTechnology(described);
       }
     }
-    now.emplace(object, std::move(text));
+    now.emplace(object->Serial, std::move(text));
   }
   told_ = std::move(now);
 }

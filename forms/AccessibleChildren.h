@@ -1,8 +1,13 @@
 // What the drawn widgets (the drawing area, the graph) share towards assistive technology.
 // The objects they show are no QObjects, so each gets an interface of its own, made when
 // first asked for and given up when the object leaves; and the value texts told are kept,
-// so that a screen reader hears only the ones that changed.
+// so that a screen reader hears only the ones that changed. The interfaces and what is kept
+// name an object by its serial, never by its address: a screen reader holds on to an
+// interface after its object is freed (another model opened, an undo step dropped), and a
+// later object may get the freed address.
 #pragma once
+
+#include "model/uObjGrf.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -16,7 +21,7 @@
 
 namespace causim {
 
-class TObjGrafico;
+class TEditor;
 
 // Whether a screen reader (or a test's listener) hears the events below; without one there
 // is nothing to work out.
@@ -41,10 +46,10 @@ template <class Widget, class Interface> void InstallAccessibleFactory() {
   Q_UNUSED(installed);
 }
 
-// A child without children of its own, inside `owner`.
+// A child without children of its own, inside `owner`, for the object with `serial`.
 class TDrawnChildAccessible : public QAccessibleInterface {
 public:
-  explicit TDrawnChildAccessible(QWidget *owner) : owner_(owner) {}
+  TDrawnChildAccessible(QWidget *owner, TObjectSerial serial) : owner_(owner), serial_(serial) {}
 
   QObject *object() const override { return nullptr; }
   QWindow *window() const override;
@@ -58,6 +63,7 @@ public:
 
 protected:
   QPointer<QWidget> owner_;
+  const TObjectSerial serial_;
 };
 
 // The interfaces of one widget's children, one per object, registered with Qt.
@@ -69,15 +75,16 @@ public:
   ~TAccessibleChildren();
 
   // The object's interface, made by `make` the first time.
-  QAccessibleInterface *For(TObjGrafico *object,
+  QAccessibleInterface *For(const TObjGrafico &object,
                             const std::function<QAccessibleInterface *()> &make);
   // The object's interface if it has one.
-  QAccessibleInterface *Find(const TObjGrafico *object) const;
-  // Gives up the interfaces of the objects `keep` refuses.
-  void Prune(const std::function<bool(const TObjGrafico *)> &keep);
+  QAccessibleInterface *Find(const TObjGrafico &object) const;
+  // Keeps the interfaces of the objects of `editor`'s model that `keep` takes, and gives up
+  // every other (`keep` sees only objects in the model).
+  void Prune(const TEditor &editor, const std::function<bool(const TObjGrafico &)> &keep);
 
 private:
-  std::unordered_map<const TObjGrafico *, QAccessible::Id> ids_;
+  std::unordered_map<TObjectSerial, QAccessible::Id> ids_;
 };
 
 // The value texts last told of a widget's children.
@@ -91,7 +98,7 @@ public:
             const std::function<QAccessibleInterface *(TObjGrafico *)> &child);
 
 private:
-  std::unordered_map<const TObjGrafico *, QString> told_;
+  std::unordered_map<TObjectSerial, QString> told_;
 };
 
 } // namespace causim

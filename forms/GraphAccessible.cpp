@@ -13,27 +13,29 @@ namespace causim {
 
 namespace {
 
-bool IsPlotted(const TEditor &editor, const TObjGrafico *object) {
-  const auto *v = As<const TVariavel>(object);
-  return v && v->PlotInGraph && InModel(editor, object);
+// Whether `object`, an object of the model, is a variable the graph draws.
+bool IsPlotted(const TObjGrafico &object) {
+  const auto *v = As<const TVariavel>(&object);
+  return v && v->PlotInGraph;
 }
 
 class TPlottedAccessible : public TDrawnChildAccessible {
 public:
-  TPlottedAccessible(TGraphView *graph, TVariavel *variable)
-      : TDrawnChildAccessible(graph), variable_(variable) {}
+  TPlottedAccessible(TGraphView *graph, const TVariavel &variable)
+      : TDrawnChildAccessible(graph, variable.Serial) {}
 
-  bool isValid() const override { return owner_ && IsPlotted(Graph()->Editor(), variable_); }
+  bool isValid() const override { return Variable() != nullptr; }
 
   QString text(QAccessible::Text t) const override {
-    if (!isValid())
+    const TVariavel *variable = Variable();
+    if (!variable)
       return {};
     switch (t) {
     case QAccessible::Name:
-      return AccessibleName(variable_);
+      return AccessibleName(variable);
     case QAccessible::Value:
     case QAccessible::Description: // what reaches every screen reader
-      return PlottedValue(variable_);
+      return PlottedValue(variable);
     default:
       return {};
     }
@@ -56,8 +58,11 @@ public:
 
 private:
   TGraphView *Graph() const { return static_cast<TGraphView *>(owner_.data()); }
-
-  TVariavel *variable_;
+  // The variable while it is in the model and in the graph.
+  const TVariavel *Variable() const {
+    const TObjGrafico *object = owner_ ? FindInModel(Graph()->Editor(), serial_) : nullptr;
+    return object && IsPlotted(*object) ? As<const TVariavel>(object) : nullptr;
+  }
 };
 
 } // namespace
@@ -76,11 +81,11 @@ TGraphView *TGraphAccessible::Graph() const {
 
 QAccessibleInterface *TGraphAccessible::ForVariable(TVariavel *variable) const {
   const TEditor &editor = Graph()->Editor();
-  if (!IsPlotted(editor, variable))
+  if (!InModel(editor, variable) || !IsPlotted(*variable))
     return nullptr;
-  children_.Prune([&editor](const TObjGrafico *o) { return IsPlotted(editor, o); });
-  return children_.For(variable,
-                       [this, variable] { return new TPlottedAccessible(Graph(), variable); });
+  children_.Prune(editor, IsPlotted);
+  return children_.For(*variable,
+                       [this, variable] { return new TPlottedAccessible(Graph(), *variable); });
 }
 
 int TGraphAccessible::childCount() const {
@@ -97,7 +102,7 @@ QAccessibleInterface *TGraphAccessible::child(int index) const {
 int TGraphAccessible::indexOfChild(const QAccessibleInterface *child) const {
   const auto plotted = Graph()->Plotted();
   const auto at = std::find_if(plotted.begin(), plotted.end(),
-                               [this, child](TVariavel *v) { return children_.Find(v) == child; });
+                               [this, child](TVariavel *v) { return children_.Find(*v) == child; });
   return at == plotted.end() ? -1 : static_cast<int>(at - plotted.begin());
 }
 

@@ -45,17 +45,17 @@ void TModelArea::Announce() {
                    [self](TObjGrafico *object) { return self->ForObject(object); });
   TObjGrafico *selected =
       InModel(editor_, editor_.SelectedObject) ? editor_.SelectedObject : nullptr;
-  if (selected != toldSelected_ && selected) {
+  if (selected && selected->Serial != toldSelected_) {
     QAccessibleEvent selection(self->ForObject(selected), QAccessible::Selection);
     TellAssistiveTechnology(selection);
   }
-  toldSelected_ = selected;
+  toldSelected_ = selected ? selected->Serial : 0;
   TObjGrafico *focus = hasFocus() ? KeyObject() : nullptr;
-  if (focus != toldFocus_ && focus) {
+  if (focus && focus->Serial != toldFocus_) {
     QAccessibleEvent focused(self->ForObject(focus), QAccessible::Focus);
     TellAssistiveTechnology(focused);
   }
-  toldFocus_ = focus;
+  toldFocus_ = focus ? focus->Serial : 0;
 }
 
 TObjGrafico *TModelArea::KeyObject() const {

@@ -81,10 +81,11 @@ private:
   TEditor &editor_;
   TEditRecorder &recorder_;
   TObjGrafico *keyObject_ = nullptr;
-  // What Announce last told.
+  // What Announce last told; the objects by serial (0: none), as a freed one's address may
+  // come back.
   TToldValues toldValues_;
-  const TObjGrafico *toldSelected_ = nullptr;
-  const TObjGrafico *toldFocus_ = nullptr;
+  TObjectSerial toldSelected_ = 0;
+  TObjectSerial toldFocus_ = 0;
   std::optional<TLoopHighlight> loopHighlight_;
 };
 

@@ -23,54 +23,61 @@ QString NameOf(const TVariavel *v) {
 
 class TObjectAccessible : public TDrawnChildAccessible {
 public:
-  TObjectAccessible(TModelArea *area, TObjGrafico *object)
-      : TDrawnChildAccessible(area), object_(object) {}
+  TObjectAccessible(TModelArea *area, const TObjGrafico &object)
+      : TDrawnChildAccessible(area, object.Serial), variable_(Is<TVariavel>(&object)) {}
 
-  bool isValid() const override { return owner_ && InModel(Area()->Editor(), object_); }
+  bool isValid() const override { return Object() != nullptr; }
 
   QString text(QAccessible::Text t) const override {
-    if (!isValid())
+    const TObjGrafico *object = Object();
+    if (!object)
       return {};
     switch (t) {
     case QAccessible::Name:
-      return AccessibleName(object_);
+      return AccessibleName(object);
     case QAccessible::Value:
-      return AccessibleValue(object_);
+      return AccessibleValue(object);
     case QAccessible::Description:
-      return AccessibleDescription(object_);
+      return AccessibleDescription(object);
     default:
       return {};
     }
   }
 
   QRect rect() const override {
-    if (!isValid())
+    const TObjGrafico *object = Object();
+    if (!object)
       return {};
-    const QRect local = Area()->ToWidget(ObjectBox(*object_)).toAlignedRect();
+    const QRect local = Area()->ToWidget(ObjectBox(*object)).toAlignedRect();
     return QRect(Area()->mapToGlobal(local.topLeft()), local.size());
   }
 
   QAccessible::Role role() const override {
-    return Is<TVariavel>(object_) ? QAccessible::Graphic : QAccessible::Link;
+    return variable_ ? QAccessible::Graphic : QAccessible::Link;
   }
 
   QAccessible::State state() const override {
     QAccessible::State s;
-    if (!isValid()) {
+    const TObjGrafico *object = Object();
+    if (!object) {
       s.invalid = true;
       return s;
     }
     s.focusable = true;
     s.selectable = true;
-    s.selected = Area()->Editor().SelectedObject == object_;
-    s.focused = Area()->hasFocus() && Area()->KeyObject() == object_;
+    s.selected = Area()->Editor().SelectedObject == object;
+    s.focused = Area()->hasFocus() && Area()->KeyObject() == object;
     return s;
   }
 
 private:
   TModelArea *Area() const { return static_cast<TModelArea *>(owner_.data()); }
+  // The object while it is in the model.
+  const TObjGrafico *Object() const {
+    return owner_ ? FindInModel(Area()->Editor(), serial_) : nullptr;
+  }
 
-  TObjGrafico *object_;
+  const bool variable_;
 };
 
 } // namespace
@@ -133,8 +140,8 @@ QAccessibleInterface *TModelAreaAccessible::ForObject(TObjGrafico *object) const
   const TEditor &editor = Area()->Editor();
   if (!InModel(editor, object))
     return nullptr;
-  children_.Prune([&editor](const TObjGrafico *o) { return InModel(editor, o); });
-  return children_.For(object, [this, object] { return new TObjectAccessible(Area(), object); });
+  children_.Prune(editor, [](const TObjGrafico &) { return true; });
+  return children_.For(*object, [this, object] { return new TObjectAccessible(Area(), *object); });
 }
 
 int TModelAreaAccessible::childCount() const {
@@ -151,7 +158,7 @@ QAccessibleInterface *TModelAreaAccessible::child(int index) const {
 int TModelAreaAccessible::indexOfChild(const QAccessibleInterface *child) const {
   const auto order = KeyboardOrder(Area()->Editor(), false);
   for (std::size_t i = 0; i < order.size(); ++i)
-    if (children_.Find(order[i]) == child)
+    if (children_.Find(*order[i]) == child)
       return static_cast<int>(i);
   return -1;
 }

@@ -1,7 +1,15 @@
 // TObjGrafico: base behaviour of every diagram object and the five pen set-ups.
 #include "model/uObjGrf.h"
 
+#include <atomic>
+
 namespace causim {
+
+// Headless sweeps make models on several threads at once.
+TObjectSerial TObjGrafico::NextSerial() {
+  static std::atomic<TObjectSerial> last{0};
+  return ++last;
+}
 
 void TObjGrafico::SetPosition(int x, int y) {
   X = x;

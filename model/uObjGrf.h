@@ -5,7 +5,14 @@
 
 #include "platform/Surface.h"
 
+#include <cstdint>
+
 namespace causim {
+
+// An object's identity for its whole life, never given to another object: what outlives the
+// object (assistive technology's handles of it) names it by this, not by its address, which
+// a later object may get.
+using TObjectSerial = std::uint64_t;
 
 class TObjGrafico {
 public:
@@ -48,6 +55,10 @@ public:
   bool Selected = false;
   int DragOffsetX = 0;
   int DragOffsetY = 0;
+  const TObjectSerial Serial = NextSerial();
+
+private:
+  static TObjectSerial NextSerial();
 };
 
 // Is-a test, as the other units tell objects apart (never by a type field).

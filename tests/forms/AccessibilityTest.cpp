@@ -275,6 +275,43 @@ private slots:
     QCOMPARE(ChildTexts(graph, QAccessible::Name), (QStringList{"Chuva", "Lago"}));
   }
 
+  // A screen reader holds on to the interfaces it read. Once another model is opened (here
+  // the same file again, whose objects may get the freed ones' addresses), those read as
+  // gone, before and after the new model's objects are asked for, and the new objects have
+  // interfaces of their own.
+  void interfacesOfAModelOpenedOverReadAsGone() {
+    const QString model = QStringLiteral(CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm");
+    QAccessibleInterface *graph = QAccessible::queryAccessibleInterface(Graph());
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Area());
+    const auto ids = [graph, area] {
+      QList<QAccessible::Id> read;
+      for (QAccessibleInterface *parent : {graph, area})
+        for (int i = 0; i < parent->childCount(); ++i)
+          read << QAccessible::uniqueId(parent->child(i));
+      return read;
+    };
+    const auto gone = [](const QList<QAccessible::Id> &read) {
+      for (QAccessible::Id id : read)
+        if (QAccessibleInterface *face = QAccessible::accessibleInterface(id);
+            face && (face->isValid() || !face->text(QAccessible::Name).isEmpty()))
+          return false;
+      return true;
+    };
+    QList<QAccessible::Id> before;
+    for (int open = 0; open < 4; ++open) {
+      Document().OpenModelFile(model);
+      QCOMPARE(Model().Variables.size(), std::size_t(3));
+      QVERIFY(gone(before));
+      QCOMPARE(ChildTexts(graph, QAccessible::Name), (QStringList{"Represa", "Rio"}));
+      QCOMPARE(area->childCount(), 5);
+      const QList<QAccessible::Id> now = ids();
+      QVERIFY(gone(before));
+      for (QAccessible::Id id : now)
+        QVERIFY2(!before.contains(id), "an interface of the model before came back");
+      before = now;
+    }
+  }
+
   // One timer tells, once a second, what the ticks changed: each changed value once, and
   // nothing at all when nothing changed since the last time.
   void ticksAreToldOnlyWhenTheyChangeSomething() {

@@ -52,6 +52,37 @@ class ScreenReader(DesktopTest):
             found = accessible.at_point(area, x, y)
             self.assertEqual(found.name if found else None, name)
 
+    # A screen reader reads the whole tree after every open, the graph's curves among it:
+    # what it read of the model before is gone, and causim stays up with the new model.
+    def test_reading_the_tree_across_opens(self):
+        plotted = {"chuva-represa-rio.csm": ["Represa", "Rio"],
+                   "termostato.csm": ["Temperatura"],
+                   "preco-e-procura.csm": ["Preço", "Procura"]}
+        models = [(self.copy_example(name)[0], names) for name, names in plotted.items()]
+        app = self.start(models[0][0])
+        root = accessible.application(app)
+        graph = accessible.wait_find(root, "Gráfico")
+        wait_until(lambda: len(accessible.children(graph)) == 2, "the graph's curves")
+        accessible.tree_text(root)
+        for turn in range(6):
+            path, names = models[(turn + 1) % len(models)]
+            app.focus()
+            app.key("ctrl+o")
+            app.wait_window(r"^Abrir$")
+            self.desktop.type(path)
+            app.key("Return")
+            wait_until(lambda: app.title() == "Causim - " + path, path + " open")
+
+            def curves():
+                self.assertIsNone(app.process.poll(), "causim ended: " + app.output())
+                return [c.name for c in accessible.children(graph)] == names
+            wait_until(curves, "%s in the graph of %s" % (names, path))
+            text = accessible.tree_text(root)  # every node read
+            self.assertIsNone(app.process.poll(), "causim ended: " + app.output())
+            for _, others in models:
+                for name in set(others) - set(names):
+                    self.assertIsNone(accessible.find(root, name), name + " in\n" + text)
+
     def test_tab_moves_the_accessible_focus(self):
         path, _ = self.copy_example("chuva-represa-rio.csm")
         app = self.start(path)
