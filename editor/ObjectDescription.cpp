@@ -2,6 +2,7 @@
 #include "editor/ObjectDescription.h"
 
 #include "editor/uEditor.h"
+#include "model/AnimationArithmetic.h"
 #include "platform/UserText.h"
 
 #include <charconv>
@@ -22,6 +23,16 @@ std::string FormatForDisplay(long double v, char decimalSeparator) {
     if (c == '.')
       c = decimalSeparator;
   return text;
+}
+
+TStrengthWord StrengthWord(double strength) {
+  return strength < 1.0   ? TStrengthWord::Weak
+         : strength > 1.0 ? TStrengthWord::Strong
+                          : TStrengthWord::Normal;
+}
+
+bool ActsNow(const TRelacionamento &r) {
+  return r.Source && RelationshipActs(r.Awake, r.Source->Awake, r.Source->ActsOnTargets());
 }
 
 std::string DescribeVariable(const TVariavel &v, char sep) {
@@ -47,9 +58,11 @@ std::string DescribeRelationship(const TRelacionamento &r, char sep) {
     text += "\n" + Fill(Tr("ObjectDescription", "De %1 para %2"), {r.Source->Name, r.Target->Name});
   text += "\n" + (r.SameDirection ? Tr("ObjectDescription", "Direção: mesma")
                                   : Tr("ObjectDescription", "Direção: oposta"));
-  const std::string strength = r.Strength < 1.0   ? Tr("ObjectDescription", "Efeito: fraco (%1)")
-                               : r.Strength > 1.0 ? Tr("ObjectDescription", "Efeito: forte (%1)")
-                                                  : Tr("ObjectDescription", "Efeito: normal (%1)");
+  const TStrengthWord word = StrengthWord(r.Strength);
+  const std::string strength =
+      word == TStrengthWord::Weak     ? Tr("ObjectDescription", "Efeito: fraco (%1)")
+      : word == TStrengthWord::Strong ? Tr("ObjectDescription", "Efeito: forte (%1)")
+                                      : Tr("ObjectDescription", "Efeito: normal (%1)");
   text += "\n" + Fill(strength, {FormatForDisplay(r.Strength, sep)});
   text += "\n" + (r.Active ? Fill(Tr("ObjectDescription", "Efeito agora: %1"),
                                   {FormatForDisplay(r.Effect, sep)})

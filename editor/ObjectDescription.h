@@ -16,6 +16,15 @@ class TVariavel;
 // with four decimals and the editor's decimal separator.
 std::string DescribeObjectAt(const TEditor &editor, int x, int y);
 
+// What the relationship dialog calls its strength: "Fraco" below 1, "Forte" above.
+enum class TStrengthWord { Weak, Normal, Strong };
+TStrengthWord StrengthWord(double strength);
+
+// Whether a relationship acts as the model stands: it and its source awake, an on-off
+// source on. Unlike its Active flag, which only the animation's ticks set, this holds
+// before the first tick too.
+bool ActsNow(const TRelacionamento &r);
+
 std::string DescribeVariable(const TVariavel &v, char decimalSeparator);
 std::string DescribeRelationship(const TRelacionamento &r, char decimalSeparator);
 

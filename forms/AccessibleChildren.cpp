@@ -5,6 +5,7 @@
 
 #include <QWindow>
 
+#include <limits>
 #include <unordered_set>
 
 namespace causim {
@@ -27,6 +28,19 @@ QWindow *TDrawnChildAccessible::window() const {
 
 QAccessibleInterface *TDrawnChildAccessible::parent() const {
   return QAccessible::queryAccessibleInterface(owner_.data());
+}
+
+void *TDrawnChildAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this)
+                                             : nullptr;
+}
+
+QVariant TDrawnChildAccessible::maximumValue() const {
+  return std::numeric_limits<double>::infinity();
+}
+
+QVariant TDrawnChildAccessible::minimumValue() const {
+  return -std::numeric_limits<double>::infinity();
 }
 
 TAccessibleChildren::~TAccessibleChildren() {

@@ -13,6 +13,7 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -46,8 +47,10 @@ template <class Widget, class Interface> void InstallAccessibleFactory() {
   Q_UNUSED(installed);
 }
 
-// A child without children of its own, inside `owner`, for the object with `serial`.
-class TDrawnChildAccessible : public QAccessibleInterface {
+// A child without children of its own, inside `owner`, for the object with `serial`. Its
+// value interface gives the number its value text leads with (Qt tells a screen reader of
+// a value change only from an interface that has one); the number cannot be set.
+class TDrawnChildAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
 public:
   TDrawnChildAccessible(QWidget *owner, TObjectSerial serial) : owner_(owner), serial_(serial) {}
 
@@ -60,6 +63,12 @@ public:
   QAccessibleInterface *childAt(int, int) const override { return nullptr; }
   QAccessibleInterface *focusChild() const override { return nullptr; }
   void setText(QAccessible::Text, const QString &) override {}
+  void *interface_cast(QAccessible::InterfaceType type) override;
+
+  void setCurrentValue(const QVariant &) override {}
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override { return 0.0; }
 
 protected:
   QPointer<QWidget> owner_;

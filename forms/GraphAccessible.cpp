@@ -56,6 +56,8 @@ public:
     return s;
   }
 
+  QVariant currentValue() const override { return AccessibleNumberValue(Variable()); }
+
 private:
   TGraphView *Graph() const { return static_cast<TGraphView *>(owner_.data()); }
   // The variable while it is in the model and in the graph.

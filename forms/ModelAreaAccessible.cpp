@@ -70,6 +70,12 @@ public:
     return s;
   }
 
+  QVariant currentValue() const override { return AccessibleNumberValue(Object()); }
+  QVariant minimumValue() const override {
+    const auto *v = As<const TVariavel>(Object());
+    return v && !v->AnyValue() ? QVariant(0.0) : TDrawnChildAccessible::minimumValue();
+  }
+
 private:
   TModelArea *Area() const { return static_cast<TModelArea *>(owner_.data()); }
   // The object while it is in the model.
@@ -110,12 +116,49 @@ QString AccessibleValue(const TObjGrafico *object) {
   if (auto *v = As<const TVariavel>(object))
     return QCoreApplication::translate("ModelAreaAccessible", "valor %1, nível %2")
         .arg(AccessibleNumber(v->Value), AccessibleNumber(v->Level));
-  if (auto *r = As<const TRelacionamento>(object))
+  if (auto *r = As<const TRelacionamento>(object)) {
+    if (!ActsNow(*r))
+      return QCoreApplication::translate("ModelAreaAccessible", "inativo");
+    // Active once a tick worked its effect out while it acted; before, there is none yet.
     return r->Active ? QCoreApplication::translate("ModelAreaAccessible", "ativo, efeito %1")
                            .arg(AccessibleNumber(r->Effect))
-                     : QCoreApplication::translate("ModelAreaAccessible", "inativo");
+                     : QCoreApplication::translate("ModelAreaAccessible", "ativo");
+  }
   return {};
 }
+
+QVariant AccessibleNumberValue(const TObjGrafico *object) {
+  if (auto *v = As<const TVariavel>(object))
+    return static_cast<double>(v->Value);
+  if (auto *r = As<const TRelacionamento>(object))
+    return ActsNow(*r) && r->Active ? static_cast<double>(r->Effect) : 0.0;
+  return {};
+}
+
+namespace {
+
+// "mesma direção, efeito fraco (0,5000)": why the target moves with or against the source,
+// and how much; a loop's polarity follows from its relationships' directions.
+QString DirectionAndStrength(const TRelacionamento &r) {
+  const QString direction =
+      r.SameDirection ? QCoreApplication::translate("ModelAreaAccessible", "mesma direção")
+                      : QCoreApplication::translate("ModelAreaAccessible", "direção oposta");
+  QString strength;
+  switch (StrengthWord(r.Strength)) {
+  case TStrengthWord::Weak:
+    strength = QCoreApplication::translate("ModelAreaAccessible", "efeito fraco (%1)");
+    break;
+  case TStrengthWord::Normal:
+    strength = QCoreApplication::translate("ModelAreaAccessible", "efeito normal (%1)");
+    break;
+  case TStrengthWord::Strong:
+    strength = QCoreApplication::translate("ModelAreaAccessible", "efeito forte (%1)");
+    break;
+  }
+  return direction + QStringLiteral(", ") + strength.arg(AccessibleNumber(r.Strength));
+}
+
+} // namespace
 
 QString AccessibleDescription(const TObjGrafico *object) {
   QString kind;
@@ -123,6 +166,8 @@ QString AccessibleDescription(const TObjGrafico *object) {
     kind = QCoreApplication::translate("ModelAreaAccessible", "Variável liga-desliga");
   else if (Is<TVariavel>(object))
     kind = QCoreApplication::translate("ModelAreaAccessible", "Variável contínua");
+  else if (auto *r = As<const TRelacionamento>(object))
+    kind = DirectionAndStrength(*r);
   const QString value = AccessibleValue(object);
   return kind.isEmpty() ? value : kind + QStringLiteral(", ") + value;
 }

@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QString>
+#include <QVariant>
 
 namespace causim {
 
@@ -13,12 +14,16 @@ class TModelArea;
 class TObjGrafico;
 
 // What a screen reader says of an object: "Chuva", "Relacionamento de taxa de Chuva para
-// Rio"; the value text says its value and level, or whether it is on; the description
-// says what kind of variable it is and then the value text (the value text itself does
-// not reach every screen reader).
+// Rio"; the value text says its value and level, or whether it is on, or whether a
+// relationship acts and with what effect; the description says what kind of variable it
+// is, or a relationship's direction and strength, and then the value text (the value text
+// itself does not reach every screen reader).
 QString AccessibleName(const TObjGrafico *object);
 QString AccessibleValue(const TObjGrafico *object);
 QString AccessibleDescription(const TObjGrafico *object);
+// The number the value text leads with: a variable's value, a relationship's effect (0
+// while it carries none).
+QVariant AccessibleNumberValue(const TObjGrafico *object);
 
 // A number as the accessible texts say it: as the drawing area's tooltips write it (four
 // decimals, the user's decimal separator, never an exponent).

@@ -505,6 +505,30 @@ Source&gt;Target); numbers with a decimal point
         <source>inativo</source>
         <translation>inactive</translation>
     </message>
+    <message>
+        <source>ativo</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>mesma direção</source>
+        <translation>same direction</translation>
+    </message>
+    <message>
+        <source>direção oposta</source>
+        <translation>opposite direction</translation>
+    </message>
+    <message>
+        <source>efeito fraco (%1)</source>
+        <translation>weak effect (%1)</translation>
+    </message>
+    <message>
+        <source>efeito normal (%1)</source>
+        <translation>normal effect (%1)</translation>
+    </message>
+    <message>
+        <source>efeito forte (%1)</source>
+        <translation>strong effect (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ModelAutosave</name>

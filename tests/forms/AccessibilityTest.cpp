@@ -70,16 +70,21 @@ QStringList ChildTexts(QAccessibleInterface *parent, QAccessible::Text text) {
   return texts;
 }
 
-// The value changes told to assistive technology, as "Chuva = 1,0986"; the descriptions
-// told with them, as "Chuva: Variável contínua, valor 1,0986, nível 0,5000"; the objects
-// that took the accessible focus.
-QStringList told, described, focused;
+// The value changes told to assistive technology, as "Chuva = valor 1,0986, nível 0,5000",
+// and the number of each in the value interface of the object told of, which a screen
+// reader needs to hear them ("Chuva = 1,0986"); the descriptions told with them, as "Chuva:
+// Variável contínua, valor 1,0986, nível 0,5000"; the objects that took the accessible
+// focus.
+QStringList told, toldNumbers, described, focused;
 void RecordTold(QAccessibleEvent &event) {
   QAccessibleInterface *face = event.accessibleInterface();
   const QString name = face ? face->text(QAccessible::Name) : QStringLiteral("?");
-  if (event.type() == QAccessible::ValueChanged)
+  if (event.type() == QAccessible::ValueChanged) {
     told << name + " = " + static_cast<QAccessibleValueChangeEvent &>(event).value().toString();
-  else if (event.type() == QAccessible::DescriptionChanged)
+    QAccessibleValueInterface *value = face ? face->valueInterface() : nullptr;
+    toldNumbers << name + " = " +
+                       (value ? Number(value->currentValue().toDouble()) : QStringLiteral("none"));
+  } else if (event.type() == QAccessible::DescriptionChanged)
     described << name + ": " + (face ? face->text(QAccessible::Description) : QString());
   else if (event.type() == QAccessible::Focus && face && face->state().focused)
     focused << name;
@@ -330,6 +335,7 @@ private slots:
     Find<QTimer>("Relogio")->stop();
     Animation().RelogioTimer();
     told.clear();
+    toldNumbers.clear();
     described.clear();
     Window().DescribeForAccessibility();
     const QString ln3 = Number(std::log(3.0));
@@ -346,12 +352,18 @@ private slots:
     };
     expected.sort();
     QCOMPARE(told, expected);
+    QStringList numbers{"Chuva = " + ln3, "Rio = " + rioValue,
+                        "Relacionamento de taxa de Chuva para Rio = " + effect, "Chuva = " + ln3};
+    numbers.sort();
+    toldNumbers.sort();
+    QCOMPARE(toldNumbers, numbers);
     // Each also as a new description, which is what reaches every screen reader.
     QStringList descriptions{
         "Chuva: Variável contínua, valor " + ln3 + ", nível " + Number(0.5),
         "Rio: Variável contínua, valor " + rioValue + ", nível " +
             Number(static_cast<double>(rio->Level)),
-        "Relacionamento de taxa de Chuva para Rio: ativo, efeito " + effect,
+        "Relacionamento de taxa de Chuva para Rio: mesma direção, efeito normal (" + Number(1) +
+            "), ativo, efeito " + effect,
         "Chuva: " + ln3,
     };
     descriptions.sort();
@@ -433,6 +445,57 @@ private slots:
                                                        ", limiar " + Number(0.9));
   }
 
+  // A relationship says which way it moves its target and how strongly, and whether it
+  // acts as the model stands: it and its source awake, an on-off source on.
+  void relationshipSaysItsDirectionStrengthAndWhetherItActs_data() {
+    QTest::addColumn<bool>("sameDirection");
+    QTest::addColumn<double>("strength");
+    QTest::addColumn<bool>("awake");
+    QTest::addColumn<bool>("sourceAwake");
+    QTest::addColumn<double>("sourceLevel"); // an on-off source's, over its threshold 0.5
+    QTest::addColumn<QString>("expected");
+    const QString weak = "efeito fraco (" + Number(0.5) + ")";
+    const QString normal = "efeito normal (" + Number(1) + ")";
+    const QString strong = "efeito forte (" + Number(2) + ")";
+    QTest::newRow("same, weak") << true << 0.5 << true << true << 0.8
+                                << "mesma direção, " + weak + ", ativo";
+    QTest::newRow("opposite, normal")
+        << false << 1.0 << true << true << 0.8 << "direção oposta, " + normal + ", ativo";
+    QTest::newRow("opposite, strong")
+        << false << 2.0 << true << true << 0.8 << "direção oposta, " + strong + ", ativo";
+    QTest::newRow("asleep") << true << 1.0 << false << true << 0.8
+                            << "mesma direção, " + normal + ", inativo";
+    QTest::newRow("source asleep")
+        << true << 1.0 << true << false << 0.8 << "mesma direção, " + normal + ", inativo";
+    QTest::newRow("source off") << true << 1.0 << true << true << 0.2
+                                << "mesma direção, " + normal + ", inativo";
+  }
+  void relationshipSaysItsDirectionStrengthAndWhetherItActs() {
+    QFETCH(bool, sameDirection);
+    QFETCH(double, strength);
+    QFETCH(bool, awake);
+    QFETCH(bool, sourceAwake);
+    QFETCH(double, sourceLevel);
+    QFETCH(QString, expected);
+    TVariavel *lamp = Place(Button("bVarLigaDesliga"), QPoint(100, 150));
+    TVariavel *rio = Place(Button("bVarContinua"), QPoint(300, 150));
+    Join(Button("bRelacionamentoProporcao"), QPoint(100, 150), QPoint(300, 150));
+    lamp->SetName("Lâmpada");
+    rio->SetName("Rio");
+    lamp->SetThreshold(0.5);
+    lamp->SetLevel(sourceLevel);
+    lamp->Awake = sourceAwake;
+    TRelacionamento &r = *Editor().Relationships[0];
+    r.SameDirection = sameDirection;
+    r.Strength = strength;
+    r.Awake = awake;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(Area())->child(2);
+    QCOMPARE(face->text(QAccessible::Name),
+             QStringLiteral("Relacionamento de proporção de Lâmpada para Rio"));
+    QCOMPARE(face->text(QAccessible::Description), expected);
+    QCOMPARE(face->valueInterface()->currentValue().toDouble(), 0.0);
+  }
+
   // Numbers as the area's tooltips write them, however small or large: never an exponent.
   void numbersWithoutExponents() {
     const QString point = QLocale::system().decimalPoint();
@@ -463,11 +526,13 @@ private slots:
     QCOMPARE(area->child(0)->text(QAccessible::Value),
              QStringLiteral("valor %1, nível %2")
                  .arg(Number(static_cast<double>(chuva->Value)), Number(0.5)));
-    QCOMPARE(area->child(2)->text(QAccessible::Value), QStringLiteral("inativo"));
+    // The relationship acts once animated, though no tick has worked its effect out yet.
+    QCOMPARE(area->child(2)->text(QAccessible::Value), QStringLiteral("ativo"));
     QCOMPARE(area->child(0)->text(QAccessible::Description),
              QStringLiteral("Variável contínua, valor %1, nível %2")
                  .arg(Number(static_cast<double>(chuva->Value)), Number(0.5)));
-    QCOMPARE(area->child(2)->text(QAccessible::Description), QStringLiteral("inativo"));
+    QCOMPARE(area->child(2)->text(QAccessible::Description),
+             "mesma direção, efeito normal (" + Number(1) + "), ativo");
     // A hit on the screen finds the variable, and the relationship at its symbol; nothing
     // between them.
     const QPoint onChuva = Area()->mapToGlobal(QPoint(100, 150));

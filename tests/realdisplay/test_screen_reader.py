@@ -44,8 +44,9 @@ class ScreenReader(DesktopTest):
         for name in ("Represa", "Rio"):
             self.assertRegex(objects[name].description,
                              r"^Variável contínua, valor %s, nível 0,0000$" % number)
+        # Which way and how strongly it moves Represa; it acts, no tick has run yet.
         self.assertEqual(objects["Relacionamento de taxa de Chuva para Represa"].description,
-                         "inativo")
+                         "mesma direção, efeito normal (1,0000), ativo")
         # A hit test where each object is drawn finds it.
         for name, node in objects.items():
             x, y = accessible.center(node)
@@ -109,24 +110,34 @@ class ScreenReader(DesktopTest):
         self.assertIsNone(accessible.find(root, "TEMPO:"))
         self.assertEqual(len(accessible.find_all(root, "Tempo: 0 dias")), 1)
 
-    # While animating, each value is told at most once a second, and the clock reads on.
+    # While animating, each value is told at most once a second, as a new value and a new
+    # description, and the clock reads on.
     def test_animation_is_told_calmly(self):
         path, _ = self.copy_example("chuva-represa-rio.csm")
         app = self.start(path)
         root = accessible.application(app)
         accessible.wait_find(root, "Área do modelo")
         clock = accessible.wait_find(root, "Tempo: 0 dias", "label")
-        log = accessible.EventLog("object:property-change:accessible-description")
+        described = "object:property-change:accessible-description"
+        valued = "object:property-change:accessible-value"
+        log = accessible.EventLog(described, valued)
         app.key("F5")
         started = time.monotonic()
-        kind = "object:property-change:accessible-description"
         area = "Área do modelo"
-        wait_until(lambda: len(log.of(kind, "Rio", area)) >= 3, "three changes of Rio told")
+        wait_until(lambda: len(log.of(described, "Rio", area)) >= 3 and
+                   len(log.of(valued, "Rio", area)) >= 3 and
+                   len(log.of(valued, "Rio", "Gráfico")) >= 3, "three changes of Rio told")
         elapsed = time.monotonic() - started
-        for name in ("Chuva", "Represa", "Rio"):
-            self.assertLessEqual(len(log.of(kind, name, area)), elapsed + 1, name)
-            # The graph tells its plotted values as calmly.
-            self.assertLessEqual(len(log.of(kind, name, "Gráfico")), elapsed + 1, name)
+        for kind in (described, valued):
+            for name in ("Chuva", "Represa", "Rio"):
+                self.assertLessEqual(len(log.of(kind, name, area)), elapsed + 1, name)
+                # The graph tells its plotted values as calmly.
+                self.assertLessEqual(len(log.of(kind, name, "Gráfico")), elapsed + 1, name)
+        # The value a screen reader reads on hearing of the change is the value now.
+        rio = accessible.find(accessible.find(root, area), "Rio")
+        value = accessible.value_text(rio)
+        self.assertIsInstance(value, float)
+        self.assertGreater(value, 0)
         wait_until(lambda: accessible.name(clock) != "Tempo: 0 dias", "the clock read on")
         self.assertRegex(accessible.name(clock), r"^Tempo: [1-9]\d* dias$")
 
