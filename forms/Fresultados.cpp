@@ -1,6 +1,7 @@
 // The results window.
 #include "forms/Fresultados.h"
 
+#include "editor/DominanceSummary.h"
 #include "editor/FeedbackLoops.h"
 #include "editor/LoopScores.h"
 #include "editor/ModelFileIO.h"
@@ -45,6 +46,8 @@ namespace {
 // so it never takes more than a small share of the animation's.
 constexpr int kRefreshMilliseconds = 250;
 constexpr int kRefreshCostShare = 20;
+// A screen reader hears a new description of the "Dominância" chart at most this often.
+constexpr qint64 kDescribeMilliseconds = 1000;
 
 // Draws the chart when told the results changed, into a picture that the paint events
 // copy: a window moved over it or uncovered costs no drawing.
@@ -128,6 +131,8 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   resize(820, 500);
 
   TimeUnit = [] { return QString::fromUtf8(kTimeUnits[0]); };
+  clock_.start();
+  Now = [this] { return clock_.elapsed(); };
   AskRunName = [this](const QString &proposed) {
     bool ok = false;
     const QString name = QInputDialog::getText(
@@ -166,8 +171,8 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
       Abas);
   iDominancia->setObjectName(QStringLiteral("iDominancia"));
   iDominancia->setAccessibleName(tr("Dominância dos laços"));
-  iDominancia->setAccessibleDescription(
-      tr("A pontuação relativa de cada laço a cada passo, de -100 % a 100 %"));
+  dominanceInWords_ = DominanceInWords();
+  iDominancia->setAccessibleDescription(dominanceInWords_);
   Abas->addTab(iDominancia, tr("Dominância"));
   row->addWidget(Abas, 1);
 
@@ -311,10 +316,12 @@ void TfResultados::RunItemChanged(QListWidgetItem *item) {
   kept[std::size_t(row - 1)].Shown = item->checkState() == Qt::Checked;
   RedrawChart(iGraficoResultados);
   RedrawChart(iDominancia);
+  DescribeDominance(true);
 }
 
 void TfResultados::Refresh() {
   const TResultsStore &store = editor_.Results;
+  DescribeDominance(); // what the last refresh found, if it had to wait
   if (store.Revision() == revision_)
     return;
   QElapsedTimer took;
@@ -336,6 +343,7 @@ void TfResultados::Refresh() {
   lAviso->setText(notice);
   RedrawChart(iGraficoResultados);
   RedrawChart(iDominancia);
+  DescribeDominance(true);
   refresh_->setInterval(
       int(std::max<qint64>(kRefreshMilliseconds, kRefreshCostShare * took.elapsed())));
 }
@@ -412,6 +420,39 @@ TChartTexts TfResultados::ScreenTexts(TChartOf of) const {
     texts.Empty = scores && scores->Loops().empty() ? tr(kNoLoops) : tr(kNoScoresYet);
   }
   return texts;
+}
+
+QString TfResultados::DominanceInWords() const {
+  const QString unit = QString::fromStdString(ShownTimeUnit(TimeUnit().toStdString()));
+  QStringList runs;
+  const auto add = [&](const TRecordedRun &run, const QString &name) {
+    if (run.LoopScores && !run.LoopScores->Empty())
+      runs << tr("%1, em %2: %3.")
+                  .arg(name, unit,
+                       QString::fromStdString(causim::DescribeDominance(*run.LoopScores)));
+  };
+  add(editor_.Results.Live(), tr(kLiveRunName));
+  for (const TRecordedRun &run : editor_.Results.Kept())
+    if (run.Shown)
+      add(run, QString::fromStdString(run.Name));
+  if (runs.isEmpty())
+    runs << ScreenTexts(TChartOf::LoopScores).Empty;
+  return tr("A pontuação relativa de cada laço a cada passo, de -100 % a 100 %") +
+         QStringLiteral(". ") + runs.join(u' ');
+}
+
+// Every new description is told; a screen reader cannot follow one four times a second.
+void TfResultados::DescribeDominance(bool anew) {
+  if (anew)
+    dominanceInWords_ = DominanceInWords();
+  if (iDominancia->accessibleDescription() == dominanceInWords_)
+    return;
+  const qint64 now = Now();
+  if (editor_.RunState == TRunState::Animating && dominanceDescribedAt_ &&
+      now - *dominanceDescribedAt_ < kDescribeMilliseconds)
+    return;
+  iDominancia->setAccessibleDescription(dominanceInWords_);
+  dominanceDescribedAt_ = now;
 }
 
 void TfResultados::AskAndExport(const QString &title, const QString &filter, const QString &suffix,

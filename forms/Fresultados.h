@@ -10,9 +10,11 @@
 #include "image/ResultsChart.h"
 #include "platform/Result.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +45,9 @@ public:
   std::function<void(const QString &text, const QString &detail)> ShowError;
   // The model's time unit as the model holds it (TRunController::TimeUnit).
   std::function<QString()> TimeUnit;
+  // The clock of the calm describing of the "Dominância" chart, in milliseconds; tests put
+  // in their own.
+  std::function<qint64()> Now;
 
   // Follows the store now (the window also does so four times a second while visible).
   void Refresh();
@@ -60,6 +65,7 @@ public:
   QTabWidget *Abas;
   QWidget *iGraficoResultados;
   // The loops' relative scores of every run (the loops are scored while the window is open).
+  // Its accessible description says which loop dominates when in each run shown.
   QWidget *iDominancia;
   QTableView *tblValores;
   TResultsTableModel *Valores;
@@ -84,12 +90,21 @@ private:
   TChartTexts ScreenTexts(TChartOf of) const;
   void AskAndExport(const QString &title, const QString &filter, const QString &suffix,
                     bool (TfResultados::*exporter)(const QString &));
+  // The "Dominância" chart in words, worked out `anew` or as last worked out; given to
+  // assistive technology at most once a second while the model is animated, at once
+  // otherwise.
+  QString DominanceInWords() const;
+  void DescribeDominance(bool anew = false);
 
   TEditor &editor_;
   QTimer *refresh_;
   unsigned long long revision_ = ~0ull;
   bool filling_ = false;
   bool askingForScores_ = false;
+  QElapsedTimer clock_;
+  QString dominanceInWords_;
+  // When the chart's description was last set; none yet.
+  std::optional<qint64> dominanceDescribedAt_;
 };
 
 // The live run's name in the list, the legend and the CSV (translated on screen only).

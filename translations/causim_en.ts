@@ -338,6 +338,25 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>DominanceSummary</name>
+    <message>
+        <source>nenhum laço</source>
+        <translation>no loop</translation>
+    </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>%1 de %2 a %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>mais %1 períodos</source>
+        <translation>%1 more periods</translation>
+    </message>
+</context>
+<context>
     <name>EditSteps</name>
     <message>
         <source>relacionamento de %1 para %2</source>
@@ -1484,6 +1503,10 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>Dominância</source>
         <translation>Dominance</translation>
+    </message>
+    <message>
+        <source>%1, em %2: %3.</source>
+        <translation>%1, in %2: %3.</translation>
     </message>
 </context>
 <context>

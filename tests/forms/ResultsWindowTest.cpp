@@ -512,6 +512,55 @@ private slots:
     QVERIFY(!Model().Results.LoopScores().Asked());
   }
 
+  // The "Dominância" chart in words, for those who cannot see it: which loop dominates
+  // when, in the live run and in each kept run shown; while animating, a new description
+  // at most once a second.
+  void dominanceChartIsDescribedInWords() {
+    Document().OpenModelFile(kModel);
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->AskRunName = [](const QString &) { return QStringLiteral("Rio secando"); };
+    qint64 now = 0;
+    window->Now = [&now] { return now; };
+    const QString chart =
+        QStringLiteral("A pontuação relativa de cada laço a cada passo, de -100 % a 100 %. ");
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Anime o modelo com esta janela aberta para ver que laço domina.");
+
+    // Rio decays by itself, B1, every tick; the words follow the ticks a second apart.
+    AnimateFromZero(2);
+    window->Refresh();
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Execução atual, em dias: B1 de 1 a 2.");
+    Animation().RelogioTimer();
+    now += 999;
+    window->Refresh();
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Execução atual, em dias: B1 de 1 a 2.");
+    now += 1;
+    window->Refresh(); // nothing new in the store: the words waiting are given
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Execução atual, em dias: B1 de 1 a 3.");
+    Animation().RelogioTimer();
+    Animation().SpeedButton2Click();
+    window->Refresh(); // stopped: at once
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Execução atual, em dias: B1 de 1 a 4.");
+    window->bGuardar->click();
+
+    // Rio grows by itself: R1 while it moves; the kept run keeps its B1, until hidden.
+    Model().Variables[2]->SelfChangeDecreases = false;
+    AnimateFromZero(3);
+    Animation().SpeedButton2Click();
+    window->Refresh();
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Execução atual, em dias: R1 de 1 a 3. Rio secando, em dias: B1 de 1 a 4.");
+    window->lstExecucoes->item(1)->setCheckState(Qt::Unchecked);
+    QCOMPARE(window->iDominancia->accessibleDescription(),
+             chart + "Execução atual, em dias: R1 de 1 a 3.");
+  }
+
   void pngAt2xIsThePictureWithEachPixelRepeated() {
     Document().OpenModelFile(kModel);
     Model().Repaint();
