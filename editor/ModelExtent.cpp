@@ -39,13 +39,17 @@ template <typename Each> void ForEachNeed(const TEditor &editor, Each each) {
         static_cast<long long>(r->X) + r->HalfWidth, static_cast<long long>(r->Y) + r->HalfHeight});
 }
 
+// Pixels left free before an object that the area holds past the corner, so that it does
+// not touch the area's edge.
+constexpr long long kRoom = 10;
+
 // One side of ModelArea: the objects need [first, last).
 std::pair<long long, long long> Side(long long first, long long last, long long maxSide) {
-  const long long from = std::min(0LL, first), to = std::max(0LL, last);
+  const long long from = first < 0 ? first - kRoom : 0, to = std::max(0LL, last);
   if (to - from <= maxSide)
     return {from, to};
-  if (last - first <= maxSide)
-    return {first, last};
+  if (last - (first - kRoom) <= maxSide)
+    return {first - kRoom, last};
   const long long start = std::clamp(0LL, first, last - maxSide);
   return {start, start + maxSide};
 }

@@ -197,8 +197,9 @@ TEST_F(ModelOpenSaveTest, ModelExtentCoversEveryObject) {
 }
 
 // The part of the plane the drawing area covers: the origin and every object where it
-// stands, objects above and left of the origin included; a model spread further than the
-// area's largest side starts at its objects, or where they come nearest the origin.
+// stands, objects above and left of the origin included with a little room; a model spread
+// further than the area's largest side starts at its objects, or where they come nearest
+// the origin.
 TEST_F(ModelOpenSaveTest, ModelAreaHoldsEveryObjectWithTheOriginWhereItFits) {
   constexpr int kSide = 8192;
   EXPECT_EQ(ModelArea(editor, kSide), Rect{});
@@ -211,6 +212,7 @@ TEST_F(ModelOpenSaveTest, ModelAreaHoldsEveryObjectWithTheOriginWhereItFits) {
   const int half = std::max(chuva->HalfWidth, chuva->HalfNameWidth);
   const int up = chuva->HalfHeight + chuva->NameHeight, down = chuva->HalfHeight + 1;
   const int rioHalf = std::max(rio->HalfWidth, rio->HalfNameWidth);
+  constexpr int kRoom = 10; // before an object past the corner
   ASSERT_GT(up, 3);
   struct TCase {
     const char *what;
@@ -221,12 +223,15 @@ TEST_F(ModelOpenSaveTest, ModelAreaHoldsEveryObjectWithTheOriginWhereItFits) {
       {"near the corner: its name above the origin",
        {3, 3},
        {300, 100},
-       {3 - half, 3 - up, 315, 126}},
-      {"left of and above the origin", {-200, -50}, {300, 100}, {-200 - half, -50 - up, 315, 126}},
+       {3 - half - kRoom, 3 - up - kRoom, 315, 126}},
+      {"left of and above the origin",
+       {-200, -50},
+       {300, 100},
+       {-200 - half - kRoom, -50 - up - kRoom, 315, 126}},
       {"both far out: from the first of them",
        {1000000, 999000},
        {999800, 999900},
-       {999800 - rioHalf, 999000 - up, 1000000 + half, 999900 + down}},
+       {999800 - rioHalf - kRoom, 999000 - up - kRoom, 1000000 + half, 999900 + down}},
       {"one near, one far: from the near one",
        {120, 100},
        {1000000, 1000000},
