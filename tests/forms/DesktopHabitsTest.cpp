@@ -888,6 +888,11 @@ private slots:
     QVERIFY(messages.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
+    // A new model gives the area back to the corner of the plane.
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(Editor().Variables.empty());
+    QCOMPARE(Area()->Picture().OriginX(), 0);
+    QCOMPARE(Area()->Picture().OriginY(), 0);
   }
 
   // An object above or left of the origin's corner, or with its name there, opens whole in
