@@ -1,8 +1,9 @@
 // One tick of a 100-variable model in the real main window, drawn and shown: RelogioTimer
 // (Step, the clock, the repaint requests) and the event processing that paints the drawing
 // area, the graph and the clock label into the window's backing store, on the offscreen
-// platform. Compared with a whole-widget repaint of both surfaces per tick, and with the
-// step alone. The timer fires every millisecond at the fastest speed.
+// platform. Compared with a whole-widget repaint of both surfaces per tick, with the step
+// alone, and at 125 % (drawn afresh at the zoom), also with one variable far out. The timer
+// fires every millisecond at the fastest speed.
 #include "BenchModel.h"
 
 #include "forms/AnimationController.h"
@@ -11,6 +12,7 @@
 #include "forms/Ieditor.h"
 #include "forms/ModelArea.h"
 #include "forms/ProgramStart.h"
+#include "forms/ZoomView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -100,6 +102,28 @@ void BM_WindowTickWholeWidgets(benchmark::State &state) {
   });
 }
 
+// At 125 %: the touched boxes drawn afresh at the zoom, with the model as it is or with one
+// more variable 30,000 pixels out, beyond the area (the extent no longer counts).
+void BM_WindowTickAt125(benchmark::State &state) {
+  const bool far = state.range(0) != 0;
+  Ticks(
+      state, [](TfEditor &main) { main.Animation->RelogioTimer(); },
+      [far](TfEditor &main) {
+        if (far) {
+          main.Animation->SpeedButton2Click();
+          auto v = std::make_unique<TVariavel>(TVariableClass::Continuous);
+          v->SetCanvas(main.Editor.Canvas);
+          v->SetPosition(30000, 30000);
+          v->SetName("Longe");
+          main.Editor.Variables.push_back(std::move(v));
+          main.Animation->bPlayClick();
+          main.Animation->Relogio->stop();
+        }
+        main.findChild<TZoomView *>(QStringLiteral("ZoomView"))->SetZoom(125);
+        QApplication::processEvents();
+      });
+}
+
 // The step alone, for what drawing and showing add.
 void BM_StepOnly(benchmark::State &state) {
   Ticks(state, [](TfEditor &main) { main.Editor.Step(); });
@@ -108,6 +132,12 @@ void BM_StepOnly(benchmark::State &state) {
 BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WindowTickResultsOpen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WindowTickWholeWidgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowTickAt125)
+    ->ArgName("far")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

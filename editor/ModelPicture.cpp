@@ -23,17 +23,24 @@ void DrawStoppedOn(TEditor &editor, Surface &copy) {
 }
 
 std::string ModelSvg(TEditor &editor, int width, int height) {
-  Surface raster(width, height);
-  TSvgRecorder svg(width, height);
+  return ModelSvg(editor, Rect{0, 0, width, height});
+}
+
+std::string ModelSvg(TEditor &editor, const Rect &part) {
+  Surface raster(static_cast<int>(part.Width()), static_cast<int>(part.Height()));
+  raster.SetOrigin(part.Left, part.Top);
+  TSvgRecorder svg(raster.Bounds());
   raster.SetRecorder(&svg);
   DrawModelOn(editor, raster);
   return svg.Document();
 }
 
-std::string ViewSvg(TEditor &editor, int width, int height) {
-  Surface raster(width, height);
-  TSvgRecorder svg(width, height);
+std::string ViewSvg(TEditor &editor, const Rect &part) {
+  Surface raster(static_cast<int>(part.Width()), static_cast<int>(part.Height()));
+  raster.SetOrigin(part.Left, part.Top);
+  TSvgRecorder svg(raster.Bounds());
   svg.KeepMarks(true);
+  svg.LeaveOutUnseen(true);
   raster.SetRecorder(&svg);
   Surface *own = editor.Canvas;
   editor.PointCanvasAt(&raster);

@@ -4,6 +4,8 @@
 // not-xor level marks on it).
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <string>
 
 namespace causim {
@@ -20,9 +22,13 @@ void DrawStoppedOn(TEditor &editor, Surface &copy);
 
 // The same drawing as an SVG document of the given size.
 std::string ModelSvg(TEditor &editor, int width, int height);
+// The same of this part of the plane, in the plane's coordinates (a drawing area's part).
+std::string ModelSvg(TEditor &editor, const Rect &part);
 
-// What the model area shows while no drag is under way, as an SVG document of the given size:
-// the model as a repaint draws it, the selection mark included.
-std::string ViewSvg(TEditor &editor, int width, int height);
+// What the model area shows of this part of the plane while no drag is under way, as an
+// SVG document in the plane's coordinates: the model as a repaint draws it, the selection
+// mark included. Only what reaches the part is drawn, so the picture's memory and time
+// follow the part, not the model's extent.
+std::string ViewSvg(TEditor &editor, const Rect &part);
 
 } // namespace causim

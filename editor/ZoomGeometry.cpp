@@ -45,19 +45,36 @@ TZoomFit FitZoom(const Rect &box, int width, int height, double base) {
   return fit;
 }
 
-Rect ModelBounds(const TEditor &editor, int margin) {
-  Rect extent;
-  auto add = [&](const Rect &box) { extent = extent.United(box); };
+namespace {
+
+// Each object's pixels with `margin` more around them, as one or two boxes.
+template <typename Each> void ForEachBounds(const TEditor &editor, int margin, Each each) {
   // The selection mark lies a few pixels outside the object's box.
   constexpr int kMarkMargin = 3;
   for (const auto &v : editor.Variables) {
-    add(ObjectBox(*v, kMarkMargin + margin));
     // The name, over the box, may be wider than it.
-    add({v->X - v->HalfNameWidth - margin, v->Y - v->HalfHeight - v->NameHeight - margin,
-         v->X + v->HalfNameWidth + margin + 1, v->Y - v->HalfHeight + margin});
+    const Rect name{v->X - v->HalfNameWidth - margin, v->Y - v->HalfHeight - v->NameHeight - margin,
+                    v->X + v->HalfNameWidth + margin + 1, v->Y - v->HalfHeight + margin};
+    each(ObjectBox(*v, kMarkMargin + margin).United(name));
   }
   for (const auto &r : editor.Relationships)
-    add(ObjectBox(*r, kMarkMargin + margin));
+    each(ObjectBox(*r, kMarkMargin + margin));
+}
+
+} // namespace
+
+Rect ModelBounds(const TEditor &editor, int margin) {
+  Rect extent;
+  ForEachBounds(editor, margin, [&extent](const Rect &box) { extent = extent.United(box); });
+  return extent;
+}
+
+Rect ModelBounds(const TEditor &editor, int margin, const Rect &within) {
+  Rect extent;
+  ForEachBounds(editor, margin, [&](const Rect &box) {
+    if (box.Intersects(within))
+      extent = extent.United(box);
+  });
   return extent;
 }
 

@@ -42,5 +42,7 @@ TZoomFit FitZoom(const Rect &box, int width, int height, double base = 1.0);
 // The model pixels every object covers, selection marks and names included, with `margin` pixels
 // more on every side; empty (all zero) for a model without objects.
 Rect ModelBounds(const TEditor &editor, int margin = 0);
+// The same over the objects that reach into `within` (a drawing area's part of the plane).
+Rect ModelBounds(const TEditor &editor, int margin, const Rect &within);
 
 } // namespace causim

@@ -6,7 +6,6 @@
 #include "editor/KeyboardEditing.h"
 #include "editor/ModelPicture.h"
 #include "editor/ObjectDescription.h"
-#include "editor/ZoomGeometry.h"
 #include "editor/uEditor.h"
 #include "forms/ModelAreaAccessible.h"
 #include "image/VectorPicture.h"
@@ -274,9 +273,14 @@ bool TModelArea::PaintAtZoom(QPainter &painter, const QRect &area) {
   const qreal s = Scale();
   painter.fillRect(QRectF(area.left() * s, area.top() * s, area.width() * s, area.height() * s),
                    Qt::white);
-  const Rect extent = ModelBounds(editor_);
-  const QSize size(std::max(1, extent.Right), std::max(1, extent.Bottom));
-  PaintSvgPicture(painter, ViewSvg(editor_, size.width(), size.height()), size);
+  // Only the exposed part, with a pixel more around it for the smoothed edges that reach in.
+  constexpr int kEdge = 1;
+  const Rect under = SurfaceUnder(area);
+  const Rect part{under.Left - kEdge, under.Top - kEdge, under.Right + kEdge, under.Bottom + kEdge};
+  // The painter's origin is the widget's corner, where the surface's origin shows.
+  painter.translate(part.Left - Picture().OriginX(), part.Top - Picture().OriginY());
+  PaintSvgPicture(painter, ViewSvg(editor_, part),
+                  QSize(static_cast<int>(part.Width()), static_cast<int>(part.Height())));
   return true;
 }
 

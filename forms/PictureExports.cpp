@@ -111,7 +111,7 @@ bool TPictureExports::ExportModelImage(const QString &path, int factor) {
   if (factor == 0) {
     if (!editor_.Canvas)
       return false;
-    bytes = ModelSvg(editor_, editor_.Canvas->Width(), editor_.Canvas->Height());
+    bytes = ModelSvg(editor_, editor_.Canvas->Bounds());
   } else {
     QByteArray png;
     if (!ReportResult(dialogs_.ShowMessage, PngBytes(ModelImage(editor_, factor), png), heading))

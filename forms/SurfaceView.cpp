@@ -38,8 +38,16 @@ bool TSurfaceView::PaintAtZoom(QPainter &, const QRect &) {
 
 QPoint TSurfaceView::ToSurface(QPointF point) const {
   const qreal s = Scale();
-  return QPoint(static_cast<int>(std::floor(point.x() * s)),
-                static_cast<int>(std::floor(point.y() * s)));
+  return QPoint(static_cast<int>(std::floor(point.x() * s)) + picture_.OriginX(),
+                static_cast<int>(std::floor(point.y() * s)) + picture_.OriginY());
+}
+
+Rect TSurfaceView::SurfaceUnder(const QRect &area) const {
+  const qreal s = Scale();
+  return {static_cast<int>(std::floor(area.left() * s)) + picture_.OriginX(),
+          static_cast<int>(std::floor(area.top() * s)) + picture_.OriginY(),
+          static_cast<int>(std::ceil((area.right() + 1) * s)) + picture_.OriginX(),
+          static_cast<int>(std::ceil((area.bottom() + 1) * s)) + picture_.OriginY()};
 }
 
 QSize TSurfaceView::FittingSize() const {
@@ -86,7 +94,8 @@ void TSurfaceView::FitPictureWidth() {
 
 QRectF TSurfaceView::ToWidget(const Rect &r) const {
   const qreal s = Scale();
-  return QRectF(r.Left / s, r.Top / s, r.Width() / s, r.Height() / s);
+  return QRectF((r.Left - picture_.OriginX()) / s, (r.Top - picture_.OriginY()) / s, r.Width() / s,
+                r.Height() / s);
 }
 
 void TSurfaceView::UpdateSurfaceRect(const Rect &r) {
@@ -109,11 +118,12 @@ void TSurfaceView::paintEvent(QPaintEvent *event) {
     // Shrunk pictures keep their thin lines by averaging; enlarged ones repeat pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 100);
   }
-  // The surface pixels under the exposed area, each drawn over the device pixels it covers.
-  const QRect wanted(QPoint(static_cast<int>(std::floor(area.left() * s)),
-                            static_cast<int>(std::floor(area.top() * s))),
-                     QPoint(static_cast<int>(std::ceil((area.right() + 1) * s)) - 1,
-                            static_cast<int>(std::ceil((area.bottom() + 1) * s)) - 1));
+  // The surface pixels under the exposed area, each drawn over the device pixels it covers;
+  // the buffer's first pixel is at the widget's corner.
+  const Rect under = SurfaceUnder(area);
+  const QRect wanted(
+      QPoint(under.Left - picture_.OriginX(), under.Top - picture_.OriginY()),
+      QPoint(under.Right - picture_.OriginX() - 1, under.Bottom - picture_.OriginY() - 1));
   const QRect source = wanted & QRect(0, 0, picture_.Width(), picture_.Height());
   if (source.isEmpty()) {
     painter.fillRect(area, Qt::white);

@@ -1,7 +1,8 @@
 // A widget that shows one of our drawing surfaces as its back buffer: painting blits the
 // surface, so its content survives exposes. On high-density screens each surface pixel is
 // shown as an integer block of device pixels (no smoothing), so diagrams stay crisp. At a
-// zoom other than 100 % a view may draw its picture afresh at the zoom instead.
+// zoom other than 100 % a view may draw its picture afresh at the zoom instead. The widget's
+// top-left corner shows the surface's origin, which may lie anywhere in the plane.
 #pragma once
 
 #include "platform/Surface.h"
@@ -25,8 +26,10 @@ public:
   void SetZoom(int zoom);
   // Widget (logical) pixels per surface pixel.
   qreal Magnification() const { return 1 / Scale(); }
-  // The surface pixel under a point of the widget.
+  // The surface pixel (in the plane's coordinates) under a point of the widget.
   QPoint ToSurface(QPointF point) const;
+  // The surface pixels (in the plane's coordinates) that the widget's pixels in `area` show.
+  Rect SurfaceUnder(const QRect &area) const;
   // The surface size that covers the whole widget.
   QSize FittingSize() const;
   // The surface size that covers a widget of this size.
@@ -39,8 +42,8 @@ public:
   // Gives the surface the widget's width, keeping the columns both widths share.
   void FitPictureWidth();
 
-  // The part of the widget that shows these surface pixels (left/top inclusive,
-  // right/bottom exclusive).
+  // The part of the widget that shows these surface pixels (plane coordinates, left/top
+  // inclusive, right/bottom exclusive).
   QRectF ToWidget(const Rect &r) const;
   // Repaints just these surface pixels (left/top inclusive, right/bottom exclusive).
   void UpdateSurfaceRect(const Rect &r);

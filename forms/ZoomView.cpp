@@ -56,8 +56,9 @@ void TZoomView::SetZoom(int zoom) {
   const QRect view = viewport()->rect();
   QPointF anchor = QRectF(view).center();
   if (TObjGrafico *selected = editor_.SelectedObject) {
-    const QPointF at = area_->mapTo(viewport(), QPointF(selected->X + 0.5, selected->Y + 0.5) *
-                                                    area_->Magnification());
+    const QPointF at = area_->mapTo(
+        viewport(),
+        area_->ToWidget(Rect{selected->X, selected->Y, selected->X + 1, selected->Y + 1}).center());
     if (view.contains(at.toPoint()))
       anchor = at;
   }
@@ -65,7 +66,12 @@ void TZoomView::SetZoom(int zoom) {
 }
 
 void TZoomView::FitToWindow() {
-  const Rect extent = ModelBounds(editor_, kFitMargin);
+  // The objects the area holds, with their margins, from the area's corner (one beyond the
+  // area's largest side stays where it is, out of reach).
+  const Surface &picture = area_->Picture();
+  const Rect shown = ModelBounds(editor_, kFitMargin, picture.Bounds());
+  const Rect extent{shown.Left - picture.OriginX(), shown.Top - picture.OriginY(),
+                    shown.Right - picture.OriginX(), shown.Bottom - picture.OriginY()};
   // The room the view has should both scroll bars show.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   const QSize room = maximumViewportSize() - QSize(bar, bar);
@@ -75,9 +81,14 @@ void TZoomView::FitToWindow() {
     area_->SetZoom(fit.Zoom);
     emit ZoomChanged(fit.Zoom);
   }
-  KeepArea();
-  horizontalScrollBar()->setValue(static_cast<int>(std::lround(fit.ScrollX)));
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(fit.ScrollY)));
+  // The area reaches past the chosen scroll by a whole view, scroll bars or not: an area no
+  // larger than the view would hold the scroll at 0 and push the far objects out.
+  const QPoint scroll(static_cast<int>(std::lround(fit.ScrollX)),
+                      static_cast<int>(std::lround(fit.ScrollY)));
+  const QSize reach = area_->FittingSizeFor(maximumViewportSize() + QSize(scroll.x(), scroll.y()));
+  FitArea(reach.expandedTo(QSize(picture.Width(), picture.Height())));
+  horizontalScrollBar()->setValue(scroll.x());
+  verticalScrollBar()->setValue(scroll.y());
 }
 
 void TZoomView::resizeEvent(QResizeEvent *event) {
@@ -93,8 +104,13 @@ bool TZoomView::viewportEvent(QEvent *event) {
 }
 
 void TZoomView::FitModel() {
-  const Size model = ModelExtent(editor_);
-  FitArea(QSize(std::min(model.Width, kMaxAreaSide), std::min(model.Height, kMaxAreaSide)));
+  const Rect model = ModelArea(editor_, kMaxAreaSide);
+  Surface &picture = area_->Picture();
+  const bool moved = model.Left != picture.OriginX() || model.Top != picture.OriginY();
+  picture.SetOrigin(model.Left, model.Top);
+  FitArea(QSize(static_cast<int>(model.Width()), static_cast<int>(model.Height())), moved);
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
 }
 
 void TZoomView::KeepArea() {
@@ -118,10 +134,10 @@ void TZoomView::wheelEvent(QWheelEvent *event) {
   }
 }
 
-void TZoomView::FitArea(QSize least) {
+void TZoomView::FitArea(QSize least, bool redraw) {
   Surface &picture = area_->Picture();
   const QSize wanted = area_->FittingSizeFor(viewport()->size()).expandedTo(least);
-  if (wanted.width() != picture.Width() || wanted.height() != picture.Height()) {
+  if (redraw || wanted.width() != picture.Width() || wanted.height() != picture.Height()) {
     picture.Resize(wanted.width(), wanted.height());
     if (editor_.Canvas == &picture)
       editor_.Repaint();

@@ -24,8 +24,9 @@ public:
   // The same keeping the selected object in place when it is in view, else the middle of
   // the view.
   void SetZoom(int zoom);
-  // A model came in: the area covers the view and every object where it stands (up to
-  // kMaxAreaSide), whatever the model before it needed.
+  // A model came in: the area covers the view and every object where it stands, those above
+  // and left of the origin too (up to kMaxAreaSide, ModelArea), whatever the model before
+  // it needed, and the view goes to the area's corner.
   void FitModel();
   // "Ajustar à janela": the zoom and scroll that show every object at once.
   void FitToWindow();
@@ -42,8 +43,9 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
 
 private:
-  // Sizes the surface to cover the view and at least `least`, and gives the area its size.
-  void FitArea(QSize least);
+  // Sizes the surface to cover the view and at least `least`, and gives the area its size;
+  // the surface is drawn afresh when its size changed or `redraw` asks.
+  void FitArea(QSize least, bool redraw = false);
   // The surface never shrinks while the model stays: no object is lost from view.
   void KeepArea();
 

@@ -6,7 +6,9 @@ namespace causim {
 TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, long long every)
     : area_(model.Canvas->Width(), model.Canvas->Height()), graph_(*model.GraphImage), copy_(host_),
       ticks_(ticks), every_(every) {
-  // Names are measured on the canvas as they are read, as the window's own were.
+  // The window's part of the plane; names are measured on the canvas as they are read, as
+  // the window's own were.
+  area_.SetOrigin(model.Canvas->OriginX(), model.Canvas->OriginY());
   copy_.AttachCanvas(&area_);
   std::vector<std::string> lines;
   model.WriteLines(lines);

@@ -12,6 +12,7 @@ QImage ModelImage(TEditor &editor, int factor) {
   if (!editor.Canvas)
     return {};
   Surface picture(editor.Canvas->Width(), editor.Canvas->Height());
+  picture.SetOrigin(editor.Canvas->OriginX(), editor.Canvas->OriginY()); // the area's part
   DrawModelOn(editor, picture);
   return RepeatPixels(WrapSurface(picture), factor); // a copy: the surface goes away here
 }

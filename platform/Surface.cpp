@@ -280,20 +280,32 @@ void Surface::Resize(int width, int height) {
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                  PixelFromColor(kWhite));
-  clip_ = {0, 0, width_, height_};
+  clip_ = Bounds();
+}
+
+void Surface::SetOrigin(int x, int y) {
+  originX_ = x;
+  originY_ = y;
+  clip_ = Bounds();
+}
+
+std::size_t Surface::Index(i64 x, i64 y) const {
+  return static_cast<std::size_t>(y - originY_) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x - originX_);
 }
 
 TColor Surface::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+  if (!Bounds().Contains(x, y))
     return kWhite;
-  return ColorFromPixel(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+  return ColorFromPixel(pixels_[Index(x, y)]);
 }
 
 void Surface::SetClipRect(Rect r) {
-  clip_.Left = std::clamp(r.Left, 0, width_);
-  clip_.Top = std::clamp(r.Top, 0, height_);
-  clip_.Right = std::clamp(r.Right, clip_.Left, width_);
-  clip_.Bottom = std::clamp(r.Bottom, clip_.Top, height_);
+  const Rect whole = Bounds();
+  clip_.Left = std::clamp(r.Left, whole.Left, whole.Right);
+  clip_.Top = std::clamp(r.Top, whole.Top, whole.Bottom);
+  clip_.Right = std::clamp(r.Right, clip_.Left, whole.Right);
+  clip_.Bottom = std::clamp(r.Bottom, clip_.Top, whole.Bottom);
 }
 
 void Surface::WriteSpan(i64 x0, i64 x1, i64 y, TColor c, PenMode mode) {
@@ -303,15 +315,15 @@ void Surface::WriteSpan(i64 x0, i64 x1, i64 y, TColor c, PenMode mode) {
   x1 = std::min<i64>(x1, clip_.Right - 1);
   if (x0 > x1)
     return;
-  std::uint32_t *row = pixels_.data() + y * width_;
+  std::uint32_t *span = pixels_.data() + Index(x0, y);
   const std::uint32_t p = PixelFromColor(c);
   if (mode == PenMode::Copy) {
-    FillPixels(row + x0, x1 - x0 + 1, p);
+    FillPixels(span, x1 - x0 + 1, p);
     return;
   }
   // Not-xor: the complement of pen xor destination; applied twice it restores the pixel.
-  for (i64 x = x0; x <= x1; ++x)
-    row[x] = ~(row[x] ^ p);
+  for (i64 i = 0; i <= x1 - x0; ++i)
+    span[i] = ~(span[i] ^ p);
 }
 
 void Surface::WriteColumnSpan(i64 x, i64 y0, i64 y1, TColor c, PenMode mode) {
@@ -462,7 +474,9 @@ void Surface::ThinLine(i64 x0, i64 y0, i64 x1, i64 y1) {
   const i64 minorStride = path.xMajor ? width_ : 1;
   i64 m = minor.At();
   const i64 major = path.MajorAt(kFirst);
-  i64 at = path.xMajor ? m * width_ + major : major * width_ + m;
+  const i64 row = (path.xMajor ? m : major) - originY_,
+            column = (path.xMajor ? major : m) - originX_;
+  i64 at = row * width_ + column;
   const std::uint32_t p = PixelFromColor(penColor_);
   const bool notXor = penMode_ == PenMode::NotXor;
   for (i64 k = kFirst; k <= kLast; ++k) {

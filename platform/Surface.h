@@ -5,7 +5,8 @@
 // raster conventions: rectangle outlines along left/top and one pixel inside right/bottom,
 // fills one column and row smaller without an outline, line end points left out, a
 // not-xor raster mode that undoes itself when a figure is drawn twice. Every pixel write
-// is clipped to the clip rectangle, whatever the coordinates.
+// is clipped to the clip rectangle, whatever the coordinates. A surface may hold a part of
+// a larger plane away from its top-left corner (SetOrigin): coordinates are the plane's.
 #pragma once
 
 #include "platform/Color.h"
@@ -35,12 +36,20 @@ public:
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // The plane point the buffer's first pixel holds; every coordinate below (pixels, clip,
+  // figures, text) is the plane's. Setting it resets the clip to the whole surface and
+  // leaves the pixels as they are; Resize keeps it.
+  void SetOrigin(int x, int y);
+  int OriginX() const { return originX_; }
+  int OriginY() const { return originY_; }
+  // The plane's part the surface holds.
+  Rect Bounds() const { return {originX_, originY_, originX_ + width_, originY_ + height_}; }
   // The pixel buffer, Width() * Height() values; a QImage can wrap it without copying.
   std::uint32_t *Bits() { return pixels_.data(); }
   const std::uint32_t *Bits() const { return pixels_.data(); }
   int BytesPerLine() const { return width_ * 4; }
 
-  // Colour of one pixel (0x00BBGGRR); outside the surface answers white.
+  // Colour of one pixel (0x00BBGGRR) of the plane; outside the surface answers white.
   TColor Pixel(int x, int y) const;
 
   // Pen.
@@ -113,8 +122,13 @@ private:
   // when the brush is solid.
   void DottedPixel(long long x, long long y, long long index);
 
+  // The buffer's place in `pixels_` of a plane point inside the surface.
+  std::size_t Index(long long x, long long y) const;
+
   int width_ = 0;
   int height_ = 0;
+  int originX_ = 0;
+  int originY_ = 0;
   std::vector<std::uint32_t> pixels_;
   Rect clip_;
 

@@ -35,7 +35,22 @@ std::string Stroke(TColor color, int width) {
 } // namespace
 
 TSvgRecorder::TSvgRecorder(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), clip_{0, 0, width_, height_} {}
+    : TSvgRecorder(Rect{0, 0, std::max(width, 0), std::max(height, 0)}) {}
+
+TSvgRecorder::TSvgRecorder(const Rect &box)
+    : box_{box.Left, box.Top, std::max(box.Left, box.Right), std::max(box.Top, box.Bottom)},
+      clip_(box_) {}
+
+bool TSvgRecorder::Unseen(const Surface &surface, long long left, long long top, long long right,
+                          long long bottom) const {
+  if (!leaveOutUnseen_)
+    return false;
+  // Room for the widest pen and for the smoothing of slanted edges.
+  const long long room = surface.PenWidth() + 2;
+  const Rect clip = surface.ClipRect();
+  return right + room <= clip.Left || left - room >= clip.Right || bottom + room <= clip.Top ||
+         top - room >= clip.Bottom;
+}
 
 void TSvgRecorder::Clip(const Surface &surface) {
   const Rect clip = surface.ClipRect();
@@ -44,7 +59,7 @@ void TSvgRecorder::Clip(const Surface &surface) {
   if (grouped_)
     body_ += "</g>\n";
   clip_ = clip;
-  grouped_ = !(clip == Rect{0, 0, width_, height_});
+  grouped_ = !(clip == box_);
   if (!grouped_)
     return;
   const std::string id = "c" + std::to_string(++clipCount_);
@@ -75,7 +90,8 @@ void TSvgRecorder::Figure(const Surface &s, bool oval, int left, int top, int ri
   const bool outline = s.GetPenStyle() != PenStyle::Clear;
   const bool brush = s.GetBrushStyle() == BrushStyle::Solid;
   const FigureBox figure(oval, left, top, right, bottom, outline);
-  if (figure.Empty())
+  if (figure.Empty() ||
+      Unseen(s, figure.Left, figure.Top, figure.Left + figure.Width, figure.Top + figure.Height))
     return;
   const long long l = figure.Left, t = figure.Top, width = figure.Width, height = figure.Height;
   oval = figure.Oval;
@@ -140,11 +156,15 @@ void TSvgRecorder::Figure(const Surface &s, bool oval, int left, int top, int ri
 void TSvgRecorder::Fill(const Surface &s, int left, int top, int right, int bottom) {
   const int l = std::min(left, right), r = std::max(left, right);
   const int t = std::min(top, bottom), b = std::max(top, bottom);
+  if (Unseen(s, l, t, r, b))
+    return;
   FilledBox(s, l, t, r - l, b - t, s.BrushColor());
 }
 
 void TSvgRecorder::Line(const Surface &s, int x0, int y0, int x1, int y1) {
   if (s.GetPenStyle() == PenStyle::Clear || (s.GetPenMode() == PenMode::NotXor && !keepMarks_))
+    return;
+  if (Unseen(s, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1LL, std::max(y0, y1) + 1LL))
     return;
   const double dx = double(x1) - x0, dy = double(y1) - y0;
   const double length = std::max(std::abs(dx), std::abs(dy)); // in steps of the major axis
@@ -179,11 +199,16 @@ void TSvgRecorder::Line(const Surface &s, int x0, int y0, int x1, int y1) {
 }
 
 void TSvgRecorder::Pixel(const Surface &s, int x, int y, TColor color) {
+  if (Unseen(s, x, y, x + 1LL, y + 1LL))
+    return;
   FilledBox(s, x, y, 1, 1, color);
 }
 
 void TSvgRecorder::Text(const Surface &s, int x, int y, std::string_view utf8) {
   FontEngine &font = FontEngine::Shared();
+  if (Unseen(s, x, y, static_cast<long long>(x) + s.TextWidth(utf8),
+             static_cast<long long>(y) + font.CellHeight()))
+    return;
   if (s.GetBrushStyle() == BrushStyle::Solid)
     FilledBox(s, x, y, s.TextWidth(utf8), font.CellHeight(), s.BrushColor());
   Element(s, "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + font.Ascent()) +
@@ -195,8 +220,9 @@ void TSvgRecorder::Text(const Surface &s, int x, int y, std::string_view utf8) {
 std::string TSvgRecorder::Document() const {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                    std::to_string(width_) + "\" height=\"" + std::to_string(height_) +
-                    "\" viewBox=\"0 0 " + std::to_string(width_) + ' ' + std::to_string(height_) +
+                    std::to_string(box_.Width()) + "\" height=\"" + std::to_string(box_.Height()) +
+                    "\" viewBox=\"" + std::to_string(box_.Left) + ' ' + std::to_string(box_.Top) +
+                    ' ' + std::to_string(box_.Width()) + ' ' + std::to_string(box_.Height()) +
                     "\">\n";
   if (!defs_.empty())
     svg += "<defs>\n" + defs_ + "</defs>\n";

@@ -25,6 +25,9 @@ class TSvgRecorder final : public TSurfaceRecorder {
 public:
   // The picture's size in pixels (that of the surface it records).
   TSvgRecorder(int width, int height);
+  // A picture of this part of the plane (that of a surface with an origin), in the plane's
+  // coordinates.
+  explicit TSvgRecorder(const Rect &box);
 
   void Figure(const Surface &surface, bool oval, int left, int top, int right, int bottom) override;
   void Fill(const Surface &surface, int left, int top, int right, int bottom) override;
@@ -34,6 +37,9 @@ public:
 
   // Draws the not-xor figures and lines too, in the pen's colour.
   void KeepMarks(bool keep) { keepMarks_ = keep; }
+  // Leaves out what falls wholly outside the surface's clip rectangle, so that a picture of
+  // a small part of a large model stays small.
+  void LeaveOutUnseen(bool leave) { leaveOutUnseen_ = leave; }
 
   // The whole SVG document of what was recorded so far.
   std::string Document() const;
@@ -41,18 +47,21 @@ public:
 private:
   // Opens a group clipped to the surface's clip rectangle when it changed.
   void Clip(const Surface &surface);
+  // Whether drawing within these plane pixels (right/bottom exclusive) is left out.
+  bool Unseen(const Surface &surface, long long left, long long top, long long right,
+              long long bottom) const;
   void Element(const Surface &surface, const std::string &element);
   void FilledBox(const Surface &surface, double left, double top, double width, double height,
                  TColor color);
 
-  int width_;
-  int height_;
+  Rect box_;
   std::string defs_;
   std::string body_;
   Rect clip_;
   bool grouped_ = false;
   int clipCount_ = 0;
   bool keepMarks_ = false;
+  bool leaveOutUnseen_ = false;
 };
 
 } // namespace causim

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace causim {
@@ -193,6 +194,61 @@ TEST_F(ModelOpenSaveTest, ModelExtentCoversEveryObject) {
   rio->Y = std::numeric_limits<int>::max();
   EXPECT_EQ(ModelExtent(editor),
             (Size{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+}
+
+// The part of the plane the drawing area covers: the origin and every object where it
+// stands, objects above and left of the origin included with a little room; a model spread
+// further than the area's largest side starts at its objects, or where they come nearest
+// the origin.
+TEST_F(ModelOpenSaveTest, ModelAreaHoldsEveryObjectWithTheOriginWhereItFits) {
+  constexpr int kSide = 8192;
+  EXPECT_EQ(ModelArea(editor, kSide), Rect{});
+  BuildWorkedExample();
+  EXPECT_EQ(ModelArea(editor, kSide), (Rect{0, 0, 315, 126}));
+  TVariavel *chuva = editor.Variables[0].get();
+  TVariavel *rio = editor.Variables[1].get();
+  // What a variable needs around its place: the wider of frame and name across, the name's
+  // rows over the frame and the frame's last row down.
+  const int half = std::max(chuva->HalfWidth, chuva->HalfNameWidth);
+  const int up = chuva->HalfHeight + chuva->NameHeight, down = chuva->HalfHeight + 1;
+  const int rioHalf = std::max(rio->HalfWidth, rio->HalfNameWidth);
+  constexpr int kRoom = 10; // before an object past the corner
+  ASSERT_GT(up, 3);
+  struct TCase {
+    const char *what;
+    Point chuva, rio;
+    Rect area;
+  };
+  const TCase cases[] = {
+      {"near the corner: its name above the origin",
+       {3, 3},
+       {300, 100},
+       {3 - half - kRoom, 3 - up - kRoom, 315, 126}},
+      {"left of and above the origin",
+       {-200, -50},
+       {300, 100},
+       {-200 - half - kRoom, -50 - up - kRoom, 315, 126}},
+      {"both far out: from the first of them",
+       {1000000, 999000},
+       {999800, 999900},
+       {999800 - rioHalf - kRoom, 999000 - up - kRoom, 1000000 + half, 999900 + down}},
+      {"one near, one far: from the near one",
+       {120, 100},
+       {1000000, 1000000},
+       {120 - half, 100 - up, 120 - half + kSide, 100 - up + kSide}},
+      {"one far left: up to the near one", {-1000000, 100}, {300, 100}, {315 - kSide, 0, 315, 126}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    chuva->X = c.chuva.X;
+    chuva->Y = c.chuva.Y;
+    rio->X = c.rio.X;
+    rio->Y = c.rio.Y;
+    // The relationship's symbol between them, as a move leaves it.
+    editor.Relationships[0]->X = (c.chuva.X + c.rio.X) / 2;
+    editor.Relationships[0]->Y = (c.chuva.Y + c.rio.Y) / 2;
+    EXPECT_EQ(ModelArea(editor, kSide), c.area);
+  }
 }
 
 TEST_F(ModelOpenSaveTest, FailedSaveSaysWhyAndKeepsModifiedAndTheOldFile) {

@@ -31,6 +31,21 @@ QByteArray ReadFile(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A model of two plotted continuous variables at these places.
+QByteArray TwoVariables(QPoint a, QPoint b) {
+  QByteArray model = "CAUSIM - VERSAO 1.0\r\n\r\n";
+  int i = 0;
+  for (const QPoint &at : {a, b})
+    model += "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\nV" +
+             QByteArray::number(++i) + "\r\n" + QByteArray::number(at.x()) + "\r\n" +
+             QByteArray::number(at.y()) +
+             "\r\n0,5\r\n255\r\nTRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+             "AUTOMUDANCA: DIMINUI\r\n0,1\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n";
+  model += "AMBIENTE------------------------------------------\r\n2\r\n0\r\ndias\r\n100\r\n"
+           "\r\nFIM\r\n";
+  return model;
+}
+
 bool SamePixels(const Surface &a, const Surface &b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
          std::memcmp(a.Bits(), b.Bits(), std::size_t(a.BytesPerLine()) * std::size_t(a.Height())) ==
@@ -126,6 +141,45 @@ private slots:
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("antiga.gif")});
     QCOMPARE(ReadFile(old), QByteArray("antiga"));
+  }
+
+  // A model with an object at the corner, its name above it: the window's area reaches
+  // above and left of the corner, and its animation pictures that part of the plane. The
+  // same model moved by the area's origin, recorded headless from the corner at the same
+  // sizes, gives the same bytes.
+  void anAreaAboveAndLeftOfTheCornerIsRecordedAsShown() {
+    const QPoint a(3, 3), b(300, 120);
+    const QString path = Path("canto.csm");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TwoVariables(a, b));
+    file.close();
+    Document().OpenModelFile(path);
+    QVERIFY(messages_.isEmpty());
+    const Surface &area = *Model().Canvas;
+    const QPoint origin(area.OriginX(), area.OriginY());
+    QVERIFY(origin.x() < 0 && origin.y() < 0);
+    const QString window = Path("canto.gif");
+    QVERIFY(Exports().ExportAnimation(window, 4, 2));
+    QVERIFY(messages_.isEmpty());
+
+    const QString moved = Path("movido.csm");
+    QFile movedFile(moved);
+    QVERIFY(movedFile.open(QIODevice::WriteOnly));
+    movedFile.write(TwoVariables(a - origin, b - origin));
+    movedFile.close();
+    const std::string headless = Path("movido.gif").toStdString();
+    const Surface &graph = *Model().GraphImage;
+    std::ostringstream out, err;
+    const int status = RunHeadless(
+        {"--simulate", moved.toStdString(), "--ticks", "4", "--gif", headless, "--gif-every", "2",
+         "--area-size", std::to_string(area.Width()) + "x" + std::to_string(area.Height()),
+         "--graph-size", std::to_string(graph.Width()) + "x" + std::to_string(graph.Height())},
+        out, err);
+    QVERIFY2(status == 0, err.str().c_str());
+    const QByteArray bytes = ReadFile(window);
+    QVERIFY(bytes.startsWith("GIF89a"));
+    QCOMPARE(bytes, ReadFile(QString::fromStdString(headless)));
   }
 
   void aFileThatCannotBeWrittenIsTold() {

@@ -101,6 +101,21 @@ void ScrollToAndSelect(TVariavel *v) {
   QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
 }
 
+// A model file of continuous variables "V1", "V2", ... at these places.
+bool WriteModel(const QString &path, const QList<QPoint> &places) {
+  QByteArray model = "CAUSIM - VERSAO 1.0\r\n\r\n";
+  for (int i = 0; i < places.size(); ++i)
+    model += "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\nV" +
+             QByteArray::number(i + 1) + "\r\n" + QByteArray::number(places[i].x()) + "\r\n" +
+             QByteArray::number(places[i].y()) +
+             "\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+             "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n";
+  model += "AMBIENTE------------------------------------------\r\n2\r\n0\r\ndias\r\n100\r\n"
+           "\r\nFIM\r\n";
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(model) == model.size();
+}
+
 QString ChooseInDialog(QDialog &d, const char *radio) {
   if (auto *name = d.findChild<QLineEdit *>("edtNome"))
     name->setText(QStringLiteral("Nuvem"));
@@ -751,6 +766,190 @@ private slots:
     }
     // Shrunk to take in the far objects, or enlarged to fill the window with a small model.
     QCOMPARE(Zoom()->Zoom() > 100, enlarged);
+  }
+
+  // On a projector's 1024 x 768, the first Ctrl+Shift+F after opening a model shows each
+  // object whole: every variable's frame and name, every relationship's symbol.
+  void firstFitShowsEveryObjectWhole_data() {
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<int>("zoom");
+    // Sizes around those where the view shrunk to the zoom would need no scroll bar.
+    for (int x : {1300, 1320, 1340, 1360, 1380, 1400})
+      QTest::newRow(qPrintable(QStringLiteral("wider %1").arg(x)))
+          << QList<QPoint>{{60, 90}, {x, 500}} << 100;
+    for (int y : {800, 820, 840, 860, 880, 900})
+      QTest::newRow(qPrintable(QStringLiteral("taller %1").arg(y)))
+          << QList<QPoint>{{60, 90}, {500, y}} << 100;
+    QTest::newRow("taller than the window, shrunk") << QList<QPoint>{{90, 60}, {500, 1300}} << 100;
+    QTest::newRow("both, from 400 %") << QList<QPoint>{{60, 60}, {1700, 1200}} << 400;
+    QTest::newRow("small, enlarged") << QList<QPoint>{{300, 200}, {520, 260}} << 100;
+  }
+  void firstFitShowsEveryObjectWhole() {
+    QFETCH(QList<QPoint>, places);
+    QFETCH(int, zoom);
+    Window().showNormal();
+    Window().resize(1024, 768);
+    QTRY_COMPARE(Window().size(), QSize(1024, 768));
+    const QString path = folder.filePath("projetor.csm");
+    QVERIFY(WriteModel(path, places));
+    Document().OpenModelFile(path);
+    QVERIFY(messages.isEmpty());
+    Zoom()->SetZoom(zoom);
+    Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    const QRect view = Zoom()->viewport()->rect();
+    auto inView = [&view](const Rect &r) {
+      const QRectF shown(Area()->mapTo(Zoom()->viewport(), Area()->ToWidget(r).topLeft()),
+                         Area()->ToWidget(r).size());
+      return QRectF(view).contains(shown);
+    };
+    for (const auto &v : Editor().Variables) {
+      const Rect name{v->X - v->HalfNameWidth, v->Y - v->HalfHeight - v->NameHeight,
+                      v->X + v->HalfNameWidth + 1, v->Y - v->HalfHeight};
+      QVERIFY2(inView(ObjectBox(*v, 0)) && inView(name),
+               qPrintable(QStringLiteral("%1 cut at %2 %")
+                              .arg(QString::fromStdString(v->Name))
+                              .arg(Zoom()->Zoom())));
+    }
+    for (const auto &r : Editor().Relationships)
+      QVERIFY(inView(ObjectBox(*r, 0)));
+  }
+
+  // A model a million pixels out opens at its place, at any zoom, and zooms and fits with a
+  // surface the size of the view or of the area, never of the model's extent; each picture
+  // at a zoom draws only what is in view. Saving the unedited model gives its bytes back.
+  void farModelZoomsAndFits_data() {
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<int>("zoom"); // the zoom it is opened at
+    const QList<QPoint> alone{{1000000, 1000000}};
+    const QList<QPoint> nearAndFar{{120, 100}, {1000000, 1000000}};
+    QTest::newRow("alone, at 100 %") << alone << 100;
+    QTest::newRow("alone, opened at 400 %") << alone << 400;
+    QTest::newRow("alone, opened at 25 %") << alone << 25;
+    QTest::newRow("near and far, opened at 125 %") << nearAndFar << 125;
+  }
+  void farModelZoomsAndFits() {
+    QFETCH(QList<QPoint>, places);
+    QFETCH(int, zoom);
+    Window().showNormal();
+    Window().resize(1024, 768);
+    QTRY_COMPARE(Window().size(), QSize(1024, 768));
+    const QString path = folder.filePath("longe.csm");
+    QVERIFY(WriteModel(path, places));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Zoom()->SetZoom(zoom);
+    Document().OpenModelFile(path);
+    QVERIFY(messages.isEmpty());
+    // The first object is in the area, whole: where the file has it.
+    TVariavel *first = Editor().Variables[0].get();
+    QCOMPARE(QPoint(first->X, first->Y), places[0]);
+    const Rect held = Area()->Picture().Bounds();
+    QVERIFY(held.Contains(first->X - first->HalfWidth,
+                          first->Y - first->HalfHeight - first->NameHeight));
+    QVERIFY(held.Contains(first->X + first->HalfWidth - 1, first->Y + first->HalfHeight));
+    auto bounded = [] {
+      const Surface &picture = Area()->Picture();
+      const QSize view = Area()->FittingSizeFor(Zoom()->viewport()->size());
+      return picture.Width() <= std::max(TZoomView::kMaxAreaSide, view.width()) &&
+             picture.Height() <= std::max(TZoomView::kMaxAreaSide, view.height());
+    };
+    QVERIFY(bounded());
+    for (int i = 0; i < 5; ++i) {
+      Key(Qt::Key_Plus, Qt::ControlModifier);
+      QVERIFY(!Zoom()->viewport()->grab().isNull());
+      QVERIFY(bounded());
+    }
+    Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    QVERIFY(bounded());
+    // Fitted: the first object is in view and drawn there, its frame's left side dark.
+    const QImage shown = Zoom()->viewport()->grab().toImage();
+    const QRectF frame = Area()->ToWidget(ObjectBox(*first, 0));
+    const QPointF side =
+        Area()->mapTo(Zoom()->viewport(), QPointF(frame.left(), frame.center().y()));
+    QVERIFY2(
+        shown.rect().contains(side.toPoint()),
+        qPrintable(
+            QStringLiteral("(%1, %2) at %3 %").arg(side.x()).arg(side.y()).arg(Zoom()->Zoom())));
+    int darkest = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+      darkest = std::min(darkest, qGray(shown.pixel(int(side.x()) + dx, int(side.y()))));
+    QVERIFY2(darkest < 200, qPrintable(QString::number(darkest)));
+    for (int i = 0; i < 9; ++i)
+      Key(Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(!Zoom()->viewport()->grab().isNull());
+    QVERIFY(bounded());
+
+    QVERIFY(!Editor().Run.Modified());
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    // A new model gives the area back to the corner of the plane.
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(Editor().Variables.empty());
+    QCOMPARE(Area()->Picture().OriginX(), 0);
+    QCOMPARE(Area()->Picture().OriginY(), 0);
+  }
+
+  // An object above or left of the origin's corner, or with its name there, opens whole in
+  // the area: the view reaches its name and frame, they are drawn, a click selects it, and
+  // the unedited model saves to the same bytes.
+  void objectAboveAndLeftOfTheCornerIsReached_data() {
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("at (3, 3)") << QPoint(3, 3);
+    QTest::newRow("left of and above the corner") << QPoint(-300, -120);
+  }
+  void objectAboveAndLeftOfTheCornerIsReached() {
+    QFETCH(QPoint, place);
+    const QString path = folder.filePath("canto.csm");
+    QVERIFY(WriteModel(path, {place, {400, 300}}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Document().OpenModelFile(path);
+    QVERIFY(messages.isEmpty());
+    TVariavel *v = Editor().Variables[0].get();
+    QCOMPARE(QPoint(v->X, v->Y), place);
+    // The view at the area's corner shows the name's first row and the frame whole.
+    QCOMPARE(Zoom()->horizontalScrollBar()->value(), 0);
+    QCOMPARE(Zoom()->verticalScrollBar()->value(), 0);
+    const QRectF name =
+        Area()->ToWidget(Rect{v->X - v->HalfNameWidth, v->Y - v->HalfHeight - v->NameHeight,
+                              v->X + v->HalfNameWidth + 1, v->Y - v->HalfHeight});
+    const QRectF frame = Area()->ToWidget(ObjectBox(*v, 0));
+    QVERIFY2(name.left() >= 0 && name.top() >= 0,
+             qPrintable(QStringLiteral("name at (%1, %2)").arg(name.left()).arg(name.top())));
+    QVERIFY(QRectF(Area()->rect()).contains(frame));
+    Area()->clearFocus(); // the keyboard's frame is drawn over the picture
+    const QImage shown = Area()->grab().toImage();
+    int dark = 0;
+    for (int y = int(name.top()); y < int(name.bottom()); ++y)
+      for (int x = int(name.left()); x < int(name.right()); ++x)
+        dark += qGray(shown.pixel(x, y)) < 128;
+    QVERIFY2(dark > 10, "no name drawn");
+    QCOMPARE(QColor(shown.pixel(int(frame.left()), int(frame.center().y()))), QColor(Qt::black));
+    // The area's pictures hold the same part: the PNG has the frame where the area shows it.
+    const QString png = folder.filePath("canto.png");
+    QVERIFY(Exports().ExportModelImage(png, 1));
+    const QImage exported(png);
+    QCOMPARE(exported.size(), QSize(Area()->Picture().Width(), Area()->Picture().Height()));
+    QCOMPARE(QColor(exported.pixel(int(frame.left()), int(frame.center().y()))), QColor(Qt::black));
+    QVERIFY(!Editor().Run.Modified());
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    // A click on it selects it (the area's pixels are the plane's, shifted), and a drag
+    // moves it by the pointer's way.
+    Click(frame.center().toPoint() - QPoint(0, 10));
+    QCOMPARE(Editor().SelectedObject, static_cast<TObjGrafico *>(v));
+    Drag(frame.center().toPoint() - QPoint(0, 10), frame.center().toPoint() + QPoint(30, 10));
+    QCOMPARE(QPoint(v->X, v->Y), place + QPoint(30, 20));
   }
 
   // A window smaller than the drawing area scrolls to every object; the area keeps its size.

@@ -130,6 +130,35 @@ TEST_P(SvgExactTest, MatchesTheRasterPixelForPixel) {
   EXPECT_EQ(differing, 0);
 }
 
+// A surface holding a part of the plane (above and left of its corner, or inside it) gives
+// a picture of that part in the plane's coordinates, leaving out what lies outside: rendered,
+// it matches the whole drawing's raster over the part.
+TEST_P(SvgExactTest, APartsPictureMatchesTheRasterOverThePart) {
+  Surface whole(kSide, kSide);
+  GetParam().draw(whole);
+  for (const Rect part : {Rect{-10, -6, 38, 42}, Rect{9, 13, 31, 40}, Rect{20, 2, 48, 20}}) {
+    SCOPED_TRACE(std::to_string(part.Left) + ", " + std::to_string(part.Top));
+    const int width = static_cast<int>(part.Width()), height = static_cast<int>(part.Height());
+    Surface raster(width, height);
+    raster.SetOrigin(part.Left, part.Top);
+    TSvgRecorder svg(raster.Bounds());
+    svg.LeaveOutUnseen(true);
+    raster.SetRecorder(&svg);
+    GetParam().draw(raster);
+    raster.SetRecorder(nullptr);
+    const QImage image = RenderSvg(svg.Document(), width, height);
+    // The renderer's float transform of a view box away from (0, 0) may round a colour
+    // level; a misplaced or missing figure differs by far more.
+    constexpr int kRounding = 2;
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        differing += ChannelDifference(SvgPixel(image, x, y),
+                                       whole.Pixel(part.Left + x, part.Top + y)) > kRounding;
+    EXPECT_EQ(differing, 0) << svg.Document();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Primitives, SvgExactTest, ::testing::ValuesIn(kExactCases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
@@ -210,6 +239,35 @@ TEST(SvgRecorderTest, DrawingUnderAClipRectangleGoesIntoAClippedGroup) {
                           "height=\"48\" fill=\"#ffffff\"/>\n</g>\n<rect x=\"1\" y=\"1\""),
             std::string::npos)
       << document;
+}
+
+// What lies wholly outside the clip is left out when asked, what reaches into it stays,
+// and without asking everything stays (the exports' pictures keep their bytes).
+TEST(SvgRecorderTest, LeavesOutOnlyWhatLiesWhollyOutsideTheClip) {
+  for (const bool leaveOut : {true, false}) {
+    Surface raster(40, 30);
+    raster.SetOrigin(1000, 2000);
+    TSvgRecorder svg(raster.Bounds());
+    svg.LeaveOutUnseen(leaveOut);
+    raster.SetRecorder(&svg);
+    raster.SetBrushColor(kYellow);
+    raster.Rectangle(10, 10, 30, 30);         // far outside
+    raster.Rectangle(1035, 2025, 1060, 2050); // its corner inside
+    raster.MoveTo(0, 2010);
+    raster.LineTo(990, 2010); // ends left of the part
+    raster.MoveTo(900, 2015);
+    raster.LineTo(1005, 2015); // reaches in
+    raster.TextOut(1046, 2000, "Fora");
+    raster.TextOut(990, 2020, "Dentro");
+    const std::string document = svg.Document();
+    EXPECT_NE(document.find("viewBox=\"1000 2000 40 30\""), std::string::npos) << document;
+    EXPECT_NE(document.find("1035"), std::string::npos) << document;
+    EXPECT_NE(document.find("x2=\"1005"), std::string::npos) << document;
+    EXPECT_NE(document.find("Dentro"), std::string::npos) << document;
+    EXPECT_EQ(document.find("Fora") == std::string::npos, leaveOut) << document;
+    EXPECT_EQ(document.find("x2=\"990") == std::string::npos, leaveOut) << document;
+    EXPECT_EQ(document.find("M10 10 H30") == std::string::npos, leaveOut) << document;
+  }
 }
 
 TEST(SvgRecorderTest, TextIsSvgTextOnItsCellWithTheNameEscaped) {

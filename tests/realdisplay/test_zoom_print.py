@@ -1,6 +1,8 @@
 """Zoom, "Exibir > Ajustar à janela" and printing on a real display: magnified to 400 % the
 window shows only a corner of the model; Ctrl+Shift+F brings every object into view at once;
-Ctrl+P at 400 % goes through the print dialog to a PDF file that holds every object."""
+Ctrl+P at 400 % goes through the print dialog to a PDF file that holds every object. A model
+whose one object lies a million pixels out zooms and fits, and the window stays up and
+shows it."""
 
 import glob
 import os
@@ -18,9 +20,13 @@ VARIABLES = [
 ]
 
 
-def model_bytes():
+# One variable as far out as the file format places it.
+FAR = [("Longe", 1000000, 1000000, 32768, (0, 128, 0))]
+
+
+def model_bytes(variables=VARIABLES):
     lines = ["CAUSIM - VERSAO 1.0", ""]
-    for name, x, y, colour, _ in VARIABLES:
+    for name, x, y, colour, _ in variables:
         lines += ["VARIAVEL------------------------------------------", "VARIAVEL CONTINUA",
                   name, str(x), str(y), "0,9", str(colour), "NAO TRACAR GRAFICO", "2",
                   "ACORDADA", "AUTOMUDANCA: DIMINUI", "0", "COMBINACAO DE RELACIONAMENTOS: SOMA",
@@ -30,36 +36,36 @@ def model_bytes():
     return "\r\n".join(lines).encode("cp1252")
 
 
-def colours_in(image, box=None):
+def colours_in(image, box=None, variables=VARIABLES):
     """The names of the variables whose colour covers at least 12 pixels of the image (within
     `box`): near the colour, as smoothed edges of a drawing at any scale are."""
     left, top, right, bottom = box or (0, 0, image.width, image.height)
-    counts = dict.fromkeys((v[0] for v in VARIABLES), 0)
+    counts = dict.fromkeys((v[0] for v in variables), 0)
     for y in range(top, bottom):
         row = image.rgb[3 * (y * image.width + left):3 * (y * image.width + right)]
         for i in range(0, len(row), 3):
             r, g, b = row[i], row[i + 1], row[i + 2]
             if r == g == b:
                 continue  # white, black and greys: every colour's own pixels differ
-            for name, _, _, _, (cr, cg, cb) in VARIABLES:
+            for name, _, _, _, (cr, cg, cb) in variables:
                 if abs(r - cr) + abs(g - cg) + abs(b - cb) < 90:
                     counts[name] += 1
     return [name for name, n in counts.items() if n >= 12]
 
 
 class ZoomAndFit(DesktopTest):
-    def colours_shown(self, app):
+    def colours_shown(self, app, variables=VARIABLES):
         x, y, width, height = self.desktop.window_geometry(app.window)
         shot = self.desktop.screenshot()
         # Below the tool bar, whose pictures have colours of their own: its last grey row.
         top = max([row for row in range(y, min(y + 200, shot.height))
                    if shot.pixel(x + 3, row) == (192, 192, 192)], default=y) + 2
-        return colours_in(shot, (x, top, x + width, y + height))
+        return colours_in(shot, (x, top, x + width, y + height), variables)
 
-    def wait_colours(self, app, names, what):
+    def wait_colours(self, app, names, what, variables=VARIABLES):
         shown = []
         def every():
-            shown[:] = self.colours_shown(app)
+            shown[:] = self.colours_shown(app, variables)
             return shown == names
         try:
             wait_until(every, what)
@@ -109,6 +115,25 @@ class ZoomAndFit(DesktopTest):
         self.assertEqual(colours_in(_parse_ppm(page)), names)
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
         self.assertIn("quatro.csm", text)  # the title line
+
+    def test_far_object_zooms_and_fits(self):
+        path = os.path.join(self.work, "longe.csm")
+        with open(path, "wb") as f:
+            f.write(model_bytes(FAR))
+        app = self.start(path)
+        wait_until(lambda: app.title() == "Causim - " + path, "the model's name in the title")
+        app.focus()
+        # Opened at its place: the area begins at the object, whose level bar shows.
+        self.wait_colours(app, ["Longe"], "the far level bar at 100 %", FAR)
+        for _ in range(5):
+            app.key("ctrl+plus")
+        app.key("ctrl+shift+f")
+        self.wait_colours(app, ["Longe"], "the far level bar after fitting", FAR)
+        app.key("ctrl+minus")
+        app.key("ctrl+minus")
+        self.wait_colours(app, ["Longe"], "the far level bar zoomed out", FAR)
+        self.assertIsNone(app.process.poll(), app.output())
+
 
 if __name__ == "__main__":
     main()
