@@ -263,10 +263,10 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
       return Report(err, opened);
   TResult gifWritten;
   if (gif || loopScores) {
-    const int delay = gif ? GifFrameDelay(run.Editor().Run.Interval()) : 0;
-    run.OnTick = [&, delay](long long tick) {
+    TGifFrameClock clock(run.Editor().Run.Interval(), o.GifEvery);
+    run.OnTick = [&, clock](long long tick) mutable {
       if (gif && gifWritten.Ok() && tick % o.GifEvery == 0)
-        gifWritten = gif->AddFrame(delay);
+        gifWritten = gif->AddFrame(clock.Next());
       if (loopScores)
         loopScores->Tick(tick);
     };

@@ -6,15 +6,15 @@
 #include "platform/UserText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace causim {
 
 namespace {
 
-constexpr int kTimerFloorMs = 10; // the window's timer runs faster intervals at this
-constexpr int kShortestDelay = 2;
+constexpr long long kTimerFloorMs = 10; // the window's timer runs faster intervals at this
+constexpr long long kShortestDelay = 2;
+constexpr long long kLongestDelay = 65535;
 
 void CopyRows(const Surface &from, std::vector<std::uint32_t> &frame, int frameWidth, int top) {
   for (int y = 0; y < from.Height(); ++y)
@@ -30,9 +30,25 @@ TFrameLayout FrameLayoutFor(int areaWidth, int areaHeight, int graphWidth, int g
           areaHeight + kFrameDivider};
 }
 
-int GifFrameDelay(int intervalMs) {
-  const int ms = std::max(intervalMs, kTimerFloorMs);
-  return std::max(kShortestDelay, int(std::lround(ms / 10.0)));
+TGifFrameClock::TGifFrameClock(int intervalMs, long long every) {
+  const long long ms = std::max<long long>(intervalMs, kTimerFloorMs);
+  // Past the longest delay a frame is cut to it anyway; the product must not overflow.
+  frameMs_ = every > kLongestDelay * 10 / ms ? kLongestDelay * 10 : every * ms;
+}
+
+int TGifFrameClock::Next() {
+  const long long wanted = frameMs_ + carriedMs_;
+  const long long delay = (wanted + 5) / 10;
+  if (delay < kShortestDelay || delay > kLongestDelay) {
+    carriedMs_ = 0;
+    return int(std::clamp(delay, kShortestDelay, kLongestDelay));
+  }
+  carriedMs_ = wanted - delay * 10;
+  return int(delay);
+}
+
+double TGifFrameClock::FrameSeconds() const {
+  return double(std::clamp(frameMs_, kShortestDelay * 10, kLongestDelay * 10)) / 1000;
 }
 
 TAnimationGif::TAnimationGif(TEditor &editor)

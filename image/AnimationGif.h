@@ -27,10 +27,23 @@ inline constexpr int kFrameDivider = 4;                 // pixels, the window's 
 inline constexpr std::uint32_t kFrameGrey = 0xFFC0C0C0; // its colour, as a pixel
 TFrameLayout FrameLayoutFor(int areaWidth, int areaHeight, int graphWidth, int graphHeight);
 
-// A frame's time in hundredths of a second for a speed of `intervalMs` between ticks: the
-// interval as the window's timer runs it (10 ms at the least), rounded, but never under the
-// 2 hundredths that viewers play as written (they slow anything shorter to a tenth).
-int GifFrameDelay(int intervalMs);
+// The times of frames taken every `every` ticks at a speed of `intervalMs` between ticks,
+// in hundredths of a second, one frame after another. A frame lasts `every` intervals as
+// the window's timer runs them (10 ms at the least); the rounding to hundredths is carried
+// to the next frame, so the animation as a whole keeps the model's speed. No frame is
+// shorter than the 2 hundredths that viewers play as written (they slow anything shorter
+// to a tenth), nor longer than a GIF holds; there nothing is carried.
+class TGifFrameClock {
+public:
+  TGifFrameClock(int intervalMs, long long every);
+  int Next();
+  // What a frame lasts on average, in seconds.
+  double FrameSeconds() const;
+
+private:
+  long long frameMs_;
+  long long carriedMs_ = 0;
+};
 
 class TAnimationGif {
 public:

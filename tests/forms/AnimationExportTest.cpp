@@ -147,7 +147,7 @@ private slots:
     QCOMPARE(choice.Ticks(), 30LL);
     QCOMPARE(choice.Every(), 4LL);
     QVERIFY(choice.lResultado->text().startsWith(QStringLiteral("Quadros: 8,")));
-    QVERIFY(choice.lResultado->text().contains(QLocale().toString(0.10, 'f', 2)));
+    QVERIFY(choice.lResultado->text().contains(QLocale().toString(0.40, 'f', 2)));
   }
 };
 
