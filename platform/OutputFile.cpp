@@ -22,14 +22,23 @@ namespace {
 constexpr std::string_view kTempPrefix = ".causim-";
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in a path
+// FollowLinks' answer for a link planted by another user, which it does not follow.
+constexpr int kForeignLink = -1;
 
 TResult Failed(const std::string &path, const std::string &why) {
   return TResult::Failure(TResultKind::FileError,
                           Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, why}),
                           path);
 }
+// An errno, or kForeignLink, in words.
+std::string Reason(int err) {
+  if (err == kForeignLink)
+    return Tr("OutputFile",
+              "é um link simbólico de outro usuário numa pasta compartilhada e não é seguido");
+  return std::strerror(err);
+}
 TResult Failed(const std::string &path, int err) {
-  return Failed(path, std::strerror(err));
+  return Failed(path, Reason(err));
 }
 
 std::string FolderOf(const std::string &path) {
@@ -44,8 +53,19 @@ std::string NameOf(const std::string &path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// What the kernel's protected_symlinks rule refuses to follow, whether the kernel has it on
+// or not: a link in a sticky world-writable folder (such as /tmp) owned by neither the user
+// nor the folder's owner, which another user may have planted to point at the user's files.
+bool IsForeignLink(const std::string &path, const struct stat &link) {
+  struct stat folder {};
+  if (::stat(FolderOf(path).c_str(), &folder) != 0)
+    return false; // then the link cannot be read either
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
 // Follows symbolic links until a name that is not one (it may not exist yet). On failure
-// returns the errno.
+// returns the errno, or kForeignLink.
 int FollowLinks(std::string path, std::string &resolved) {
   for (int i = 0; i < kMaxLinks; ++i) {
     struct stat st {};
@@ -59,6 +79,8 @@ int FollowLinks(std::string path, std::string &resolved) {
       resolved = path;
       return 0;
     }
+    if (IsForeignLink(path, st))
+      return kForeignLink;
     std::string link(PATH_MAX, '\0');
     ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0)
@@ -182,8 +204,7 @@ bool IsTemporaryOutputName(std::string_view name) {
 
 TResult IdentifyFile(const std::string &path, TFileIdentity &identity) {
   const auto unknown = [&](int err) {
-    return TResult::Failure(TResultKind::FileError, "\"" + path + "\": " + std::strerror(err),
-                            path);
+    return TResult::Failure(TResultKind::FileError, "\"" + path + "\": " + Reason(err), path);
   };
   std::string resolved;
   if (int err = FollowLinks(path, resolved))

@@ -702,6 +702,10 @@ Source&gt;Target); numbers with a decimal point
         <translation>Could not write &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>é um link simbólico de outro usuário numa pasta compartilhada e não é seguido</source>
+        <translation>it is another user&apos;s symbolic link in a shared folder and is not followed</translation>
+    </message>
+    <message>
         <source>não é um arquivo comum</source>
         <translation>not a regular file</translation>
     </message>

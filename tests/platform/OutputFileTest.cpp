@@ -274,5 +274,60 @@ TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
   EXPECT_EQ(IdentifyFile(Path("sumiu/x.csv"), none).Kind, TResultKind::FileError);
 }
 
+// As the kernel's protected_symlinks rule, on or off: a link in a sticky world-writable
+// folder is followed only when it is the user's own or the folder owner's; another user's
+// link there, planted to point at the user's file, is refused and the file stays.
+TEST_F(OutputFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "giving links and folders to another user needs the superuser";
+  constexpr uid_t kMe = 0, kOther = 4242;
+  fs::create_directories(dir / "alvo");
+  Put("alvo/meu.csm", "meu");
+  const std::string target = Path("alvo/meu.csm");
+  const struct {
+    const char *name;
+    mode_t folderMode;
+    uid_t folderOwner, linkOwner;
+    bool followed;
+  } cases[] = {
+      {"shared-other", 01777, kMe, kOther, false},
+      {"shared-folder-owner", 01777, kOther, kOther, true},
+      {"shared-mine", 01777, kMe, kMe, true},
+      {"shared-of-other-mine", 01777, kOther, kMe, true},
+      {"plain-other", 0777, kMe, kOther, true},
+      {"sticky-closed-other", 01775, kMe, kOther, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / c.name;
+    fs::create_directories(folder);
+    ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const fs::path link = folder / "saida.csv";
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+    // A link to that link from the user's own folder is refused alike.
+    const fs::path chain = dir / (std::string(c.name) + ".csv");
+    fs::create_symlink(link, chain);
+    for (const fs::path &path : {link, chain}) {
+      const std::string written = std::string("novo ") + c.name + " " + path.filename().string();
+      const TResult result = WriteFileAtomically(path, written);
+      TFileIdentity identity;
+      EXPECT_EQ(MayReplace(path).Ok(), c.followed) << path;
+      EXPECT_EQ(IdentifyFile(path, identity).Ok(), c.followed) << path;
+      if (c.followed) {
+        EXPECT_TRUE(Succeeded(result)) << path;
+        EXPECT_EQ(Read(target), written);
+      } else {
+        EXPECT_EQ(result.Kind, TResultKind::FileError) << path;
+        EXPECT_NE(result.Message().find("outro usuário"), std::string::npos) << result.Message();
+        EXPECT_NE(Read(target), written);
+      }
+      EXPECT_TRUE(fs::is_symlink(path));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "no temporary left";
+  }
+}
+
 } // namespace
 } // namespace causim
