@@ -172,8 +172,16 @@ TResult Examine(const std::string &path, TDevices devices, std::string &target, 
   if (int err = FollowLinks(path, target))
     return Failed(path, err);
   exists = ::stat(target.c_str(), &old) == 0;
-  device = exists && S_ISCHR(old.st_mode) && devices == TDevices::WriteInto;
+  // A stream is asked of the kernel by the name as given: the links to open files
+  // (/dev/stdout, /dev/fd/N) name a pipe that no path of links leads to.
+  struct stat given {};
+  device = devices != TDevices::Refuse && ::stat(path.c_str(), &given) == 0 &&
+           (S_ISCHR(given.st_mode) ||
+            (S_ISFIFO(given.st_mode) && devices == TDevices::WriteIntoWithPipes));
   if (device) {
+    target = path;
+    old = given;
+    exists = true;
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
       return TResult::Success();
     return Failed(path, errno);
@@ -234,10 +242,16 @@ TResult TOutputFile::Open(const std::string &path, TDevices devices) {
   if (TResult examined = Examine(path, devices, target_, old, exists, device_); !examined.Ok())
     return examined;
   if (device_) {
-    // O_NOCTTY: a terminal written to does not become the run's controlling terminal.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    // O_NOCTTY: a terminal written to does not become the run's controlling terminal. A
+    // pipe nobody reads is refused rather than waited on.
+    const bool pipe = S_ISFIFO(old.st_mode);
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+    if (fd_ < 0 && pipe && errno == ENXIO)
+      return Failed(path, Tr("OutputFile", "é uma fila (FIFO) que ninguém está lendo"));
     if (fd_ < 0)
       return Failed(path, errno);
+    if (pipe)
+      ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     return TResult::Success();
   }
   mode_ = exists ? (old.st_mode & 07777) : NewFileMode();
@@ -273,6 +287,10 @@ void TOutputFile::Write(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
+}
+
+TResult TOutputFile::Written() const {
+  return writeErrno_ == 0 ? TResult::Success() : Failed(shown_, writeErrno_);
 }
 
 TResult TOutputFile::Commit() {

@@ -713,6 +713,10 @@ Source&gt;Target); numbers with a decimal point
         <source>o arquivo é somente leitura</source>
         <translation>the file is read-only</translation>
     </message>
+    <message>
+        <source>é uma fila (FIFO) que ninguém está lendo</source>
+        <translation>it is a pipe (FIFO) that nobody is reading</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>

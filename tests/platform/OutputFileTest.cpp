@@ -180,6 +180,33 @@ TEST_F(OutputFileTest, CharacterDevicesAreWrittenIntoNeverReplaced) {
   EXPECT_TRUE(fs::is_symlink(dir / "nulo"));
 }
 
+// Outputs that a script passes on write into a pipe, also one reached through the links
+// to open files that name no path (/dev/fd/N, as /dev/stdout into a pipe), and refuse one
+// that nobody reads rather than wait; the other outputs refuse a pipe as before.
+TEST_F(OutputFileTest, PipesAreWrittenIntoWhereAsked) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string open = "/dev/fd/" + std::to_string(ends[1]);
+  ASSERT_EQ(::mkfifo(Path("fila").c_str(), 0644), 0);
+  EXPECT_TRUE(Succeeded(WriteFileAtomically(open, "pelo cano", TDevices::WriteIntoWithPipes)));
+  ::close(ends[1]);
+  char read[32] = {};
+  EXPECT_EQ(::read(ends[0], read, sizeof read), 9);
+  EXPECT_STREQ(read, "pelo cano");
+  ::close(ends[0]);
+
+  const TResult unread = WriteFileAtomically(Path("fila"), "x", TDevices::WriteIntoWithPipes);
+  EXPECT_NE(unread.Reason.find("ninguém está lendo"), std::string::npos) << unread.Reason;
+  for (const TDevices devices : {TDevices::WriteInto, TDevices::Refuse}) {
+    const TResult refused = WriteFileAtomically(Path("fila"), "x", devices);
+    EXPECT_NE(refused.Reason.find("não é um arquivo comum"), std::string::npos) << refused.Reason;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("fila").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(Temporaries(), 0);
+}
+
 TEST_F(OutputFileTest, TheLongestValidNameCanBeWritten) {
   const std::string name(255, 'n');
   Put(name, "velho");
