@@ -60,10 +60,25 @@ TResult TAnimationGif::Open(const std::string &path) {
   TResult opened = file_.Open(path);
   if (!opened.Ok())
     return opened;
-  path_ = path;
-  encoder_.emplace(layout_.Width, layout_.Height,
-                   [this](std::string_view bytes) { file_.Write(bytes); });
+  Open(
+      [this](std::string_view bytes) {
+        file_.Write(bytes);
+        return file_.Written();
+      },
+      path);
+  intoFile_ = true;
   return opened;
+}
+
+void TAnimationGif::Open(TWrite write, std::string shown) {
+  path_ = std::move(shown);
+  intoFile_ = false;
+  write_ = std::move(write);
+  written_ = TResult::Success();
+  encoder_.emplace(layout_.Width, layout_.Height, [this](std::string_view bytes) {
+    if (written_.Ok())
+      written_ = write_(bytes);
+  });
 }
 
 // The encoder's reason, said of the file.
@@ -81,9 +96,13 @@ void TAnimationGif::Capture() {
 }
 
 TResult TAnimationGif::AddFrame(int delay) {
+  if (!written_.Ok())
+    return written_;
   Capture();
   const TResult added = encoder_->AddFrame(frame_.data(), delay);
-  return added.Ok() ? added : Unwritten(added);
+  if (!added.Ok())
+    return Unwritten(added);
+  return written_;
 }
 
 TResult TAnimationGif::Commit() {
@@ -91,7 +110,11 @@ TResult TAnimationGif::Commit() {
     file_.Abort();
     return Unwritten(finished);
   }
-  return file_.Commit();
+  if (!written_.Ok()) {
+    file_.Abort();
+    return written_;
+  }
+  return intoFile_ ? file_.Commit() : TResult::Success();
 }
 
 void TAnimationGif::Abort() {

@@ -9,8 +9,10 @@
 #include "platform/Surface.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace causim {
@@ -54,7 +56,13 @@ public:
 
   // Starts writing `path` through an atomic output; a FileError when it cannot.
   TResult Open(const std::string &path);
-  // The frame of this moment, shown for `delay` hundredths of a second.
+  // Hands the file's bytes to `write` instead, which answers each piece with the first
+  // failed write, if any; Commit then only ends the file, which its writer puts in place.
+  // `shown` names it in messages.
+  using TWrite = std::function<TResult(std::string_view bytes)>;
+  void Open(TWrite write, std::string shown);
+  // The frame of this moment, shown for `delay` hundredths of a second. Fails once a write
+  // has failed, so that a recording stops at the first.
   TResult AddFrame(int delay);
   // The frame AddFrame writes, as it last made it.
   const std::vector<std::uint32_t> &Frame() const { return frame_; }
@@ -78,6 +86,9 @@ private:
   std::vector<std::uint32_t> frame_;
   TOutputFile file_;
   std::string path_; // as given, for messages
+  bool intoFile_ = false;
+  TWrite write_;
+  TResult written_; // the first failed write
   std::optional<TGifEncoder> encoder_;
 };
 

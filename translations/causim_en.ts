@@ -240,6 +240,16 @@ Source&gt;Target); numbers with a decimal point
 </translation>
     </message>
     <message>
+        <source>
+- no lugar de SAIDA: a saída padrão, para uma das saídas só (uma imagem
+não vai para um terminal)
+</source>
+        <translation>
+- in place of OUT: standard output, for one of the outputs only (an image
+does not go to a terminal)
+</translation>
+    </message>
+    <message>
         <source>%1: um relacionamento só tem o campo %2</source>
         <translation>%1: a relationship has only the field %2</translation>
     </message>
@@ -262,10 +272,6 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>CSV dos laços de realimentação do modelo (- : saída padrão)</source>
         <translation>CSV of the model&apos;s feedback loops (- : standard output)</translation>
-    </message>
-    <message>
-        <source>--csv e --loops não podem ir ambos para a saída padrão</source>
-        <translation>--csv and --loops cannot both go to standard output</translation>
     </message>
     <message>
         <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
@@ -302,8 +308,8 @@ Source&gt;Target); numbers with a decimal point
         <translation>CSV of every loop&apos;s relative score at every step (- : standard output)</translation>
     </message>
     <message>
-        <source>%1 e --loop-scores não podem ir ambos para a saída padrão</source>
-        <translation>%1 and --loop-scores cannot both go to standard output</translation>
+        <source>--%1 e --%2 não podem ir ambos para a saída padrão</source>
+        <translation>--%1 and --%2 cannot both go to standard output</translation>
     </message>
     <message>
         <source>SAIDA.gif</source>
@@ -428,8 +434,12 @@ Source&gt;Target); numbers with a decimal point
         <translation>%1 &quot;%2&quot; is the same file as %3 &quot;%4&quot;</translation>
     </message>
     <message>
-        <source>não foi possível gravar o CSV na saída padrão</source>
-        <translation>could not write the CSV to standard output</translation>
+        <source>%1 - escreveria uma imagem no terminal; redirecione a saída padrão</source>
+        <translation>%1 - would write an image into the terminal; redirect standard output</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar %1 na saída padrão</source>
+        <translation>could not write %1 to standard output</translation>
     </message>
     <message>
         <source>variante %1 de %2</source>

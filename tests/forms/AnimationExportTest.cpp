@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cerrno>
 #include <cstring>
 #include <sstream>
 
@@ -134,6 +135,25 @@ private slots:
     QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
     QVERIFY(messages_[0].Text.startsWith(QStringLiteral("Não foi possível gravar a animação")));
     QVERIFY(!messages_[0].Detail.isEmpty());
+  }
+
+  // The first frame the disk refuses ends the recording and is told: the most ticks the
+  // dialog allows into a full device end at the first frame, not after every frame is made.
+  void aFullDiskStopsTheRecordingAtItsFirstFrame() {
+    int framesWhenTold = -1;
+    Window().Dialogs.ShowMessage = [&](QMessageBox::Icon icon, const QString &text,
+                                       const QString &detail) {
+      if (auto *progress = Window().findChild<QProgressDialog *>())
+        framesWhenTold = progress->value();
+      messages_.append({icon, text, detail});
+    };
+    QVERIFY(!Exports().ExportAnimation(QStringLiteral("/dev/full"), 100000, 1));
+    QCOMPARE(framesWhenTold, 0);
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
+    QVERIFY2(messages_[0].Detail.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(messages_[0].Detail));
+    QCOMPARE(Model().RunState, TRunState::Editing);
   }
 
   // The dialog's question: ticks and a frame every so many, and how many frames that makes.
