@@ -4,6 +4,7 @@
 #include "cli/HeadlessOptions.h"
 
 #include "editor/uEditor.h"
+#include "image/AnimationGif.h"
 #include "platform/NumberFormat.h"
 #include "platform/UserText.h"
 
@@ -400,6 +401,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
                    graph ? o.GraphHeight : o.AreaHeight))
       return Bad(Fill(Tr("CommandLine", "--%1 pede LARGURAxALTURA (1 a %2): %3"),
                       {name, std::to_string(kMaxPictureSide), value(name)}));
+  }
+  if (o.GifPath) {
+    const TFrameLayout frame =
+        FrameLayoutFor(o.AreaWidth, o.AreaHeight, o.GraphWidth, o.GraphHeight);
+    if (static_cast<long long>(frame.Width) * frame.Height > kMaxFramePixels)
+      return Bad(
+          Fill(Tr("CommandLine", "--gif: um quadro de %1 x %2 pixels (--area-size sobre "
+                                 "--graph-size) passa dos %3 (8192 x 16384) de uma animação"),
+               {std::to_string(frame.Width), std::to_string(frame.Height),
+                std::to_string(kMaxFramePixels)}));
   }
   for (const QString &text : parser.values(QStringLiteral("set"))) {
     TOverride set;

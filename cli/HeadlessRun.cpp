@@ -228,13 +228,12 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   if (o.GifPath) {
     if (TResult opened = gifFile.emplace().Open(*o.GifPath, "--gif", out); !opened.Ok())
       return Report(err, opened);
-    gif.emplace(run.Editor())
-        .Open(
-            [&](std::string_view bytes) {
-              gifFile->Write(bytes);
-              return gifFile->Written();
-            },
-            *o.GifPath);
+    const TAnimationGif::TWrite write = [&](std::string_view bytes) {
+      gifFile->Write(bytes);
+      return gifFile->Written();
+    };
+    if (TResult opened = gif.emplace(run.Editor()).Open(write, *o.GifPath); !opened.Ok())
+      return Report(err, opened);
   }
   std::optional<TLoopScoresOutput> loopScores;
   if (o.LoopScoresPath)

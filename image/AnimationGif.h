@@ -28,6 +28,10 @@ struct TFrameLayout {
 inline constexpr int kFrameDivider = 4;                 // pixels, the window's divider
 inline constexpr std::uint32_t kFrameGrey = 0xFFC0C0C0; // its colour, as a pixel
 TFrameLayout FrameLayoutFor(int areaWidth, int areaHeight, int graphWidth, int graphHeight);
+// The largest frame an animation is recorded in, in pixels (8192 x 16384): the recording
+// holds about three frames' worth of pixels (the two pictures, the stopped area, the
+// frame before), so larger ones would take gigabytes. Open refuses them.
+inline constexpr long long kMaxFramePixels = 1LL << 27;
 
 // The times of frames taken every `every` ticks at a speed of `intervalMs` between ticks,
 // in hundredths of a second, one frame after another. A frame lasts `every` intervals as
@@ -54,18 +58,17 @@ public:
 
   const TFrameLayout &Layout() const { return layout_; }
 
-  // Starts writing `path` through an atomic output; a FileError when it cannot.
+  // Starts writing `path` through an atomic output; a FileError when it cannot, or when the
+  // frame is larger than kMaxFramePixels.
   TResult Open(const std::string &path);
   // Hands the file's bytes to `write` instead, which answers each piece with the first
   // failed write, if any; Commit then only ends the file, which its writer puts in place.
-  // `shown` names it in messages.
+  // `shown` names it in messages. A FileError for a frame larger than kMaxFramePixels.
   using TWrite = std::function<TResult(std::string_view bytes)>;
-  void Open(TWrite write, std::string shown);
+  TResult Open(TWrite write, std::string shown);
   // The frame of this moment, shown for `delay` hundredths of a second. Fails once a write
   // has failed, so that a recording stops at the first.
   TResult AddFrame(int delay);
-  // The frame AddFrame writes, as it last made it.
-  const std::vector<std::uint32_t> &Frame() const { return frame_; }
   int Frames() const { return encoder_ ? encoder_->Frames() : 0; }
   // Whether every colour so far is exact (see TGifEncoder).
   bool Exact() const { return !encoder_ || encoder_->Exact(); }
@@ -74,16 +77,17 @@ public:
   // Leaves the old file, or none, as it was.
   void Abort();
 
-  // Makes the frame of this moment into Frame() without writing it.
-  void Capture();
-
 private:
-  TResult Unwritten(const TResult &encoded) const; // a failure of the encoder, named after the file
+  TResult Fits() const;                               // the frame's size against the largest
+  TResult Unwritten(const std::string &reason) const; // a failure, named after the file
+  // Row y of the frame of this moment, DrawStoppedOn having drawn stopped_: the pictures'
+  // own rows where they fill the width, else a row made up in row_.
+  const std::uint32_t *Row(int y);
 
   TEditor &editor_;
   TFrameLayout layout_;
   Surface stopped_{0, 0};
-  std::vector<std::uint32_t> frame_;
+  std::vector<std::uint32_t> row_;
   TOutputFile file_;
   std::string path_; // as given, for messages
   bool intoFile_ = false;

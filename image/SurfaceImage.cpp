@@ -14,15 +14,15 @@ namespace {
 constexpr int kPngDotsPerMeter = 3937; // 100 dpi
 } // namespace
 
-TResult PngBytes(const QImage &image, QByteArray &png) {
+TResult PngBytes(QImage image, QByteArray &png) {
   png.clear();
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  QImage recorded = image;
-  recorded.setDotsPerMeterX(kPngDotsPerMeter);
-  recorded.setDotsPerMeterY(kPngDotsPerMeter);
-  if (writer.write(recorded))
+  // The image's own: setting the resolution of a shared image would copy its pixels.
+  image.setDotsPerMeterX(kPngDotsPerMeter);
+  image.setDotsPerMeterY(kPngDotsPerMeter);
+  if (writer.write(image))
     return TResult::Success();
   png.clear();
   return TResult::Failure(TResultKind::Unexpected, writer.errorString().toStdString());

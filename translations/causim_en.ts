@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AnimationGif</name>
+    <message>
+        <source>um quadro teria %1 x %2 pixels, mais que os %3 (8192 x 16384) de uma animação</source>
+        <translation>a frame would have %1 x %2 pixels, more than the %3 (8192 x 16384) of an animation</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>MODELO.csm</source>
@@ -330,6 +337,10 @@ does not go to a terminal)
     <message>
         <source>--gif-every pede --gif</source>
         <translation>--gif-every needs --gif</translation>
+    </message>
+    <message>
+        <source>--gif: um quadro de %1 x %2 pixels (--area-size sobre --graph-size) passa dos %3 (8192 x 16384) de uma animação</source>
+        <translation>--gif: a frame of %1 x %2 pixels (--area-size above --graph-size) is more than the %3 (8192 x 16384) of an animation</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1026,10 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
         <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A imagem teria %1 x %2 pixels, mais que os %3 de lado que ela pode ter; escolha um tamanho menor.</source>
+        <translation>The image would have %1 x %2 pixels, more than the %3 a side it can have; choose a smaller size.</translation>
     </message>
     <message>
         <source>Não foi possível exportar o modelo para &quot;%1&quot;.</source>

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -154,6 +155,41 @@ private slots:
     QVERIFY2(messages_[0].Detail.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
              qPrintable(messages_[0].Detail));
     QCOMPARE(Model().RunState, TRunState::Editing);
+  }
+
+  // "Exportar imagem..." of a model that reaches far: a PNG past 16384 pixels a side
+  // (here 4x of an area over 5000 wide) is refused with the size it would have, before
+  // gigabytes are taken for it; a smaller size of the same model is written.
+  void aPictureTooLargeIsRefusedAndASmallerOneWritten() {
+    const QString model = Path("longe.csm");
+    QFile file(model);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("CAUSIM - VERSAO 1.0\r\n\r\n"
+               "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
+               "Longe\r\n5000\r\n100\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+               "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+               "AMBIENTE------------------------------------------\r\n2\r\n0\r\ndias\r\n100\r\n"
+               "\r\nFIM\r\n");
+    file.close();
+    Document().OpenModelFile(model);
+    QVERIFY(messages_.isEmpty());
+    const int width = Model().Canvas->Width(), height = Model().Canvas->Height();
+    QVERIFY(width > 5000 && width * 4 > 16384 && width * 2 <= 16384 && height * 4 <= 16384);
+
+    const QString big = Path("grande.png");
+    QVERIFY(!Exports().ExportModelImage(big, 4));
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].Text.startsWith(QStringLiteral("Não foi possível gravar a imagem")));
+    QVERIFY2(messages_[0].Detail.contains(
+                 QStringLiteral("%1 x %2 pixels").arg(width * 4).arg(height * 4)),
+             qPrintable(messages_[0].Detail));
+    QVERIFY(!QFile::exists(big));
+
+    const QString half = Path("metade.png");
+    QVERIFY(Exports().ExportModelImage(half, 2));
+    QCOMPARE(messages_.size(), 1);
+    const QImage written(half);
+    QCOMPARE(written.size(), QSize(width * 2, height * 2));
   }
 
   // The dialog's question: ticks and a frame every so many, and how many frames that makes.
