@@ -142,10 +142,8 @@ TModelLoops FindModelLoops(const TEditor &editor, std::ostream &err) {
 TResult WritePng(const Surface &surface, const std::string &path, const char *option,
                  std::ostream &out) {
   QByteArray png;
-  if (TResult encoded = PngBytes(WrapSurface(surface), png); !encoded.Ok())
-    return TResult::Failure(
-        TResultKind::FileError,
-        Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, encoded.Reason}), path);
+  if (TResult encoded = SurfacePngBytes(surface, path, png); !encoded.Ok())
+    return encoded;
   return WriteOutput(path, option, std::string_view(png.constData(), std::size_t(png.size())), out);
 }
 

@@ -28,12 +28,18 @@ TResult PngBytes(QImage image, QByteArray &png) {
   return TResult::Failure(TResultKind::Unexpected, writer.errorString().toStdString());
 }
 
-TResult SaveSurfacePng(const Surface &surface, const std::string &path) {
-  QByteArray png;
+TResult SurfacePngBytes(const Surface &surface, const std::string &path, QByteArray &png) {
   if (TResult encoded = PngBytes(WrapSurface(surface), png); !encoded.Ok())
     return TResult::Failure(
         TResultKind::FileError,
         Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, encoded.Reason}), path);
+  return TResult::Success();
+}
+
+TResult SaveSurfacePng(const Surface &surface, const std::string &path) {
+  QByteArray png;
+  if (TResult encoded = SurfacePngBytes(surface, path, png); !encoded.Ok())
+    return encoded;
   return WriteFileAtomically(path, std::string_view(png.constData(), png.size()));
 }
 

@@ -30,6 +30,10 @@ inline QImage WrapSurface(const Surface &surface) {
 // pixels are encoded where they are, never copied: large pictures need them once.
 TResult PngBytes(QImage image, QByteArray &png);
 
+// The surface's PNG bytes for the file `path`: a FileError naming it when they cannot be
+// made.
+TResult SurfacePngBytes(const Surface &surface, const std::string &path, QByteArray &png);
+
 // Writes the surface as a PNG file through an atomic output (platform/OutputFile.h); on
 // failure (a FileError naming the file) the file on disk is as it was.
 TResult SaveSurfacePng(const Surface &surface, const std::string &path);
