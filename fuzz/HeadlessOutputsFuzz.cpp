@@ -39,9 +39,14 @@ struct TOutputKind {
   const char *Word, *Start;
 };
 constexpr TOutputKind kOutputs[] = {
-    {"gif", "GIF89a"},  {"png", "\x89PNG\r\n"}, {"model-png", "\x89PNG\r\n"},
-    {"save", "CAUSIM"}, {"loops", ""},           {"loop-scores", ""},
-    {"csv", ""},        {"export-insightmaker", "<InsightMakerModel>"},
+    {"gif", "GIF89a"},
+    {"png", "\x89PNG\r\n"},
+    {"model-png", "\x89PNG\r\n"},
+    {"save", "CAUSIM"},
+    {"loops", ""},
+    {"loop-scores", ""},
+    {"csv", ""},
+    {"export-insightmaker", "<InsightMakerModel>"},
 };
 
 // A number the option would take, when it can be told: too large ones make an input slow.
