@@ -56,7 +56,12 @@ void BM_Sweep(benchmark::State &state) {
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state)
     if (const TResult swept = RunSweep(
-            o, model, "/tmp", [&](const std::string &rows) { bytes += rows.size(); }, nullptr);
+            o, model, "/tmp",
+            [&](const std::string &rows) {
+              bytes += rows.size();
+              return TResult::Success();
+            },
+            nullptr);
         !swept.Ok()) {
       state.SkipWithError(swept.Message().c_str());
       return;

@@ -4,12 +4,14 @@
 #include "cli/HeadlessOptions.h"
 
 #include "editor/uEditor.h"
+#include "image/AnimationGif.h"
 #include "platform/NumberFormat.h"
 #include "platform/UserText.h"
 
 #include <QCommandLineParser>
 
 #include <array>
+#include <string_view>
 
 #ifndef CAUSIM_VERSION
 #define CAUSIM_VERSION "0"
@@ -32,6 +34,11 @@ const char *const kHeadlessUsage = QT_TRANSLATE_NOOP(
 namespace {
 
 constexpr int kMaxPictureSide = 16384;
+
+// The options that name an output, in the order of the help.
+constexpr const char *kOutputOptions[] = {
+    "csv", "png",  "model-png",           "model-svg", "graph-svg",
+    "gif", "save", "export-insightmaker", "loops",     "loop-scores"};
 constexpr int kMaxJobs = 1024;
 
 TResult Usage(std::string reason) {
@@ -275,6 +282,8 @@ std::string HelpText() {
   text += Fill(Tr("CommandLine", "\nCAMPO: %1 (variável NOME) ou %2 (relacionamento\n"
                                  "Origem>Destino); números com ponto decimal\n"),
                {NamesInWords(kVariableFields, ", "), kRelationshipField});
+  text += Tr("CommandLine", "\n- no lugar de SAIDA: a saída padrão, para uma das saídas só (uma "
+                            "imagem\nnão vai para um terminal)\n");
   text += Tr("CommandLine",
              "\nestado de saída: 0 feito; 2 opções erradas ou entrada inválida (modelo ilegível,\n"
              "nome, campo ou valor errado, saída que não pode ser gravada); 1 outra falha\n");
@@ -359,8 +368,6 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
     o.SavePath = value("save");
   if (isSet("loops"))
     o.LoopsPath = value("loops");
-  if (o.CsvPath && o.LoopsPath && *o.CsvPath == "-" && *o.LoopsPath == "-")
-    return Bad(Tr("CommandLine", "--csv e --loops não podem ir ambos para a saída padrão"));
   if (isSet("gif"))
     o.GifPath = value("gif");
   if (isSet("gif-every")) {
@@ -374,13 +381,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   }
   if (isSet("loop-scores"))
     o.LoopScoresPath = value("loop-scores");
-  for (const auto &[name, path] :
-       {std::pair{"--csv", o.CsvPath}, std::pair{"--loops", o.LoopsPath}})
-    if (path == "-" && o.LoopScoresPath == "-")
-      return Bad(Fill(
-          Tr("CommandLine", "%1 e --loop-scores não podem ir ambos para a saída padrão"), {name}));
   if (isSet("export-insightmaker"))
     o.InsightMakerPath = value("export-insightmaker");
+  // "-" is standard output for every output; two would mix there.
+  const char *toStandardOutput = nullptr;
+  for (const char *name : kOutputOptions) {
+    if (!isSet(name) || value(name) != "-")
+      continue;
+    if (toStandardOutput)
+      return Bad(Fill(Tr("CommandLine", "--%1 e --%2 não podem ir ambos para a saída padrão"),
+                      {toStandardOutput, name}));
+    toStandardOutput = name;
+  }
   for (const char *name : {"graph-size", "area-size"}) {
     if (!isSet(name))
       continue;
@@ -389,6 +401,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
                    graph ? o.GraphHeight : o.AreaHeight))
       return Bad(Fill(Tr("CommandLine", "--%1 pede LARGURAxALTURA (1 a %2): %3"),
                       {name, std::to_string(kMaxPictureSide), value(name)}));
+  }
+  if (o.GifPath) {
+    const TFrameLayout frame =
+        FrameLayoutFor(o.AreaWidth, o.AreaHeight, o.GraphWidth, o.GraphHeight);
+    if (static_cast<long long>(frame.Width) * frame.Height > kMaxFramePixels)
+      return Bad(
+          Fill(Tr("CommandLine", "--gif: um quadro de %1 x %2 pixels (--area-size sobre "
+                                 "--graph-size) passa dos %3 (8192 x 16384) de uma animação"),
+               {std::to_string(frame.Width), std::to_string(frame.Height),
+                std::to_string(kMaxFramePixels)}));
   }
   for (const QString &text : parser.values(QStringLiteral("set"))) {
     TOverride set;
@@ -431,9 +453,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &args) {
   if (!o.Sweeps.empty()) {
     if (!o.CsvPath)
       return Bad(Tr("CommandLine", "--sweep pede --csv: as variantes vão para um só CSV"));
-    for (const char *name : {"png", "model-png", "model-svg", "graph-svg", "gif", "save", "loops",
-                             "loop-scores", "export-insightmaker"})
-      if (isSet(name))
+    for (const char *name : kOutputOptions)
+      if (isSet(name) && std::string_view(name) != "csv")
         return Bad(Fill(Tr("CommandLine", "--%1 não combina com --sweep (um só arquivo para todas "
                                           "as variantes)"),
                         {name}));

@@ -4,6 +4,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/HeadlessOptions.h"
+#include "cli/OutputSink.h"
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
 #include "editor/FeedbackLoops.h"
@@ -28,9 +29,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -67,26 +70,20 @@ constexpr QSize kGraphSvgSize(800, 500);
 // Every file the run writes, named by its option; "-" (standard output) is none.
 std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOptions &o) {
   std::vector<std::pair<const char *, std::string>> files;
-  if (o.CsvPath && *o.CsvPath != "-")
-    files.emplace_back("--csv", *o.CsvPath);
-  if (o.GraphPngPath)
-    files.emplace_back("--png", *o.GraphPngPath);
-  if (o.ModelPngPath)
-    files.emplace_back("--model-png", *o.ModelPngPath);
-  if (o.ModelSvgPath)
-    files.emplace_back("--model-svg", *o.ModelSvgPath);
-  if (o.GraphSvgPath)
-    files.emplace_back("--graph-svg", *o.GraphSvgPath);
-  if (o.GifPath)
-    files.emplace_back("--gif", *o.GifPath);
-  if (o.SavePath)
-    files.emplace_back("--save", *o.SavePath);
-  if (o.LoopsPath && *o.LoopsPath != "-")
-    files.emplace_back("--loops", *o.LoopsPath);
-  if (o.LoopScoresPath && *o.LoopScoresPath != "-")
-    files.emplace_back("--loop-scores", *o.LoopScoresPath);
-  if (o.InsightMakerPath)
-    files.emplace_back("--export-insightmaker", *o.InsightMakerPath);
+  for (const auto &[option, path] :
+       std::initializer_list<std::pair<const char *, const std::optional<std::string> &>>{
+           {"--csv", o.CsvPath},
+           {"--png", o.GraphPngPath},
+           {"--model-png", o.ModelPngPath},
+           {"--model-svg", o.ModelSvgPath},
+           {"--graph-svg", o.GraphSvgPath},
+           {"--gif", o.GifPath},
+           {"--save", o.SavePath},
+           {"--loops", o.LoopsPath},
+           {"--loop-scores", o.LoopScoresPath},
+           {"--export-insightmaker", o.InsightMakerPath}})
+    if (path && !IsStandardOutput(*path))
+      files.emplace_back(option, *path);
   return files;
 }
 
@@ -112,7 +109,7 @@ TResult OutputsMayBeWritten(const THeadlessOptions &o) {
     TFileIdentity id;
     if (TResult found = IdentifyFile(path, id); !found.Ok())
       return unknown(found, Tr("HeadlessRun", "Não foi possível gravar %1"));
-    if (TResult replaceable = MayReplace(path); !replaceable.Ok())
+    if (TResult replaceable = MayReplace(path, TDevices::WriteIntoWithPipes); !replaceable.Ok())
       return replaceable;
     if (id == model)
       return clash(Fill(Tr("HeadlessRun", "%1 \"%2\" é o próprio modelo lido"), {option, path}));
@@ -125,45 +122,6 @@ TResult OutputsMayBeWritten(const THeadlessOptions &o) {
   }
   return TResult::Success();
 }
-
-// A CSV goes to standard output as it is made, or to an atomic output file in pieces.
-class TCsvSink {
-public:
-  // A FileError when the file cannot be started.
-  TResult Open(const std::string &path, std::ostream &out) {
-    if (path == "-") {
-      out_ = &out;
-      return TResult::Success();
-    }
-    return file_.Open(path);
-  }
-  void Write(const std::string &bytes) {
-    if (out_)
-      *out_ << bytes;
-    else
-      file_.Write(bytes);
-  }
-  // Where a sweep's rows wait for their turn: beside the file they go to, or in the
-  // temporary folder for standard output or a device.
-  std::string SpillFolder() const {
-    if (!out_ && !file_.WritesIntoDevice())
-      return file_.TargetFolder();
-    const char *temporary = std::getenv("TMPDIR");
-    return temporary && *temporary == '/' ? temporary : "/tmp";
-  }
-  TResult Commit() {
-    if (!out_)
-      return file_.Commit();
-    if (out_->flush())
-      return TResult::Success();
-    return TResult::Failure(TResultKind::FileError,
-                            Tr("HeadlessRun", "não foi possível gravar o CSV na saída padrão"));
-  }
-
-private:
-  std::ostream *out_ = nullptr;
-  TOutputFile file_;
-};
 
 // The loops of the model as read and changed by --set, before the run (which does not
 // change them), found once for --loops and --loop-scores. Past the cap the outputs hold the
@@ -180,12 +138,20 @@ TModelLoops FindModelLoops(const TEditor &editor, std::ostream &err) {
   return loops;
 }
 
-TResult WriteLoops(const TModelLoops &loops, const std::string &path, std::ostream &out) {
-  TCsvSink csv;
-  if (TResult opened = csv.Open(path, out); !opened.Ok())
-    return opened;
-  csv.Write(LoopsCsv(loops.Structure, loops.List));
-  return csv.Commit();
+// The image as PNG, as SaveSurfacePng writes it, through WriteOutput.
+TResult WritePng(const Surface &surface, const std::string &path, const char *option,
+                 std::ostream &out) {
+  QByteArray png;
+  if (TResult encoded = SurfacePngBytes(surface, path, png); !encoded.Ok())
+    return encoded;
+  return WriteOutput(path, option, std::string_view(png.constData(), std::size_t(png.size())), out);
+}
+
+// The model file, as TEditor::SaveFile writes it, through WriteOutput.
+TResult WriteModel(TEditor &editor, const std::string &path, std::ostream &out) {
+  std::vector<std::string> lines;
+  editor.WriteLines(lines);
+  return WriteOutput(path, "--save", ModelFileBytes(lines), out);
 }
 
 // --loop-scores: the model's loops scored after every tick, one row each from tick 1.
@@ -194,22 +160,24 @@ public:
   TLoopScoresOutput(const TEditor &editor, std::vector<TFeedbackLoop> loops)
       : scores_(editor, std::move(loops)) {}
   TResult Open(const std::string &path, std::ostream &out) {
-    TResult opened = sink_.Open(path, out);
+    TResult opened = sink_.Open(path, "--loop-scores", out);
     if (opened.Ok())
       rows_ = LoopScoresHeader(scores_.Loops());
     return opened;
   }
-  void Tick(long long tick) {
+  // The first failed write, if any.
+  TResult Tick(long long tick) {
     if (tick == 0) {
       scores_.Start();
-      return;
+      return TResult::Success();
     }
     scores_.Tick();
     AppendLoopScoresRow(rows_, tick, scores_.Relative());
-    if (rows_.size() >= kFlushBytes) {
-      sink_.Write(rows_);
-      rows_.clear();
-    }
+    if (rows_.size() < kFlushBytes)
+      return TResult::Success();
+    sink_.Write(rows_);
+    rows_.clear();
+    return sink_.Written();
   }
   TResult Commit() {
     sink_.Write(rows_);
@@ -220,7 +188,7 @@ public:
 private:
   static constexpr std::size_t kFlushBytes = 65536;
   TLoopScores scores_;
-  TCsvSink sink_;
+  TOutputSink sink_;
   std::string rows_;
 };
 
@@ -235,59 +203,42 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   // The model as the run starts it, with the run's method, for another tool to run alike.
   if (o.Method)
     run.Editor().Run.SetMethod(*o.Method);
-  const TResult exported =
-      o.InsightMakerPath
-          ? WriteFileAtomically(*o.InsightMakerPath, InsightMakerModel(run.Editor(), o.Ticks))
-          : TResult::Success();
+  const TResult exported = o.InsightMakerPath
+                               ? WriteOutput(*o.InsightMakerPath, "--export-insightmaker",
+                                             InsightMakerModel(run.Editor(), o.Ticks), out)
+                               : TResult::Success();
 
   std::optional<TModelLoops> loops;
   if (o.LoopsPath || o.LoopScoresPath)
     loops = FindModelLoops(run.Editor(), err);
   if (o.LoopsPath)
-    if (TResult written = WriteLoops(*loops, *o.LoopsPath, out); !written.Ok())
+    if (TResult written =
+            WriteOutput(*o.LoopsPath, "--loops", LoopsCsv(loops->Structure, loops->List), out);
+        !written.Ok())
       return Report(err, written);
 
-  std::optional<TCsvSink> csv;
+  std::optional<TOutputSink> csv;
   if (o.CsvPath)
-    if (TResult opened = csv.emplace().Open(*o.CsvPath, out); !opened.Ok())
+    if (TResult opened = csv.emplace().Open(*o.CsvPath, "--csv", out); !opened.Ok())
       return Report(err, opened);
+  std::optional<TOutputSink> gifFile;
   std::optional<TAnimationGif> gif;
-  if (o.GifPath)
-    if (TResult opened = gif.emplace(run.Editor()).Open(*o.GifPath); !opened.Ok())
+  if (o.GifPath) {
+    if (TResult opened = gifFile.emplace().Open(*o.GifPath, "--gif", out); !opened.Ok())
       return Report(err, opened);
+    const TAnimationGif::TWrite write = [&](std::string_view bytes) {
+      gifFile->Write(bytes);
+      return gifFile->Written();
+    };
+    if (TResult opened = gif.emplace(run.Editor()).Open(write, *o.GifPath); !opened.Ok())
+      return Report(err, opened);
+  }
   std::optional<TLoopScoresOutput> loopScores;
   if (o.LoopScoresPath)
     if (TResult opened = loopScores.emplace(run.Editor(), std::move(loops->List.Loops))
                              .Open(*o.LoopScoresPath, out);
         !opened.Ok())
       return Report(err, opened);
-  TResult gifWritten;
-  if (gif || loopScores) {
-    const int delay = gif ? GifFrameDelay(run.Editor().Run.Interval()) : 0;
-    run.OnTick = [&, delay](long long tick) {
-      if (gif && gifWritten.Ok() && tick % o.GifEvery == 0)
-        gifWritten = gif->AddFrame(delay);
-      if (loopScores)
-        loopScores->Tick(tick);
-    };
-  }
-
-  std::string rows;
-  if (csv)
-    rows = run.Header("");
-  run.Animate("", csv ? &rows : nullptr, [&] {
-    csv->Write(rows);
-    rows.clear();
-    return true;
-  });
-  if (csv) {
-    csv->Write(rows);
-    if (TResult committed = csv->Commit(); !committed.Ok())
-      return Report(err, committed);
-  }
-  if (loopScores)
-    if (TResult committed = loopScores->Commit(); !committed.Ok())
-      return Report(err, committed);
 
   // Every output after the run is tried; each that fails is told, the first decides.
   int status = kExitSuccess;
@@ -297,11 +248,54 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
     else if (!written.Ok())
       Report(err, written);
   };
+  // The first write that fails during the run ends it: no tick is spent for an output that
+  // cannot be written, and the outputs of the end of the run are not made of a part of it.
+  TResult failed;
+  const auto fail = [&](const TResult &written) {
+    if (failed.Ok())
+      failed = written;
+    run.Stop();
+  };
+  if (gif || loopScores) {
+    TGifFrameClock clock(run.Editor().Run.Interval(), o.GifEvery);
+    run.OnTick = [&, clock](long long tick) mutable {
+      if (gif && failed.Ok() && tick % o.GifEvery == 0)
+        if (TResult added = gif->AddFrame(clock.Next()); !added.Ok())
+          fail(added);
+      if (loopScores && failed.Ok())
+        if (TResult scored = loopScores->Tick(tick); !scored.Ok())
+          fail(scored);
+    };
+  }
+
+  std::string rows;
+  if (csv)
+    rows = run.Header("");
+  run.Animate("", csv ? &rows : nullptr, [&] {
+    if (!csv->Write(rows))
+      fail(csv->Written());
+    rows.clear();
+    return failed.Ok();
+  });
+  if (!failed.Ok()) {
+    // The outputs not yet committed leave their files as they were.
+    report(failed);
+    report(exported);
+    return status;
+  }
+  if (csv) {
+    csv->Write(rows);
+    if (TResult committed = csv->Commit(); !committed.Ok())
+      return Report(err, committed);
+  }
+  if (loopScores)
+    if (TResult committed = loopScores->Commit(); !committed.Ok())
+      return Report(err, committed);
+
   if (gif) {
+    TResult gifWritten = gif->Commit();
     if (gifWritten.Ok())
-      gifWritten = gif->Commit();
-    else
-      gif->Abort();
+      gifWritten = gifFile->Commit();
     report(gifWritten);
     if (gifWritten.Ok() && !gif->Exact())
       err << "causim: "
@@ -312,12 +306,12 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   }
   report(exported);
   if (o.GraphPngPath)
-    report(SaveSurfacePng(run.Graph(), *o.GraphPngPath));
+    report(WritePng(run.Graph(), *o.GraphPngPath, "--png", out));
   if (o.ModelPngPath)
-    report(SaveSurfacePng(run.Area(), *o.ModelPngPath));
+    report(WritePng(run.Area(), *o.ModelPngPath, "--model-png", out));
   if (o.ModelSvgPath)
-    report(WriteFileAtomically(*o.ModelSvgPath,
-                               ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height())));
+    report(WriteOutput(*o.ModelSvgPath, "--model-svg",
+                       ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height()), out));
   if (o.GraphSvgPath) {
     const auto fonts = ApplicationIfNone(true);
     // A file: the same texts in every language.
@@ -325,11 +319,11 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
         ResultsChartSvg(run.Editor().Results, kGraphSvgSize,
                         FileChartTexts(QString::fromStdString(run.Editor().Run.TimeUnit()),
                                        QStringLiteral("Execução")));
-    report(WriteFileAtomically(*o.GraphSvgPath,
-                               std::string_view(svg.constData(), std::size_t(svg.size()))));
+    report(WriteOutput(*o.GraphSvgPath, "--graph-svg",
+                       std::string_view(svg.constData(), std::size_t(svg.size())), out));
   }
   if (o.SavePath)
-    report(run.Editor().SaveFile(*o.SavePath));
+    report(WriteModel(run.Editor(), *o.SavePath, out));
   return status;
 }
 
@@ -364,12 +358,16 @@ int RunSweepCommand(const THeadlessOptions &o, std::ostream &out, std::ostream &
   if (!applied.Ok())
     return Report(err, applied);
 
-  TCsvSink csv;
-  if (TResult opened = csv.Open(*o.CsvPath, out); !opened.Ok())
+  TOutputSink csv;
+  if (TResult opened = csv.Open(*o.CsvPath, "--csv", out); !opened.Ok())
     return Report(err, opened);
   csv.Write(probe.Header(SweepColumns(o.Sweeps)));
   const TResult swept = RunSweep(
-      o, model, csv.SpillFolder(), [&](const std::string &rows) { csv.Write(rows); },
+      o, model, csv.SpillFolder(),
+      [&](const std::string &rows) {
+        csv.Write(rows);
+        return csv.Written();
+      },
       [&](long long done, long long total) {
         if (progressToErr)
           err << "\rcausim: "
@@ -396,6 +394,17 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     break;
   }
   const THeadlessOptions &o = line.Options;
+  // An image written into a terminal would only garble it.
+  if (&out == &std::cout && ::isatty(STDOUT_FILENO) == 1)
+    for (const auto &[option, path] :
+         {std::pair{"--png", o.GraphPngPath}, std::pair{"--model-png", o.ModelPngPath},
+          std::pair{"--gif", o.GifPath}})
+      if (path && IsStandardOutput(*path))
+        return Report(
+            err, TResult::Failure(TResultKind::BadUsage,
+                                  Fill(Tr("HeadlessRun", "%1 - escreveria uma imagem no terminal; "
+                                                         "redirecione a saída padrão"),
+                                       {option})));
   if (const TResult face = FontEngine::CheckFace(); !face.Ok())
     return Report(err, face);
   return o.Sweeps.empty() ? RunOnce(o, out, err) : RunSweepCommand(o, out, err, progressToErr);

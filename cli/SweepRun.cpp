@@ -113,7 +113,7 @@ int SweepJobs(const THeadlessOptions &options) {
 
 TResult RunSweep(const THeadlessOptions &options, const std::string &model,
                  const std::string &spillFolder,
-                 const std::function<void(const std::string &rows)> &write,
+                 const std::function<TResult(const std::string &rows)> &write,
                  const std::function<void(long long done, long long total)> &progress) {
   const long long total = ShardRunCount(options);
   const int threads = static_cast<int>(std::min<long long>(SweepJobs(options), total));
@@ -199,11 +199,20 @@ TResult RunSweep(const THeadlessOptions &options, const std::string &model,
       rows = live[written].get();
       rows->Head = true;
     }
-    if (TResult drained = rows->Spill.Drain(write); !drained.Ok()) {
+    TResult output = TResult::Success(); // the output's first failed write
+    const auto put = [&](const std::string &piece) {
+      if (output.Ok())
+        output = write(piece);
+    };
+    const auto stopOnFailure = [&](TResult result) {
+      if (result.Ok())
+        return false;
       std::lock_guard lock(mutex);
-      fail(std::move(drained));
+      fail(std::move(result));
+      return true;
+    };
+    if (stopOnFailure(rows->Spill.Drain(put)) || stopOnFailure(output))
       return false;
-    }
     for (bool done = false; !done;) {
       std::deque<std::string> pieces;
       {
@@ -216,7 +225,9 @@ TResult RunSweep(const THeadlessOptions &options, const std::string &model,
       }
       changed.notify_all();
       for (const std::string &piece : pieces)
-        write(piece);
+        put(piece);
+      if (stopOnFailure(output))
+        return false;
     }
     {
       std::lock_guard lock(mutex);

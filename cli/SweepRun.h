@@ -32,11 +32,12 @@ int SweepJobs(const THeadlessOptions &options);
 // variant's CSV rows, prefixed by its run number (from 1) and sweep values, go to `write` in run
 // order, as they come, so the output is the same for any number of threads; the rows of a variant
 // further on wait in an unnamed file in `spillFolder`. `progress` is told after each, out of the
-// shard's variants. The first failure (rows that cannot wait on the disk) ends the sweep
-// and is the answer; an exception in a variant, a fault, ends it too and is rethrown.
+// shard's variants. The first failure (rows that cannot wait on the disk, or that `write`
+// answers with: the output's first failed write) ends the sweep and is the answer; an
+// exception in a variant, a fault, ends it too and is rethrown.
 TResult RunSweep(const THeadlessOptions &options, const std::string &model,
                  const std::string &spillFolder,
-                 const std::function<void(const std::string &rows)> &write,
+                 const std::function<TResult(const std::string &rows)> &write,
                  const std::function<void(long long done, long long total)> &progress);
 
 } // namespace causim

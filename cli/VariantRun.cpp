@@ -125,7 +125,7 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
   }
   if (OnTick)
     OnTick(0);
-  for (long long tick = 1; going && tick <= options_.Ticks; ++tick) {
+  for (long long tick = 1; going && !stopped_ && tick <= options_.Ticks; ++tick) {
     run.Tick();
     if (everyTick) {
       AppendRow(*rows, prefix, tick, editor_);
@@ -137,7 +137,7 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
       OnTick(tick);
   }
   editor_.StopAnimation();
-  if (going && rows && options_.Summary)
+  if (going && !stopped_ && rows && options_.Summary)
     range.AppendRow(*rows, prefix, editor_);
 }
 

@@ -42,6 +42,8 @@ public:
 
   // When set, called at tick 0, right after the start, and after every tick of Animate.
   std::function<void(long long tick)> OnTick;
+  // Ends Animate after the tick in hand, as an output that failed asks.
+  void Stop() { stopped_ = true; }
 
   TEditor &Editor() { return editor_; }
   // With TPictures::Drawn only.
@@ -54,6 +56,7 @@ private:
   std::optional<Surface> graph_;
   TPlainEditorHost host_;
   TEditor editor_;
+  bool stopped_ = false;
 };
 
 } // namespace causim

@@ -116,9 +116,13 @@ TResult LoadModelLines(const std::string &path, std::vector<std::string> &lines)
   return file.ReadWell();
 }
 
+std::string ModelFileBytes(const std::vector<std::string> &lines) {
+  return Utf8ToCp1252(JoinLinesCrLf(lines));
+}
+
 TResult SaveModelLines(const std::string &path, const std::vector<std::string> &lines,
                        TDevices devices) {
-  return WriteFileAtomically(path, Utf8ToCp1252(JoinLinesCrLf(lines)), devices);
+  return WriteFileAtomically(path, ModelFileBytes(lines), devices);
 }
 
 } // namespace causim

@@ -54,6 +54,9 @@ private:
 // Reads all the lines of a model file. A FileError when they cannot be read.
 TResult LoadModelLines(const std::string &path, std::vector<std::string> &lines);
 
+// The bytes of a model file of these lines, as SaveModelLines writes them.
+std::string ModelFileBytes(const std::vector<std::string> &lines);
+
 // Writes the lines through an atomic output (platform/OutputFile.h): a failed save leaves
 // the file on disk as it was. A FileError when they cannot be written.
 TResult SaveModelLines(const std::string &path, const std::vector<std::string> &lines,

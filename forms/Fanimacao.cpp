@@ -18,8 +18,7 @@ constexpr int kMostTicks = 100000;
 constexpr int kMostEvery = 1000;
 } // namespace
 
-TfAnimacao::TfAnimacao(int intervalMs, QWidget *parent)
-    : QDialog(parent), delay_(GifFrameDelay(intervalMs)) {
+TfAnimacao::TfAnimacao(int intervalMs, QWidget *parent) : QDialog(parent), intervalMs_(intervalMs) {
   setObjectName(QStringLiteral("fAnimacao"));
   setWindowTitle(tr("Exportar animação"));
   auto *form = new QFormLayout;
@@ -59,9 +58,10 @@ long long TfAnimacao::Every() const {
 
 void TfAnimacao::ShowResult() {
   const long long frames = Ticks() / Every() + 1;
-  lResultado->setText(tr("Quadros: %1, de %2 s cada um (a velocidade do modelo)")
-                          .arg(QLocale().toString(frames))
-                          .arg(QLocale().toString(delay_ / 100.0, 'f', 2)));
+  lResultado->setText(
+      tr("Quadros: %1, de %2 s cada um (a velocidade do modelo)")
+          .arg(QLocale().toString(frames))
+          .arg(QLocale().toString(TGifFrameClock(intervalMs_, Every()).FrameSeconds(), 'f', 2)));
 }
 
 } // namespace causim

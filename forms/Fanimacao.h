@@ -23,7 +23,7 @@ public:
 
 private:
   void ShowResult();
-  int delay_; // hundredths of a second
+  int intervalMs_; // the model's speed
 };
 
 } // namespace causim

@@ -113,6 +113,17 @@ bool TPictureExports::ExportModelImage(const QString &path, int factor) {
       return false;
     bytes = ModelSvg(editor_, editor_.Canvas->Bounds());
   } else {
+    if (!ModelImageFits(editor_, factor))
+      return ReportResult(
+          dialogs_.ShowMessage,
+          TResult::Failure(TResultKind::FileError,
+                           tr("A imagem teria %1 x %2 pixels, mais que os %3 de lado que ela "
+                              "pode ter; escolha um tamanho menor.")
+                               .arg(editor_.Canvas->Width() * factor)
+                               .arg(editor_.Canvas->Height() * factor)
+                               .arg(kMaxModelImageSide)
+                               .toStdString()),
+          heading);
     QByteArray png;
     if (!ReportResult(dialogs_.ShowMessage, PngBytes(ModelImage(editor_, factor), png), heading))
       return false;

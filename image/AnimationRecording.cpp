@@ -5,7 +5,7 @@ namespace causim {
 
 TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, long long every)
     : area_(model.Canvas->Width(), model.Canvas->Height()), graph_(*model.GraphImage), copy_(host_),
-      ticks_(ticks), every_(every) {
+      ticks_(ticks), every_(every), clock_(model.Run.Interval(), every) {
   // The window's part of the plane; names are measured on the canvas as they are read, as
   // the window's own were.
   area_.SetOrigin(model.Canvas->OriginX(), model.Canvas->OriginY());
@@ -31,7 +31,6 @@ TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, 
   copy_.GraphColumn = model.GraphColumn;
   copy_.GraphZeroY = model.GraphZeroY;
   copy_.GraphScale = model.GraphScale;
-  delay_ = GifFrameDelay(copy_.Run.Interval());
   gif_ = std::make_unique<TAnimationGif>(copy_);
 }
 
@@ -48,7 +47,7 @@ TResult TAnimationRecording::Next() {
   if (written_ > 0)
     for (long long i = 0; i < every_; ++i)
       copy_.Step();
-  TResult added = gif_->AddFrame(delay_);
+  TResult added = gif_->AddFrame(clock_.Next());
   if (added.Ok())
     ++written_;
   return added;

@@ -41,7 +41,7 @@ private:
   std::unique_ptr<TAnimationGif> gif_;
   long long ticks_, every_;
   long long written_ = 0;
-  int delay_;
+  TGifFrameClock clock_;
 };
 
 } // namespace causim

@@ -93,12 +93,10 @@ bool TGifEncoder::Start() {
   return true;
 }
 
-Rect TGifEncoder::ChangedBox(const std::uint32_t *pixels) const {
+Rect TGifEncoder::ChangedBox(const TRows &row) const {
   const std::size_t rowBytes = std::size_t(width_) * 4;
-  auto rowChanged = [&](int y) {
-    const std::size_t at = std::size_t(y) * std::size_t(width_);
-    return std::memcmp(pixels + at, previous_.data() + at, rowBytes) != 0;
-  };
+  auto before = [&](int y) { return previous_.data() + std::size_t(y) * std::size_t(width_); };
+  auto rowChanged = [&](int y) { return std::memcmp(row(y), before(y), rowBytes) != 0; };
   int top = 0;
   while (top < height_ && !rowChanged(top))
     ++top;
@@ -109,14 +107,14 @@ Rect TGifEncoder::ChangedBox(const std::uint32_t *pixels) const {
     --bottom;
   int left = width_, right = -1;
   for (int y = top; y <= bottom; ++y) {
-    const std::uint32_t *now = pixels + std::size_t(y) * std::size_t(width_);
-    const std::uint32_t *before = previous_.data() + std::size_t(y) * std::size_t(width_);
+    const std::uint32_t *now = row(y);
+    const std::uint32_t *then = before(y);
     int x = 0;
-    while (x < left && now[x] == before[x])
+    while (x < left && now[x] == then[x])
       ++x;
     left = std::min(left, x);
     x = width_ - 1;
-    while (x > right && now[x] == before[x])
+    while (x > right && now[x] == then[x])
       --x;
     right = std::max(right, x);
   }
@@ -141,17 +139,19 @@ std::uint8_t TGifEncoder::IndexOf(std::uint32_t colour) {
   return index;
 }
 
-void TGifEncoder::MapBox(const std::uint32_t *pixels, const Rect &box, bool transparent) {
+void TGifEncoder::MapBox(const TRows &row, const Rect &box, bool transparent) {
   indices_.resize(std::size_t(box.Width()) * std::size_t(box.Height()));
   std::uint8_t *out = indices_.data();
   // Neighbouring pixels mostly share a colour: the last lookup serves them.
-  std::uint32_t lastColour = pixels[0] ^ 1;
+  std::uint32_t lastColour = row(box.Top)[box.Left] ^ 1;
   std::uint8_t lastIndex = 0;
   for (int y = box.Top; y < box.Bottom; ++y) {
-    const std::size_t row = std::size_t(y) * std::size_t(width_);
+    const std::uint32_t *now = row(y);
+    const std::uint32_t *then =
+        transparent ? previous_.data() + std::size_t(y) * std::size_t(width_) : nullptr;
     for (int x = box.Left; x < box.Right; ++x) {
-      const std::uint32_t c = pixels[row + std::size_t(x)];
-      if (transparent && c == previous_[row + std::size_t(x)]) {
+      const std::uint32_t c = now[x];
+      if (transparent && c == then[x]) {
         *out++ = kUnchanged;
         continue;
       }
@@ -199,6 +199,11 @@ bool TGifEncoder::PutFrame(const Rect &box, int delay, bool transparent) {
 }
 
 TResult TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
+  return AddFrame([pixels, this](int y) { return pixels + std::size_t(y) * std::size_t(width_); },
+                  delay);
+}
+
+TResult TGifEncoder::AddFrame(const TRows &row, int delay) {
   if (!failure_.Ok())
     return failure_;
   if (width_ < 1 || height_ < 1 || width_ > kMaxSide || height_ > kMaxSide) {
@@ -206,27 +211,28 @@ TResult TGifEncoder::AddFrame(const std::uint32_t *pixels, int delay) {
     return failure_;
   }
   delay = std::clamp(delay, 0, 65535);
-  const std::size_t count = std::size_t(width_) * std::size_t(height_);
+  const std::size_t rowPixels = std::size_t(width_);
   if (frames_ == 0) {
     const Rect whole{0, 0, width_, height_};
-    MapBox(pixels, whole, false);
+    MapBox(row, whole, false);
     globalColours_ = int(palette_.size());
     if (!Start() || !PutFrame(whole, delay, false))
       return failure_;
-    previous_.assign(pixels, pixels + count);
+    previous_.resize(rowPixels * std::size_t(height_));
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(previous_.data() + std::size_t(y) * rowPixels, row(y), rowPixels * 4);
     ++frames_;
     return failure_;
   }
-  Rect box = ChangedBox(pixels);
+  Rect box = ChangedBox(row);
   if (box.Empty())
     box = {0, 0, 1, 1}; // nothing moved: one transparent pixel keeps the frame and its time
-  MapBox(pixels, box, true);
+  MapBox(row, box, true);
   if (!PutFrame(box, delay, true))
     return failure_;
-  for (int y = box.Top; y < box.Bottom; ++y) {
-    const std::size_t row = std::size_t(y) * std::size_t(width_) + std::size_t(box.Left);
-    std::memcpy(previous_.data() + row, pixels + row, std::size_t(box.Width()) * 4);
-  }
+  for (int y = box.Top; y < box.Bottom; ++y)
+    std::memcpy(previous_.data() + std::size_t(y) * rowPixels + std::size_t(box.Left),
+                row(y) + box.Left, std::size_t(box.Width()) * 4);
   ++frames_;
   return failure_;
 }

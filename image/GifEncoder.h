@@ -35,6 +35,10 @@ public:
   // shown for `delay` hundredths of a second (0 to 65535). An Unexpected failure with
   // giflib's reason when it refuses; nothing more can then be added.
   TResult AddFrame(const std::uint32_t *pixels, int delay);
+  // The same frame given row by row: `row(y)` points at row y's width pixels, valid until
+  // the next call; a frame made of other pictures need not be copied into one.
+  using TRows = std::function<const std::uint32_t *(int y)>;
+  TResult AddFrame(const TRows &row, int delay);
   // Ends the file; the failure when it could not be ended.
   TResult Finish();
 
@@ -44,11 +48,11 @@ public:
 
 private:
   bool Start();
-  Rect ChangedBox(const std::uint32_t *pixels) const;
+  Rect ChangedBox(const TRows &row) const;
   std::uint8_t IndexOf(std::uint32_t colour);
   // The frame's pixels in `box` as palette indices into indices_, unchanged ones as
   // kUnchanged when `transparent`.
-  void MapBox(const std::uint32_t *pixels, const Rect &box, bool transparent);
+  void MapBox(const TRows &row, const Rect &box, bool transparent);
   bool PutFrame(const Rect &box, int delay, bool transparent);
   bool Failed(int code); // keeps giflib's reason in failure_
   bool Failed(std::string reason);

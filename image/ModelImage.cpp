@@ -6,7 +6,16 @@
 #include "image/PixelScale.h"
 #include "image/SurfaceImage.h"
 
+#include <algorithm>
+
 namespace causim {
+
+bool ModelImageFits(const TEditor &editor, int factor) {
+  return !editor.Canvas ||
+         static_cast<long long>(std::max(editor.Canvas->Width(), editor.Canvas->Height())) *
+                 std::max(factor, 1) <=
+             kMaxModelImageSide;
+}
 
 QImage ModelImage(TEditor &editor, int factor) {
   if (!editor.Canvas)

@@ -8,6 +8,13 @@ namespace causim {
 
 class TEditor;
 
+// The widest and tallest picture of the model area, in pixels, as the headless pictures:
+// 16384 x 16384 takes 1 GB to hold, a larger one several.
+inline constexpr int kMaxModelImageSide = 16384;
+
+// Whether the picture at `factor` keeps within kMaxModelImageSide.
+bool ModelImageFits(const TEditor &editor, int factor);
+
 // Empty when the editor has no drawing surface.
 QImage ModelImage(TEditor &editor, int factor);
 

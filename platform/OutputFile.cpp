@@ -22,14 +22,23 @@ namespace {
 constexpr std::string_view kTempPrefix = ".causim-";
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in a path
+// FollowLinks' answer for a link planted by another user, which it does not follow.
+constexpr int kForeignLink = -1;
 
 TResult Failed(const std::string &path, const std::string &why) {
   return TResult::Failure(TResultKind::FileError,
                           Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, why}),
                           path);
 }
+// An errno, or kForeignLink, in words.
+std::string Reason(int err) {
+  if (err == kForeignLink)
+    return Tr("OutputFile",
+              "é um link simbólico de outro usuário numa pasta compartilhada e não é seguido");
+  return std::strerror(err);
+}
 TResult Failed(const std::string &path, int err) {
-  return Failed(path, std::strerror(err));
+  return Failed(path, Reason(err));
 }
 
 std::string FolderOf(const std::string &path) {
@@ -44,8 +53,19 @@ std::string NameOf(const std::string &path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// What the kernel's protected_symlinks rule refuses to follow, whether the kernel has it on
+// or not: a link in a sticky world-writable folder (such as /tmp) owned by neither the user
+// nor the folder's owner, which another user may have planted to point at the user's files.
+bool IsForeignLink(const std::string &path, const struct stat &link) {
+  struct stat folder {};
+  if (::stat(FolderOf(path).c_str(), &folder) != 0)
+    return false; // then the link cannot be read either
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
 // Follows symbolic links until a name that is not one (it may not exist yet). On failure
-// returns the errno.
+// returns the errno, or kForeignLink.
 int FollowLinks(std::string path, std::string &resolved) {
   for (int i = 0; i < kMaxLinks; ++i) {
     struct stat st {};
@@ -59,6 +79,8 @@ int FollowLinks(std::string path, std::string &resolved) {
       resolved = path;
       return 0;
     }
+    if (IsForeignLink(path, st))
+      return kForeignLink;
     std::string link(PATH_MAX, '\0');
     ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0)
@@ -150,8 +172,16 @@ TResult Examine(const std::string &path, TDevices devices, std::string &target, 
   if (int err = FollowLinks(path, target))
     return Failed(path, err);
   exists = ::stat(target.c_str(), &old) == 0;
-  device = exists && S_ISCHR(old.st_mode) && devices == TDevices::WriteInto;
+  // A stream is asked of the kernel by the name as given: the links to open files
+  // (/dev/stdout, /dev/fd/N) name a pipe that no path of links leads to.
+  struct stat given {};
+  device = devices != TDevices::Refuse && ::stat(path.c_str(), &given) == 0 &&
+           (S_ISCHR(given.st_mode) ||
+            (S_ISFIFO(given.st_mode) && devices == TDevices::WriteIntoWithPipes));
   if (device) {
+    target = path;
+    old = given;
+    exists = true;
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
       return TResult::Success();
     return Failed(path, errno);
@@ -182,8 +212,7 @@ bool IsTemporaryOutputName(std::string_view name) {
 
 TResult IdentifyFile(const std::string &path, TFileIdentity &identity) {
   const auto unknown = [&](int err) {
-    return TResult::Failure(TResultKind::FileError, "\"" + path + "\": " + std::strerror(err),
-                            path);
+    return TResult::Failure(TResultKind::FileError, "\"" + path + "\": " + Reason(err), path);
   };
   std::string resolved;
   if (int err = FollowLinks(path, resolved))
@@ -213,10 +242,16 @@ TResult TOutputFile::Open(const std::string &path, TDevices devices) {
   if (TResult examined = Examine(path, devices, target_, old, exists, device_); !examined.Ok())
     return examined;
   if (device_) {
-    // O_NOCTTY: a terminal written to does not become the run's controlling terminal.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    // O_NOCTTY: a terminal written to does not become the run's controlling terminal. A
+    // pipe nobody reads is refused rather than waited on.
+    const bool pipe = S_ISFIFO(old.st_mode);
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+    if (fd_ < 0 && pipe && errno == ENXIO)
+      return Failed(path, Tr("OutputFile", "é uma fila (FIFO) que ninguém está lendo"));
     if (fd_ < 0)
       return Failed(path, errno);
+    if (pipe)
+      ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     return TResult::Success();
   }
   mode_ = exists ? (old.st_mode & 07777) : NewFileMode();
@@ -252,6 +287,10 @@ void TOutputFile::Write(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
+}
+
+TResult TOutputFile::Written() const {
+  return writeErrno_ == 0 ? TResult::Success() : Failed(shown_, writeErrno_);
 }
 
 TResult TOutputFile::Commit() {

@@ -30,7 +30,10 @@ TResult IdentifyFile(const std::string &path, TFileIdentity &identity);
 // What an output does with a character device meant to be written (/dev/null, a terminal):
 // writes into it, as Unix tools do (scripts discard an output so), or refuses it as any
 // other file that is not a regular one (the program's own files: settings, autosaves).
-enum class TDevices { WriteInto, Refuse };
+// WriteIntoWithPipes writes into a pipe too (a named one that has a reader, /dev/stdout or
+// /dev/fd/N into a pipe), as the outputs of a run without a window do, where a script
+// passes them on.
+enum class TDevices { WriteInto, WriteIntoWithPipes, Refuse };
 
 // Whether an output to `path` may replace what is there: a FileError for a target
 // that exists and is not a regular file (after following links; a writable character device
@@ -49,12 +52,17 @@ public:
   // stays a link). Refuses a target that exists and is not a regular file, or that the
   // user may not write, and a folder that cannot hold the temporary file. Removes the
   // temporary files earlier runs were killed before renaming. A character device (see
-  // TDevices) is opened and written directly, never replaced.
+  // TDevices) or a pipe is opened and written directly, never replaced; a pipe that nobody
+  // reads is refused, not waited on.
   // Every failure here and in Commit is a FileError naming the path as given.
   TResult Open(const std::string &path, TDevices devices = TDevices::WriteInto);
 
-  // Appends bytes; the first failure is kept and reported by Commit.
+  // Appends bytes; the first failure is kept and reported by Commit. Nothing is written
+  // after it.
   void Write(std::string_view bytes);
+  // The first failed write so far, as Commit would give it; a success while there is none.
+  // A long output asks it as it goes, to stop at once.
+  TResult Written() const;
 
   // Flushes the bytes to the disk, renames the temporary file over the target and flushes
   // the folder. On failure removes the temporary file and gives the reason.

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AnimationGif</name>
+    <message>
+        <source>um quadro teria %1 x %2 pixels, mais que os %3 (8192 x 16384) de uma animação</source>
+        <translation>a frame would have %1 x %2 pixels, more than the %3 (8192 x 16384) of an animation</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>MODELO.csm</source>
@@ -240,6 +247,16 @@ Source&gt;Target); numbers with a decimal point
 </translation>
     </message>
     <message>
+        <source>
+- no lugar de SAIDA: a saída padrão, para uma das saídas só (uma imagem
+não vai para um terminal)
+</source>
+        <translation>
+- in place of OUT: standard output, for one of the outputs only (an image
+does not go to a terminal)
+</translation>
+    </message>
+    <message>
         <source>%1: um relacionamento só tem o campo %2</source>
         <translation>%1: a relationship has only the field %2</translation>
     </message>
@@ -262,10 +279,6 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>CSV dos laços de realimentação do modelo (- : saída padrão)</source>
         <translation>CSV of the model&apos;s feedback loops (- : standard output)</translation>
-    </message>
-    <message>
-        <source>--csv e --loops não podem ir ambos para a saída padrão</source>
-        <translation>--csv and --loops cannot both go to standard output</translation>
     </message>
     <message>
         <source>uso: causim --simulate MODELO.csm [--ticks N] [--method euler|rk4] [--csv SAIDA|-]
@@ -302,8 +315,8 @@ Source&gt;Target); numbers with a decimal point
         <translation>CSV of every loop&apos;s relative score at every step (- : standard output)</translation>
     </message>
     <message>
-        <source>%1 e --loop-scores não podem ir ambos para a saída padrão</source>
-        <translation>%1 and --loop-scores cannot both go to standard output</translation>
+        <source>--%1 e --%2 não podem ir ambos para a saída padrão</source>
+        <translation>--%1 and --%2 cannot both go to standard output</translation>
     </message>
     <message>
         <source>SAIDA.gif</source>
@@ -324,6 +337,10 @@ Source&gt;Target); numbers with a decimal point
     <message>
         <source>--gif-every pede --gif</source>
         <translation>--gif-every needs --gif</translation>
+    </message>
+    <message>
+        <source>--gif: um quadro de %1 x %2 pixels (--area-size sobre --graph-size) passa dos %3 (8192 x 16384) de uma animação</source>
+        <translation>--gif: a frame of %1 x %2 pixels (--area-size above --graph-size) is more than the %3 (8192 x 16384) of an animation</translation>
     </message>
 </context>
 <context>
@@ -447,8 +464,12 @@ Source&gt;Target); numbers with a decimal point
         <translation>%1 &quot;%2&quot; is the same file as %3 &quot;%4&quot;</translation>
     </message>
     <message>
-        <source>não foi possível gravar o CSV na saída padrão</source>
-        <translation>could not write the CSV to standard output</translation>
+        <source>%1 - escreveria uma imagem no terminal; redirecione a saída padrão</source>
+        <translation>%1 - would write an image into the terminal; redirect standard output</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar %1 na saída padrão</source>
+        <translation>could not write %1 to standard output</translation>
     </message>
     <message>
         <source>variante %1 de %2</source>
@@ -745,12 +766,20 @@ Source&gt;Target); numbers with a decimal point
         <translation>Could not write &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>é um link simbólico de outro usuário numa pasta compartilhada e não é seguido</source>
+        <translation>it is another user&apos;s symbolic link in a shared folder and is not followed</translation>
+    </message>
+    <message>
         <source>não é um arquivo comum</source>
         <translation>not a regular file</translation>
     </message>
     <message>
         <source>o arquivo é somente leitura</source>
         <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>é uma fila (FIFO) que ninguém está lendo</source>
+        <translation>it is a pipe (FIFO) that nobody is reading</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1069,10 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
     <message>
         <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
         <translation>Could not save the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A imagem teria %1 x %2 pixels, mais que os %3 de lado que ela pode ter; escolha um tamanho menor.</source>
+        <translation>The image would have %1 x %2 pixels, more than the %3 a side it can have; choose a smaller size.</translation>
     </message>
     <message>
         <source>Não foi possível exportar o modelo para &quot;%1&quot;.</source>

@@ -139,6 +139,13 @@ TEST_F(CommandLineTest, OptionErrorsExitTwoNamingTheOptionAndWriteNothingToStand
       {{"--simulate", kThermostat, "--sweep", "Temperatura.level=0:1:3", "--csv", csv, "--gif",
         gif},
        "--gif não combina com --sweep"},
+      // A frame past 8192 x 16384 pixels is refused before any picture is made.
+      {{"--simulate", kThermostat, "--gif", gif, "--area-size", "8192x8192", "--graph-size",
+        "8192x8192"},
+       "--gif: um quadro de 8192 x 16388 pixels"},
+      {{"--simulate", kThermostat, "--gif", gif, "--area-size", "16384x16384", "--graph-size",
+        "100x1"},
+       "--gif: um quadro de 16384 x 16389 pixels"},
   };
   for (const char *shard : {"0/3", "4/3", "3", "-1/3", "1/0", "a/b", " 1/2", "1/2/3", "1/1000001"})
     cases.push_back(

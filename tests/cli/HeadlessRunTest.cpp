@@ -322,8 +322,8 @@ TEST_F(HeadlessRunTest, AnOutputThatIsTheModelOrAnotherOutputIsRefused) {
   }
 }
 
-// Every output option against a read-only target, a pipe, and a disk that fills up: exit
-// 2 with the reason, the old file as it was, nothing temporary left.
+// Every output option against a read-only target, a pipe nobody reads, and a disk that
+// fills up: exit 2 with the reason, the old file as it was, nothing temporary left.
 TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenExitTwoAndKeepTheOldFile) {
   const std::string model = WriteModel("m.csm", RateModel());
   for (const char *option : {"--csv", "--png", "--model-png", "--save"}) {
@@ -345,9 +345,10 @@ TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenExitTwoAndKeepTheOldFile) {
     EXPECT_TRUE(Contains(std::strerror(EFBIG))) << err.str();
     EXPECT_EQ(Bytes(Path("velho")), "conteúdo antigo");
 
+    // A pipe is written into, as Unix tools do, but one nobody reads is not waited on.
     ASSERT_EQ(::mkfifo(Path("fila").c_str(), 0644), 0);
     EXPECT_EQ(Run({"--simulate", model, option, Path("fila")}), 2);
-    EXPECT_TRUE(Contains("não é um arquivo comum")) << err.str();
+    EXPECT_TRUE(Contains("ninguém está lendo")) << err.str();
     fs::remove(Path("fila"));
 
     EXPECT_EQ(Run({"--simulate", model, option, Path("sumiu/velho")}), 2);

@@ -2,7 +2,7 @@
 """Reads causim's --gif output with Pillow, a decoder of its own, and checks every frame
 against the pictures a run of that many ticks writes: the model area (--model-png) at the
 top left, the graph (--png) under it past a 4-pixel grey band, grey where the narrower one
-leaves room. Also the number of frames and each frame's time, from the model's speed.
+leaves room. Also the number of frames and their times, from the model's speed and --gif-every.
 
 usage: gif-frames.py CAUSIM EXAMPLES_DIR WORK_DIR"""
 import os
@@ -21,12 +21,27 @@ def run(causim, *args):
         sys.exit(f"causim {' '.join(args)}: status {done.returncode}\n{done.stderr}")
 
 
-def expected_delay_ms(model):
-    # The environment: method, clock, time unit, interval between ticks in milliseconds.
+def tick_ms(model):
+    # The environment: method, clock, time unit, interval between ticks in milliseconds; the
+    # window's timer runs a tick every interval, 10 ms at the least.
     lines = open(model, encoding="cp1252", newline="").read().split("\r\n")
     at = next(i for i, line in enumerate(lines) if line.startswith("AMBIENTE"))
-    interval = int(lines[at + 4])
-    return max(2, round(max(interval, 10) / 10)) * 10
+    return max(int(lines[at + 4]), 10)
+
+
+def check_times(name, durations, every, tick):
+    """A frame lasts `every` ticks: the frames so far end within 5 ms of that many ticks' time
+    (a GIF counts hundredths), none shorter than the 20 ms viewers play as written."""
+    frame_ms = every * tick
+    shown = 0
+    for index, duration in enumerate(durations):
+        shown += duration
+        if frame_ms < 20:
+            if duration != 20:
+                sys.exit(f"{name}: frame {index} lasts {duration} ms, expected 20")
+        elif duration < 20 or abs(shown - (index + 1) * frame_ms) > 5:
+            sys.exit(f"{name}: frames 0 to {index} last {shown} ms, expected "
+                     f"{(index + 1) * frame_ms}")
 
 
 def check(causim, model, work, ticks, every, extra=()):
@@ -38,11 +53,10 @@ def check(causim, model, work, ticks, every, extra=()):
     with Image.open(gif) as animation:
         if animation.n_frames != len(frames):
             sys.exit(f"{name}: {animation.n_frames} frames, expected {len(frames)}")
+        durations = []
         for index, tick in enumerate(frames):
             animation.seek(index)
-            if animation.info.get("duration") != expected_delay_ms(model):
-                sys.exit(f"{name}: frame {index} lasts {animation.info.get('duration')} ms, "
-                         f"expected {expected_delay_ms(model)}")
+            durations.append(animation.info.get("duration"))
             frame = animation.convert("RGB")
             area_png = os.path.join(work, "area.png")
             graph_png = os.path.join(work, "graph.png")
@@ -62,7 +76,8 @@ def check(causim, model, work, ticks, every, extra=()):
                         if frame.getpixel((x, y)) != expected.getpixel((x, y))]
                 sys.exit(f"{name}: frame {index} (tick {tick}) differs at {len(diff)} pixels, "
                          f"first {diff[:5]}")
-    print(f"ok {name}: {len(frames)} frames")
+        check_times(name, durations, every, tick_ms(model))
+    print(f"ok {name}: {len(frames)} frames, {durations[:4]} ms")
 
 
 def main():
@@ -80,6 +95,10 @@ def main():
     lines[at + 4] = "1"
     open(fast, "w", encoding="cp1252", newline="").write("\r\n".join(lines))
     check(causim, fast, work, 4, 2)
+    # A speed that is no whole number of hundredths: the frames share out the rounding.
+    lines[at + 4] = "15"
+    open(fast, "w", encoding="cp1252", newline="").write("\r\n".join(lines))
+    check(causim, fast, work, 12, 3)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cerrno>
 #include <cstring>
 #include <sstream>
 
@@ -190,6 +192,60 @@ private slots:
     QVERIFY(!messages_[0].Detail.isEmpty());
   }
 
+  // The first frame the disk refuses ends the recording and is told: the most ticks the
+  // dialog allows into a full device end at the first frame, not after every frame is made.
+  void aFullDiskStopsTheRecordingAtItsFirstFrame() {
+    int framesWhenTold = -1;
+    Window().Dialogs.ShowMessage = [&](QMessageBox::Icon icon, const QString &text,
+                                       const QString &detail) {
+      if (auto *progress = Window().findChild<QProgressDialog *>())
+        framesWhenTold = progress->value();
+      messages_.append({icon, text, detail});
+    };
+    QVERIFY(!Exports().ExportAnimation(QStringLiteral("/dev/full"), 100000, 1));
+    QCOMPARE(framesWhenTold, 0);
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
+    QVERIFY2(messages_[0].Detail.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(messages_[0].Detail));
+    QCOMPARE(Model().RunState, TRunState::Editing);
+  }
+
+  // "Exportar imagem..." of a model that reaches far: a PNG past 16384 pixels a side
+  // (here 4x of an area over 5000 wide) is refused with the size it would have, before
+  // gigabytes are taken for it; a smaller size of the same model is written.
+  void aPictureTooLargeIsRefusedAndASmallerOneWritten() {
+    const QString model = Path("longe.csm");
+    QFile file(model);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("CAUSIM - VERSAO 1.0\r\n\r\n"
+               "VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n"
+               "Longe\r\n5000\r\n100\r\n0\r\n0\r\nNAO TRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+               "AUTOMUDANCA: DIMINUI\r\n0\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+               "AMBIENTE------------------------------------------\r\n2\r\n0\r\ndias\r\n100\r\n"
+               "\r\nFIM\r\n");
+    file.close();
+    Document().OpenModelFile(model);
+    QVERIFY(messages_.isEmpty());
+    const int width = Model().Canvas->Width(), height = Model().Canvas->Height();
+    QVERIFY(width > 5000 && width * 4 > 16384 && width * 2 <= 16384 && height * 4 <= 16384);
+
+    const QString big = Path("grande.png");
+    QVERIFY(!Exports().ExportModelImage(big, 4));
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].Text.startsWith(QStringLiteral("Não foi possível gravar a imagem")));
+    QVERIFY2(messages_[0].Detail.contains(
+                 QStringLiteral("%1 x %2 pixels").arg(width * 4).arg(height * 4)),
+             qPrintable(messages_[0].Detail));
+    QVERIFY(!QFile::exists(big));
+
+    const QString half = Path("metade.png");
+    QVERIFY(Exports().ExportModelImage(half, 2));
+    QCOMPARE(messages_.size(), 1);
+    const QImage written(half);
+    QCOMPARE(written.size(), QSize(width * 2, height * 2));
+  }
+
   // The dialog's question: ticks and a frame every so many, and how many frames that makes.
   void theChoiceShowsTheFramesItMakes() {
     TfAnimacao choice(100, &Window());
@@ -201,7 +257,7 @@ private slots:
     QCOMPARE(choice.Ticks(), 30LL);
     QCOMPARE(choice.Every(), 4LL);
     QVERIFY(choice.lResultado->text().startsWith(QStringLiteral("Quadros: 8,")));
-    QVERIFY(choice.lResultado->text().contains(QLocale().toString(0.10, 'f', 2)));
+    QVERIFY(choice.lResultado->text().contains(QLocale().toString(0.40, 'f', 2)));
   }
 };
 

@@ -180,6 +180,33 @@ TEST_F(OutputFileTest, CharacterDevicesAreWrittenIntoNeverReplaced) {
   EXPECT_TRUE(fs::is_symlink(dir / "nulo"));
 }
 
+// Outputs that a script passes on write into a pipe, also one reached through the links
+// to open files that name no path (/dev/fd/N, as /dev/stdout into a pipe), and refuse one
+// that nobody reads rather than wait; the other outputs refuse a pipe as before.
+TEST_F(OutputFileTest, PipesAreWrittenIntoWhereAsked) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string open = "/dev/fd/" + std::to_string(ends[1]);
+  ASSERT_EQ(::mkfifo(Path("fila").c_str(), 0644), 0);
+  EXPECT_TRUE(Succeeded(WriteFileAtomically(open, "pelo cano", TDevices::WriteIntoWithPipes)));
+  ::close(ends[1]);
+  char read[32] = {};
+  EXPECT_EQ(::read(ends[0], read, sizeof read), 9);
+  EXPECT_STREQ(read, "pelo cano");
+  ::close(ends[0]);
+
+  const TResult unread = WriteFileAtomically(Path("fila"), "x", TDevices::WriteIntoWithPipes);
+  EXPECT_NE(unread.Reason.find("ninguém está lendo"), std::string::npos) << unread.Reason;
+  for (const TDevices devices : {TDevices::WriteInto, TDevices::Refuse}) {
+    const TResult refused = WriteFileAtomically(Path("fila"), "x", devices);
+    EXPECT_NE(refused.Reason.find("não é um arquivo comum"), std::string::npos) << refused.Reason;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("fila").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(Temporaries(), 0);
+}
+
 TEST_F(OutputFileTest, TheLongestValidNameCanBeWritten) {
   const std::string name(255, 'n');
   Put(name, "velho");
@@ -272,6 +299,61 @@ TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
   EXPECT_NE(id(Path("outro.csv")), id(Path("sub/outro.csv")));
   TFileIdentity none;
   EXPECT_EQ(IdentifyFile(Path("sumiu/x.csv"), none).Kind, TResultKind::FileError);
+}
+
+// As the kernel's protected_symlinks rule, on or off: a link in a sticky world-writable
+// folder is followed only when it is the user's own or the folder owner's; another user's
+// link there, planted to point at the user's file, is refused and the file stays.
+TEST_F(OutputFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "giving links and folders to another user needs the superuser";
+  constexpr uid_t kMe = 0, kOther = 4242;
+  fs::create_directories(dir / "alvo");
+  Put("alvo/meu.csm", "meu");
+  const std::string target = Path("alvo/meu.csm");
+  const struct {
+    const char *name;
+    mode_t folderMode;
+    uid_t folderOwner, linkOwner;
+    bool followed;
+  } cases[] = {
+      {"shared-other", 01777, kMe, kOther, false},
+      {"shared-folder-owner", 01777, kOther, kOther, true},
+      {"shared-mine", 01777, kMe, kMe, true},
+      {"shared-of-other-mine", 01777, kOther, kMe, true},
+      {"plain-other", 0777, kMe, kOther, true},
+      {"sticky-closed-other", 01775, kMe, kOther, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / c.name;
+    fs::create_directories(folder);
+    ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const fs::path link = folder / "saida.csv";
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+    // A link to that link from the user's own folder is refused alike.
+    const fs::path chain = dir / (std::string(c.name) + ".csv");
+    fs::create_symlink(link, chain);
+    for (const fs::path &path : {link, chain}) {
+      const std::string written = std::string("novo ") + c.name + " " + path.filename().string();
+      const TResult result = WriteFileAtomically(path, written);
+      TFileIdentity identity;
+      EXPECT_EQ(MayReplace(path).Ok(), c.followed) << path;
+      EXPECT_EQ(IdentifyFile(path, identity).Ok(), c.followed) << path;
+      if (c.followed) {
+        EXPECT_TRUE(Succeeded(result)) << path;
+        EXPECT_EQ(Read(target), written);
+      } else {
+        EXPECT_EQ(result.Kind, TResultKind::FileError) << path;
+        EXPECT_NE(result.Message().find("outro usuário"), std::string::npos) << result.Message();
+        EXPECT_NE(Read(target), written);
+      }
+      EXPECT_TRUE(fs::is_symlink(path));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "no temporary left";
+  }
 }
 
 } // namespace
