@@ -932,6 +932,54 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <source>Zerar relógio</source>
         <translation>Set the clock to zero</translation>
     </message>
+    <message>
+        <source>Clique onde a variável deve ficar (ou Enter).</source>
+        <translation>Click where the variable goes (or Enter).</translation>
+    </message>
+    <message>
+        <source>Clique na variável de origem, depois na de destino.</source>
+        <translation>Click the source variable, then the target.</translation>
+    </message>
+    <message>
+        <source>Começa um modelo em branco.</source>
+        <translation>Starts a blank model.</translation>
+    </message>
+    <message>
+        <source>Abre um modelo gravado.</source>
+        <translation>Opens a saved model.</translation>
+    </message>
+    <message>
+        <source>Grava o modelo no seu arquivo.</source>
+        <translation>Saves the model to its file.</translation>
+    </message>
+    <message>
+        <source>Imprime o modelo inteiro.</source>
+        <translation>Prints the whole model.</translation>
+    </message>
+    <message>
+        <source>Clique num objeto para escolhê-lo, arraste-o para movê-lo; clique duas vezes para mudar suas propriedades.</source>
+        <translation>Click an object to select it, drag it to move it; double-click it to change its properties.</translation>
+    </message>
+    <message>
+        <source>Anima o modelo, tique a tique.</source>
+        <translation>Animates the model, tick by tick.</translation>
+    </message>
+    <message>
+        <source>Para a animação.</source>
+        <translation>Stops the animation.</translation>
+    </message>
+    <message>
+        <source>Devolve os níveis de antes da última animação.</source>
+        <translation>Brings back the levels from before the last animation.</translation>
+    </message>
+    <message>
+        <source>Põe em zero o nível de cada variável.</source>
+        <translation>Sets every variable's level to zero.</translation>
+    </message>
+    <message>
+        <source>Põe o relógio em zero; os resultados recomeçam.</source>
+        <translation>Sets the clock to zero; the results start again.</translation>
+    </message>
 </context>
 <context>
     <name>causim::TModelArea</name>

@@ -361,6 +361,17 @@ private slots:
     QCOMPARE(openAsked, 1);
     Key(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printerAsked, 1);
+    // The menu bar holds the keyboard after Escape from a menu or a lone Alt: each key
+    // still has one command.
+    Window().menuBar()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Window().menuBar()));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_O, Qt::ControlModifier);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(saveAsked, 3);
+    QCOMPARE(openAsked, 2);
+    QCOMPARE(printerAsked, 2);
+    Area()->setFocus();
 
     // While animating: no saving, opening, new model or printing.
     Place(Button("bVarContinua"), A);
@@ -373,9 +384,9 @@ private slots:
     Key(Qt::Key_O, Qt::ControlModifier);
     Key(Qt::Key_N, Qt::ControlModifier);
     Key(Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(saveAsked, 2);
-    QCOMPARE(openAsked, 1);
-    QCOMPARE(printerAsked, 1);
+    QCOMPARE(saveAsked, 3);
+    QCOMPARE(openAsked, 2);
+    QCOMPARE(printerAsked, 2);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     Key(Qt::Key_F5);
     QVERIFY(!Animation().TimerRunning());
@@ -864,7 +875,7 @@ private slots:
     QCOMPARE(recovered, wanted);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QVERIFY(Editor().Run.Modified());
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(ShownTitle(), QStringLiteral("Causim - SemNome.CSM*")); // not in any file yet
     // Taken over by this window: not offered again.
     QVERIFY(FindLostAutosaves().empty());
     QVERIFY(Document().Autosave->Exists());

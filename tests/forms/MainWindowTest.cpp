@@ -74,49 +74,72 @@ private slots:
 
   void startState_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key"); // named in the hint
     QTest::addColumn<bool>("enabled");
     QTest::newRow("bNovo") << "bNovo"
-                           << "Novo" << true;
+                           << "Novo"
+                           << "Ctrl+N" << true;
     QTest::newRow("bAbrir") << "bAbrir"
-                            << "Abrir" << true;
+                            << "Abrir"
+                            << "Ctrl+O" << true;
     QTest::newRow("bSalvar") << "bSalvar"
-                             << "Salvar" << true;
+                             << "Salvar"
+                             << "Ctrl+S" << true;
     QTest::newRow("bImprimir") << "bImprimir"
-                               << "Imprimir" << true;
+                               << "Imprimir"
+                               << "Ctrl+P" << true;
     QTest::newRow("bSelecao") << "bSelecao"
-                              << "Seleção" << true;
+                              << "Seleção"
+                              << "" << true;
     QTest::newRow("bVarContinua") << "bVarContinua"
-                                  << "Variável contínua" << true;
+                                  << "Variável contínua"
+                                  << "" << true;
     QTest::newRow("bVarLigaDesliga") << "bVarLigaDesliga"
-                                     << "Variável liga-desliga" << true;
+                                     << "Variável liga-desliga"
+                                     << "" << true;
     QTest::newRow("bRelacionamentoTaxa") << "bRelacionamentoTaxa"
-                                         << "Relacionamento de taxa" << true;
+                                         << "Relacionamento de taxa"
+                                         << "" << true;
     QTest::newRow("bRelacionamentoProporcao") << "bRelacionamentoProporcao"
-                                              << "Relacionamento de proporção" << true;
+                                              << "Relacionamento de proporção"
+                                              << "" << true;
     QTest::newRow("bPlay") << "bPlay"
-                           << "Animar" << true;
+                           << "Animar"
+                           << "F5" << true;
     QTest::newRow("bPause") << "bPause"
-                            << "Parar" << false;
+                            << "Parar"
+                            << "F5" << false;
     QTest::newRow("bReinicializar") << "bReinicializar"
-                                    << "Valores antes de animar" << false;
+                                    << "Valores antes de animar"
+                                    << "" << false;
     QTest::newRow("bZerar") << "bZerar"
-                            << "Zerar valores" << true;
+                            << "Zerar valores"
+                            << "" << true;
     QTest::newRow("bRelogio") << "bRelogio"
-                              << "Zerar relógio" << true;
+                              << "Zerar relógio"
+                              << "" << true;
   }
   void startState() {
     QFETCH(QString, button);
-    QFETCH(QString, hint);
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
     QFETCH(bool, enabled);
     auto *b = Window().findChild<QToolButton *>(button);
     QVERIFY(b);
-    QCOMPARE(b->toolTip(), hint);
+    // The hint: "Animar (F5)", then a line on how to use it, which a screen reader hears
+    // after the caption.
+    const QStringList hint = b->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(hint.size(), 2);
+    QCOMPARE(hint[0], key.isEmpty() ? caption : caption + " (" + key + ")");
+    QVERIFY(hint[1].size() > 10);
+    QCOMPARE(b->accessibleName(), caption);
+    QCOMPARE(b->accessibleDescription(), hint[1]);
     QCOMPARE(b->isEnabled(), enabled);
     QCOMPARE(b->size(), QSize(23, 23));
     QCOMPARE(b->isChecked(), button == "bSelecao");
 
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(ShownTitle(), QStringLiteral("Causim - SemNome.CSM"));
     QVERIFY(Window().isMaximized());
     QCOMPARE(Find<QWidget>("pBarraOpcoes")->height(), 31);
     QCOMPARE(Find<QWidget>("pGrafico")->height(), 100);
@@ -163,11 +186,10 @@ private slots:
     QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "E&xibir", "A&juda"}));
     QCOMPARE(Action("CopiarImagem1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     // The file items show their keys like the others.
-    const QList<QPair<QAction *, QString>> keys = {{Action("Abrir1"), "Ctrl+N"},
-                                                   {Action("Abrir2"), "Ctrl+O"},
-                                                   {Action("Gravar1"), "Ctrl+S"},
-                                                   {Action("SalvarComo1"), "Ctrl+Shift+S"},
-                                                   {Action("Sair1"), "Ctrl+Q"}};
+    const QList<QPair<QAction *, QString>> keys = {
+        {Action("Abrir1"), "Ctrl+N"},    {Action("Abrir2"), "Ctrl+O"},
+        {Action("Gravar1"), "Ctrl+S"},   {Action("SalvarComo1"), "Ctrl+Shift+S"},
+        {Action("Imprimir1"), "Ctrl+P"}, {Action("Sair1"), "Ctrl+Q"}};
     for (const auto &[action, key] : keys)
       QCOMPARE(action->shortcut(), QKeySequence(key));
 
