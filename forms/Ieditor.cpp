@@ -333,8 +333,13 @@ void TfEditor::pGraficoResize() {
 }
 
 // Delete with the keyboard on a tool button still deletes the selected object (the drawing
-// area handles its own keys).
+// area handles its own keys); Escape there gives the drawing area the keyboard back.
 void TfEditor::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && ToolBar->isAncestorOf(focusWidget())) {
+    event->accept();
+    iModelo->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
   if (event->key() != Qt::Key_Delete) {
     QMainWindow::keyPressEvent(event);
     return;

@@ -230,8 +230,13 @@ void TModelArea::Activate() {
   switch (editor_.Mode) {
   case TMode::PlacingContinuous:
   case TMode::PlacingOnOff: {
-    const QPoint middle = ToSurface(visibleRegion().boundingRect().center());
-    Record(recorder_.MouseDown(middle.x(), middle.y()));
+    const QRect shown = visibleRegion().boundingRect();
+    const QPoint middle = ToSurface(shown.center());
+    const QPoint topLeft = ToSurface(shown.topLeft()), bottomRight = ToSurface(shown.bottomRight());
+    const Point place =
+        FreePlaceForVariable(editor_, editor_.Mode == TMode::PlacingOnOff, {middle.x(), middle.y()},
+                             {topLeft.x(), topLeft.y(), bottomRight.x() + 1, bottomRight.y() + 1});
+    Record(recorder_.MouseDown(place.X, place.Y));
     Record(recorder_.MouseUp());
     // The new variable, selected so that the arrows move it at once.
     keyObject_ = editor_.Variables.empty() ? nullptr : editor_.Variables.back().get();
