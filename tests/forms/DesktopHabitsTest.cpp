@@ -401,8 +401,14 @@ private slots:
     Key(Qt::Key_F1);
     QTRY_VERIFY(Guide() && Guide()->isVisible());
     // Every key a person can only learn from the guide or the README is in it.
-    for (const char *key : {"Ctrl+Z", "Page Up", "Home, End", "Ctrl+Shift+F"})
+    for (const char *key : {"Ctrl+Z", "Page Up", "Home, End", "Ctrl+Shift+F", "Ctrl+Tab, Esc"})
       QVERIFY2(Guide()->Texto->toPlainText().contains(QLatin1String(key)), key);
+    // And every view and export the menus offer, by the caption the menu shows.
+    for (const char *item : {"Resultados1", "Lacos1", "ExportarImagem1", "ExportarAnimacao1",
+                             "ExportarInsightMaker1", "CopiarImagem1"}) {
+      const QString caption = Action(item)->text().remove(QLatin1Char('&'));
+      QVERIFY2(Guide()->Texto->toPlainText().contains(caption), qPrintable(caption));
+    }
     QVERIFY(!Guide()->isModal());
     Guide()->close();
     QVERIFY(Action("Sobre1")->shortcut().isEmpty());

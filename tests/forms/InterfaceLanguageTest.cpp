@@ -261,6 +261,10 @@ private slots:
                                               {"Construir um modelo", "Building a model"},
                                               {"Animar", "Animating"},
                                               {"Teclas", "Keys"},
+                                              {"Laços", "Loops"},
+                                              {"Dominância", "Dominance"},
+                                              {"Execuções guardadas", "Kept runs"},
+                                              {"Exportar CSV...", "Export CSV..."},
                                               {"Variável contínua", "Continuous variable"}})
       QVERIFY2(text.contains(Said(portuguese, english)), portuguese);
     if (english)

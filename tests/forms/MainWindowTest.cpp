@@ -161,6 +161,37 @@ private slots:
     QCOMPARE(Graph()->Picture().Height(), 100);
   }
 
+  // An empty model shows a hint of what to do, drawn by the window over the area: the
+  // model's picture stays white. It goes with the first object, and comes back once the
+  // model is empty again.
+  void emptyModelHint() {
+    Button("bNovo")->setFocus(); // no focus frame over the area
+    auto overPicture = [] {
+      QApplication::processEvents();
+      const QImage shown = Area()->grab().toImage();
+      int differing = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+          const QColor c = shown.pixelColor(x, y);
+          differing += RGB(c.red(), c.green(), c.blue()) != AreaPixel(x, y);
+        }
+      return differing;
+    };
+    QVERIFY(overPicture() > 200);
+    for (int y = 0; y < Area()->Picture().Height(); y += 7)
+      for (int x = 0; x < Area()->Picture().Width(); x += 7)
+        QCOMPARE(AreaPixel(x, y), kWhite);
+    Place(Button("bVarContinua"), QPoint(100, 150));
+    Button("bNovo")->setFocus();
+    QCOMPARE(overPicture(), 0);
+    Area()->setFocus();
+    KeyToFocus(Qt::Key_Tab); // the variable
+    KeyToFocus(Qt::Key_Delete);
+    QVERIFY(Model().Variables.empty());
+    Button("bNovo")->setFocus();
+    QVERIFY(overPicture() > 200);
+  }
+
   void menuCaptions() {
     const QList<QPair<QAction *, QString>> items = {
         {Action("Abrir1"), "&Novo"},
