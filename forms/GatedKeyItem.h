@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAction>
+#include <QPointer>
 
 namespace causim {
 
@@ -17,7 +18,7 @@ protected:
   bool event(QEvent *event) override;
 
 private:
-  const QAction &gate_;
+  QPointer<const QAction> gate_; // gone: the key rests
 };
 
 } // namespace causim

@@ -337,6 +337,21 @@ private slots:
 
   // --- Shortcuts -----------------------------------------------------------------------
 
+  // One action per key in the whole window, the tool windows' included: Qt runs neither
+  // of two that share one.
+  void everyKeyHasOneAction() {
+    Action("Resultados1")->trigger();
+    Action("Lacos1")->trigger();
+    QHash<QKeySequence, QString> owners;
+    for (QAction *action : Window().findChildren<QAction *>())
+      for (const QKeySequence &key : action->shortcuts()) {
+        QVERIFY2(!owners.contains(key), qPrintable(key.toString() + ": " + owners.value(key) +
+                                                   ", " + action->objectName()));
+        owners.insert(key, action->objectName());
+      }
+    QVERIFY(owners.size() > 15);
+  }
+
   void shortcutsRunTheirCommands() {
     int saveAsked = 0, openAsked = 0, printerAsked = 0;
     Window().Dialogs.ChooseFileToSave = [&saveAsked](const QString &) {
