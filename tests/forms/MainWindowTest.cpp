@@ -135,6 +135,13 @@ private slots:
     QVERIFY(hint[1].size() > 10);
     QCOMPARE(b->accessibleName(), caption);
     QCOMPARE(b->accessibleDescription(), hint[1]);
+    // The key the hint names is one the window has.
+    if (!key.isEmpty()) {
+      const QList<QAction *> actions = Window().findChildren<QAction *>();
+      QVERIFY(std::any_of(actions.begin(), actions.end(), [&key](const QAction *a) {
+        return a->shortcuts().contains(QKeySequence(key));
+      }));
+    }
     QCOMPARE(b->isEnabled(), enabled);
     QCOMPARE(b->size(), QSize(23, 23));
     QCOMPARE(b->isChecked(), button == "bSelecao");
