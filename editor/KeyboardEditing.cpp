@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
@@ -73,6 +74,66 @@ TObjGrafico *FindInModel(const TEditor &editor, TObjectSerial serial) {
 Rect ObjectBox(const TObjGrafico &object, int margin) {
   return {object.X - object.HalfWidth - margin, object.Y - object.HalfHeight - margin,
           object.X + object.HalfWidth + margin + 1, object.Y + object.HalfHeight + margin + 1};
+}
+
+namespace {
+
+constexpr int kPlaceGap = 12;        // between a new variable and its neighbours
+constexpr int kNameHalfReserve = 48; // half the width a new variable's name may take
+constexpr int kPlaceRings = 40;      // grid steps tried outward from the wanted place
+
+// The pixels an object covers, a variable's name included.
+Rect Covered(const TObjGrafico &object) {
+  const auto *v = dynamic_cast<const TVariavel *>(&object);
+  if (!v)
+    return ObjectBox(object);
+  const int half = std::max(v->HalfWidth, v->HalfNameWidth);
+  return {v->X - half, v->Y - v->HalfHeight - v->NameHeight, v->X + half + 1,
+          v->Y + v->HalfHeight + 1};
+}
+
+} // namespace
+
+Point FreePlaceForVariable(const TEditor &editor, bool onOff, Point wanted, const Rect &view) {
+  const TVariableClassInfo &row =
+      ClassInfo(onOff ? TVariableClass::OnOff : TVariableClass::Continuous);
+  const int half = std::max(row.HalfWidth, kNameHalfReserve) + kPlaceGap;
+  const int above = row.HalfHeight + TVariavel(row.Class).NameHeight + kPlaceGap;
+  const int below = row.HalfHeight + kPlaceGap;
+  auto footprint = [&](Point p) {
+    return Rect{p.X - half, p.Y - above, p.X + half + 1, p.Y + below + 1};
+  };
+  std::vector<Rect> taken;
+  for (auto &v : editor.Variables)
+    taken.push_back(Covered(*v));
+  for (auto &r : editor.Relationships)
+    taken.push_back(Covered(*r));
+  auto free = [&](Point p) {
+    const Rect box = footprint(p);
+    const bool inView = box.Left >= view.Left && box.Top >= view.Top && box.Right <= view.Right &&
+                        box.Bottom <= view.Bottom;
+    return inView && std::none_of(taken.begin(), taken.end(),
+                                  [&box](const Rect &t) { return t.Intersects(box); });
+  };
+  const int stepX = 2 * half, stepY = above + below;
+  for (int ring = 0; ring <= kPlaceRings; ++ring) {
+    std::vector<Point> candidates;
+    for (int j = -ring; j <= ring; ++j)
+      for (int i = -ring; i <= ring; ++i)
+        if (std::max(std::abs(i), std::abs(j)) == ring)
+          candidates.push_back({wanted.X + i * stepX, wanted.Y + j * stepY});
+    // The nearest first; among equals, rows from the top, each from the left.
+    auto distance = [&wanted](Point p) {
+      const long long dx = p.X - wanted.X, dy = p.Y - wanted.Y;
+      return dx * dx + dy * dy;
+    };
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](Point a, Point b) { return distance(a) < distance(b); });
+    for (Point p : candidates)
+      if (free(p))
+        return p;
+  }
+  return wanted;
 }
 
 void MoveSelectedBy(TEditor &editor, int dx, int dy) {

@@ -31,6 +31,13 @@ TObjGrafico *FindInModel(const TEditor &editor, TObjectSerial serial);
 // bottom exclusive): what a tick repaints, the focus frame's place, a screen reader's hit.
 Rect ObjectBox(const TObjGrafico &object, int margin = 0);
 
+// Where Enter with a variable tool puts the new variable: `wanted` (the middle of the view)
+// when a new variable there, with its name above its box and a gap around, covers no
+// object; else the nearest such place of a grid of variable-sized steps around it that lies
+// inside `view`; `wanted` when the view holds none. So each Enter places a variable of its
+// own, beside the last, instead of one on top of another.
+Point FreePlaceForVariable(const TEditor &editor, bool onOff, Point wanted, const Rect &view);
+
 // Moves the selected object as a drag to (X + dx, Y + dy) would, and repaints.
 void MoveSelectedBy(TEditor &editor, int dx, int dy);
 

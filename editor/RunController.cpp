@@ -45,6 +45,14 @@ void TRunController::SetInterval(int milliseconds) {
   Show(TRunValue::Interval);
 }
 
+// Every tick sets it: the host hears only of a turn.
+void TRunController::SetModified(bool modified) {
+  if (modified_ == modified)
+    return;
+  modified_ = modified;
+  Show(TRunValue::Modified);
+}
+
 void TRunController::Start() {
   editor_.StartAnimation();
   editor_.SaveValuesBeforeAnimation();

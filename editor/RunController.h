@@ -2,8 +2,7 @@
 // the timer's interval and the time unit (the values that travel in the model file),
 // starting and ticking with the results recorded, and whether the model was modified. Each
 // value has this one writer. The host is told of every change to the method, clock, unit
-// and interval so that a window can show it; the modified state is only read (asking to
-// save, autosaving), so no one is told of it.
+// and interval, and of the modified state when it turns, so that a window can show it.
 #pragma once
 
 #include <string>
@@ -20,7 +19,8 @@ enum class TMethod : int { RungeKutta = 0, Euler = 1 };
 int MethodFileNumber(TMethod method);
 
 // Which value changed, for TEditorHost::ShowRunValue.
-enum class TRunValue { Method, Clock, TimeUnit, Interval };
+enum class TRunValue { Method, Clock, TimeUnit, Interval, Modified };
+inline constexpr int kRunValueCount = static_cast<int>(TRunValue::Modified) + 1;
 
 class TRunController {
 public:
@@ -59,7 +59,7 @@ public:
   // history's clean point set it; reaching that point again, opening, saving and a new model
   // clear it.
   bool Modified() const { return modified_; }
-  void SetModified(bool modified) { modified_ = modified; }
+  void SetModified(bool modified);
 
   // "Animar": the animation starts (again) from the levels shown, remembering them for
   // "Reinicializar".

@@ -37,7 +37,7 @@ public:
 
 private:
   bool Set(TRunValue value) const { return set_[static_cast<int>(value)]; }
-  std::array<bool, 4> set_{};
+  std::array<bool, kRunValueCount> set_{};
 };
 
 } // namespace

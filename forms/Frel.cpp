@@ -89,6 +89,10 @@ void TfRelacionamento::LoadModel() {
     Model.FormShow();
 }
 
+QWidget *TfRelacionamento::FirstField() const {
+  return Tipo->checkedButton() ? Tipo->checkedButton() : Tipo->button(0);
+}
+
 void TfRelacionamento::lTipo1Click() {
   Tipo->button(0)->setChecked(true);
   Tipo->button(0)->setFocus(Qt::MouseFocusReason);

@@ -36,6 +36,7 @@ private:
   void LoadModel() override;
   void PushToWidgets() override;
   void PullFromWidgets() override;
+  QWidget *FirstField() const override; // the chosen kind
   // The layout holds names of nine letters; longer ones widen the type group and the
   // dialog (the buttons keep to its right edge), so that no caption is cut.
   void WidenForTheNames();

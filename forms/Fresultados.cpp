@@ -125,7 +125,7 @@ QPushButton *AddButton(QVBoxLayout *column, const char *name, const QString &cap
 } // namespace
 
 TfResultados::TfResultados(TEditor &editor, QWidget *parent)
-    : QWidget(parent, Qt::Window), editor_(editor) {
+    : QWidget(parent, Qt::Tool), editor_(editor) { // above the main window, never behind it
   setObjectName(QStringLiteral("fResultados"));
   setWindowTitle(tr("Resultados"));
   resize(820, 500);

@@ -27,7 +27,10 @@ TfVariavel::TfVariavel(QWidget *parent) : TPropertyDialog(parent) {
   BuildControls();
   // The form starts as its controls are in the model's initial state.
   PushToWidgets();
-  bOk->setFocus();
+}
+
+QWidget *TfVariavel::FirstField() const {
+  return edtNome;
 }
 
 void TfVariavel::BuildControls() {

@@ -44,6 +44,7 @@ private:
   void LoadModel() override;
   void PushToWidgets() override;
   void PullFromWidgets() override;
+  QWidget *FirstField() const override; // the name
 
   TVariableDialogModel Model;
 

@@ -73,7 +73,8 @@ TfVelocidade::TfVelocidade(QWidget *parent) : QDialog(parent) {
 void TfVelocidade::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   CentreOnScreen(*this);
-  OKBtn->setFocus();
+  // The arrows move the speed at once; Enter still answers OK.
+  scrVelocidade->setFocus();
 }
 
 } // namespace causim

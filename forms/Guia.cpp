@@ -36,6 +36,33 @@ QString TfGuia::Text() {
          "antes de animar</b> volta aos níveis do começo. A velocidade fica em "
          "<i>Configurações > Velocidade...</i> e o método de integração no mesmo menu; "
          "<i>Exibir > Resultados</i> mostra o gráfico e a tabela da execução.</p>");
+  const QString loops =
+      tr("<h3>Laços</h3><p><i>Exibir > Laços</i> lista os laços de realimentação do modelo "
+         "com suas variáveis: R1, R2... são laços de reforço, B1, B2... de equilíbrio e "
+         "U1, U2... indeterminados. As setas para cima e para baixo percorrem a lista, e o "
+         "laço escolhido aparece em laranja sobre o modelo. A lista segue cada mudança do "
+         "modelo.</p>");
+  const QString dominance =
+      tr("<h3>Dominância</h3><p>Enquanto a janela <i>Laços</i> está aberta, a animação "
+         "mostra nela o laço que domina o modelo naquele momento. Enquanto <i>Exibir > "
+         "Resultados</i> está aberta, a aba <b>Dominância</b> traça a pontuação de cada "
+         "laço a cada passo, de -100 % a 100 %.</p>");
+  const QString kept =
+      tr("<h3>Execuções guardadas</h3><p>Em <i>Exibir > Resultados</i>, <b>Guardar "
+         "execução</b> guarda a execução atual com um nome, para compará-la com as "
+         "próximas: cada execução guardada tem seu próprio tracejado no gráfico e pode ser "
+         "escondida. A execução escolhida na lista aparece mais grossa e na tabela; "
+         "<b>Tabela com todas</b> mostra todas, uma após a outra. As execuções guardadas "
+         "ficam depois de <b>Zerar relógio</b>, mas não depois de <b>Novo</b> ou "
+         "<b>Abrir</b>.</p>");
+  const QString exports =
+      tr("<h3>Exportar</h3><p>Em <i>Exibir > Resultados</i>, <b>Exportar CSV...</b> grava "
+         "os valores de todas as execuções para uma planilha, <b>Exportar PNG...</b> e "
+         "<b>Exportar SVG...</b> gravam o gráfico, e Ctrl+C copia a tabela. No menu "
+         "<i>Arquivo</i>, <b>Exportar imagem...</b> grava a área do modelo em PNG ou SVG, "
+         "<b>Copiar imagem</b> (Ctrl+Shift+C) a copia, <b>Exportar animação...</b> grava a "
+         "animação num GIF para slides e páginas, e <b>Exportar para Insight Maker...</b> "
+         "grava o modelo para essa ferramenta.</p>");
   const QString keys =
       tr("<h3>Teclas</h3>"
          "<table cellspacing=\"4\">"
@@ -47,7 +74,9 @@ QString TfGuia::Text() {
          "<tr><td>Tab, Shift+Tab</td><td>o próximo objeto da área, o anterior</td></tr>"
          "<tr><td>Setas</td><td>movem o objeto selecionado (com Shift, de 10 em 10)</td></tr>"
          "<tr><td>Enter</td><td>as propriedades do objeto; com uma ferramenta de variável, "
-         "coloca uma no meio da área</td></tr>"
+         "coloca uma num lugar livre perto do meio da área</td></tr>"
+         "<tr><td>Ctrl+Tab, Esc</td><td>da área do modelo para a barra de ferramentas, e de "
+         "volta</td></tr>"
          "<tr><td>Delete</td><td>apaga o objeto selecionado</td></tr>"
          "<tr><td>Page Up, Page Down</td><td>sobem e descem o nível da variável selecionada "
          "de 0,05 (com Shift, o limiar de uma variável liga-desliga)</td></tr>"
@@ -59,7 +88,7 @@ QString TfGuia::Text() {
          "<tr><td>F1</td><td>este guia</td></tr>"
          "<tr><td>Ctrl+Q</td><td>sair</td></tr>"
          "</table>");
-  return tools + building + animating + keys;
+  return tools + building + animating + loops + dominance + kept + exports + keys;
 }
 
 TfGuia::TfGuia(QWidget *parent) : QDialog(parent) {

@@ -11,6 +11,7 @@
 #include "forms/Frel.h"
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
+#include "forms/GatedKeyItem.h"
 #include "forms/GraphView.h"
 #include "forms/Guia.h"
 #include "forms/MainToolBar.h"
@@ -19,6 +20,7 @@
 #include "forms/PictureExports.h"
 #include "forms/Printout.h"
 #include "forms/ToolBarPictures.h"
+#include "forms/WindowCaption.h"
 #include "forms/ZoomView.h"
 #include "forms/fSobre.h"
 
@@ -146,8 +148,10 @@ void TfEditor::CreateMenus() {
   mainMenu->setObjectName(QStringLiteral("mainMenu"));
   // The parts are made after the menus: the commands find them when they run.
   auto add = [this](QMenu *menu, const char *name, const QString &caption,
-                    std::function<void()> command) {
-    QAction *action = menu->addAction(caption);
+                    std::function<void()> command, const QAction *keyGate = nullptr) {
+    QAction *action =
+        keyGate ? new TGatedKeyItem(caption, *keyGate, menu) : new QAction(caption, menu);
+    menu->addAction(action);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, std::move(command));
     return action;
@@ -155,19 +159,24 @@ void TfEditor::CreateMenus() {
 
   QMenu *arquivo = mainMenu->addMenu(tr("&Arquivo"));
   // The first three run the clicks of bNovo, bAbrir and bSalvar, even while they are
-  // disabled by an animation.
-  Abrir1 = add(arquivo, "Abrir1", tr("&Novo"), [this] { Document->bNovoClick(); });
+  // disabled by an animation; their keys (CreateShortcuts) rest with the buttons.
+  Abrir1 = add(
+      arquivo, "Abrir1", tr("&Novo"), [this] { Document->bNovoClick(); }, actions_.New);
   Abrir1->setIcon(ToolPictureIcon(TToolPicture::New));
-  Abrir2 = add(arquivo, "Abrir2", tr("&Abrir"), [this] { Document->bAbrirClick(); });
+  Abrir2 = add(
+      arquivo, "Abrir2", tr("&Abrir"), [this] { Document->bAbrirClick(); }, actions_.Open);
   Abrir2->setIcon(ToolPictureIcon(TToolPicture::Open));
-  Gravar1 = add(arquivo, "Gravar1", tr("&Salvar"), [this] { Document->bSalvarClick(); });
+  Gravar1 = add(
+      arquivo, "Gravar1", tr("&Salvar"), [this] { Document->bSalvarClick(); }, actions_.Save);
   Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
-  SalvarComo1 =
-      add(arquivo, "SalvarComo1", tr("Salvar &como..."), [this] { Document->SalvarComo1Click(); });
+  SalvarComo1 = add(
+      arquivo, "SalvarComo1", tr("Salvar &como..."), [this] { Document->SalvarComo1Click(); },
+      actions_.Save);
   Exports = new TPictureExports(Editor, Dialogs, *this);
   Exports->AddMenuItems(*arquivo);
   arquivo->addSeparator();
-  Imprimir1 = add(arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); });
+  Imprimir1 = add(
+      arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); }, actions_.Print);
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));
   arquivo->addSeparator();
   Sair1 = add(arquivo, "Sair1", tr("Sai&r"), [this] { close(); });
@@ -260,6 +269,9 @@ void TfEditor::ShowRunValue(TRunValue value) {
     if (Animation) // made after the run's first interval
       Animation->ApplyTimer();
     break;
+  case TRunValue::Modified:
+    setWindowModified(run.Modified());
+    break;
   }
 }
 
@@ -321,8 +333,13 @@ void TfEditor::pGraficoResize() {
 }
 
 // Delete with the keyboard on a tool button still deletes the selected object (the drawing
-// area handles its own keys).
+// area handles its own keys); Escape there gives the drawing area the keyboard back.
 void TfEditor::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && ToolBar->isAncestorOf(focusWidget())) {
+    event->accept();
+    iModelo->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
   if (event->key() != Qt::Key_Delete) {
     QMainWindow::keyPressEvent(event);
     return;
@@ -423,7 +440,7 @@ void TfEditor::closeEvent(QCloseEvent *event) {
 // --- Captions and layout ----------------------------------------------------------------
 
 void TfEditor::SetCaptionFileName(const QString &name) {
-  setWindowTitle(QStringLiteral("Causim - ") + name);
+  setWindowTitle(WindowCaption(name));
 }
 
 void TfEditor::SetGraphPanelHeight(int height) {

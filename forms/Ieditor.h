@@ -142,6 +142,8 @@ private:
   void CreateEditMenu();
   void CreateShortcuts();
   void AddViewMenu(QMenuBar *mainMenu);
+  // The window-wide keys also in a tool window ("Resultados", "Laços").
+  void ShareWindowKeys(QWidget &tool);
 
   // Event handlers: the window activated or resized, the tools, printing from the menu.
   void FormActivate();

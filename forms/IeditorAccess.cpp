@@ -20,12 +20,14 @@
 namespace causim {
 
 void TfEditor::CreateKeyboardAccess() {
+  // The area, the tool buttons, the time-unit box and round to the area.
   QWidget *previous = iModelo;
-  QWidget::setTabOrder(ToolBar->cBoxUnidades, iModelo);
   for (QToolButton *button : ToolBar->Buttons()) {
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
+  QWidget::setTabOrder(previous, ToolBar->cBoxUnidades);
+  QWidget::setTabOrder(ToolBar->cBoxUnidades, iModelo);
   iGrafico->setAccessibleName(tr("Gráfico"));
 
   // One calm rate for everything a tick changes: a screen reader cannot speak faster.

@@ -100,28 +100,18 @@ void TfEditor::ShowZoomActions() {
 // --- Shortcuts ---------------------------------------------------------------------------
 
 void TfEditor::CreateShortcuts() {
-  // Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P and F5 are the tool bar's actions' own: nothing happens
-  // while a command is disabled.
-  auto *saveAs = new QAction(this);
-  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(saveAs, &QAction::triggered, this, [this] {
-    if (actions_.Save->isEnabled())
-      Document->SalvarComo1Click();
-  });
-  addAction(saveAs);
-  // The menu items show the keys above beside their captions; only the open menu takes
-  // them (the window's own keys rest while an animation runs, the items do not).
-  const std::pair<QAction *, QKeySequence> shown[] = {
+  // The file items hold the file keys and show them; each key rests with its tool bar
+  // command while an animation runs (TGatedKeyItem). F5 is the window's own action.
+  const std::pair<QAction *, QKeySequence> items[] = {
       {Abrir1, QKeySequence(Qt::CTRL | Qt::Key_N)},
       {Abrir2, QKeySequence(Qt::CTRL | Qt::Key_O)},
       {Gravar1, QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {SalvarComo1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}};
-  for (const auto &[item, key] : shown) {
+      {SalvarComo1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {Imprimir1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {Sair1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {Guia1, QKeySequence(Qt::Key_F1)}};
+  for (const auto &[item, key] : items)
     item->setShortcut(key);
-    item->setShortcutContext(Qt::WidgetShortcut);
-  }
-  Sair1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  Guia1->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 // --- Drops ------------------------------------------------------------------------------

@@ -1,11 +1,15 @@
 // The main window's "E&xibir" menu (Alt+X; Alt+E is "Editar"'s): the "Resultados" and
-// "Laços" windows and fitting the model to the window.
+// "Laços" windows and fitting the model to the window. The two windows stay above the main
+// window, open where they leave the model in view, and take the window-wide keys (F5, Ctrl+S,
+// F1, undo and redo) as the main window does.
 #include "forms/Ieditor.h"
 
 #include "forms/AnimationController.h"
+#include "forms/EditHistory.h"
 #include "forms/Flacos.h"
 #include "forms/Fresultados.h"
 #include "forms/ModelArea.h"
+#include "forms/ToolWindowPlace.h"
 #include "forms/ZoomView.h"
 
 #include <QAction>
@@ -15,9 +19,31 @@
 #include <QScreen>
 #include <QUndoStack>
 
-#include <algorithm>
-
 namespace causim {
+
+namespace {
+
+// The tool window's first place and size (ToolWindowPlace.h). It has no frame before it is
+// shown: the main window's frame stands for it, with borders it may lack when maximized.
+void PlaceToolWindow(QWidget &tool, const QWidget &main, TToolSlot slot) {
+  constexpr int kBorders = 8;
+  const QRect frame = main.frameGeometry();
+  QSize decoration = frame.size() - main.geometry().size();
+  if (decoration.width() < kBorders)
+    decoration += QSize(kBorders - decoration.width(), kBorders - decoration.width());
+  const QSize minimum = tool.minimumSizeHint().expandedTo(tool.minimumSize());
+  const QRect place = ToolWindowPlace(main.screen()->availableGeometry(), frame,
+                                      tool.size() + decoration, minimum + decoration, slot);
+  tool.resize(place.size() - decoration);
+  tool.move(place.topLeft());
+}
+
+} // namespace
+
+// The keys that work in the whole program, not only over the model.
+void TfEditor::ShareWindowKeys(QWidget &tool) {
+  tool.addActions({actions_.PlayOrPause, Gravar1, Guia1, History->Desfazer1, History->Refazer1});
+}
 
 void TfEditor::AddViewMenu(QMenuBar *mainMenu) {
   QMenu *exibir = mainMenu->addMenu(tr("E&xibir"));
@@ -38,6 +64,8 @@ void TfEditor::Resultados1Click() {
   if (!Resultados) {
     Resultados = new TfResultados(Editor, this);
     Resultados->TimeUnit = [this] { return QString::fromStdString(Editor.Run.TimeUnit()); };
+    ShareWindowKeys(*Resultados);
+    PlaceToolWindow(*Resultados, *this, TToolSlot::Lower);
   }
   Resultados->show();
   Resultados->raise();
@@ -62,13 +90,9 @@ void TfEditor::Lacos1Click() {
     connect(Animation, &TAnimationController::Started, Lacos, &TfLacos::AnimationStarted);
     connect(Animation, &TAnimationController::Ticked, Lacos, &TfLacos::AnimationTicked);
     connect(Animation, &TAnimationController::Stopped, Lacos, &TfLacos::AnimationStopped);
-    // Beside the window, or else over its right edge: the model is usually drawn from the
-    // left, and the loop drawn over it must show.
-    const QRect screen = this->screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int width = Lacos->frameGeometry().width();
-    Lacos->move(std::max(screen.left(), std::min(frame.right() + 1, screen.right() + 1 - width)),
-                std::max(screen.top(), frame.top()));
+    ShareWindowKeys(*Lacos);
+    // The model is usually drawn from the left, and the loop drawn over it must show.
+    PlaceToolWindow(*Lacos, *this, TToolSlot::Upper);
   }
   Lacos->show();
   Lacos->raise();

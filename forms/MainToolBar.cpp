@@ -77,9 +77,11 @@ TMainToolBar::TMainToolBar(const TWindowActions &actions, QWidget *parent) : QFr
     button->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
     button->setFixedSize(kButtonSide, kButtonSide);
     button->setAutoRaise(true);
-    // Tab reaches every button (after the drawing area), and a screen reader says its hint.
+    // Tab reaches every button (after the drawing area); a screen reader says its caption,
+    // and the rest of its hint as its description.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setAccessibleName(button->toolTip());
+    button->setAccessibleName(button->defaultAction()->text());
+    button->setAccessibleDescription(button->toolTip().section(QLatin1Char('\n'), 1));
     row->addWidget(button);
     if (b.EndsGroup)
       AddGroupSeparator(row, this);

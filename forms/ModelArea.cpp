@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <optional>
 
 namespace causim {
@@ -229,8 +230,13 @@ void TModelArea::Activate() {
   switch (editor_.Mode) {
   case TMode::PlacingContinuous:
   case TMode::PlacingOnOff: {
-    const QPoint middle = ToSurface(visibleRegion().boundingRect().center());
-    Record(recorder_.MouseDown(middle.x(), middle.y()));
+    const QRect shown = visibleRegion().boundingRect();
+    const QPoint middle = ToSurface(shown.center());
+    const QPoint topLeft = ToSurface(shown.topLeft()), bottomRight = ToSurface(shown.bottomRight());
+    const Point place =
+        FreePlaceForVariable(editor_, editor_.Mode == TMode::PlacingOnOff, {middle.x(), middle.y()},
+                             {topLeft.x(), topLeft.y(), bottomRight.x() + 1, bottomRight.y() + 1});
+    Record(recorder_.MouseDown(place.X, place.Y));
     Record(recorder_.MouseUp());
     // The new variable, selected so that the arrows move it at once.
     keyObject_ = editor_.Variables.empty() ? nullptr : editor_.Variables.back().get();
@@ -284,12 +290,40 @@ bool TModelArea::PaintAtZoom(QPainter &painter, const QRect &area) {
   return true;
 }
 
+// The window's own text over the area, never in the model's picture: it goes with the
+// first object.
+void TModelArea::PaintEmptyModelHint(QPainter &painter) {
+  if (!editor_.Variables.empty() || !editor_.Relationships.empty())
+    return;
+  constexpr int kHintWidth = 380, kMargin = 10;
+  const QRect shown = visibleRegion().boundingRect();
+  const int width = std::min(kHintWidth, shown.width() - 2 * kMargin);
+  if (width <= 0)
+    return;
+  const QString hint = tr("Para começar, escolha uma variável na barra de ferramentas e clique "
+                          "aqui onde ela deve ficar (ou tecle Enter). Depois ligue duas "
+                          "variáveis com um relacionamento e anime o modelo com F5. O guia "
+                          "está em F1.");
+  constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+  QRect box = painter.boundingRect(QRect(0, 0, width, shown.height()), kFlags, hint);
+  box.moveCenter(shown.center());
+  painter.setPen(QColor(110, 110, 110));
+  painter.drawText(box, kFlags, hint);
+}
+
+void TModelArea::moveEvent(QMoveEvent *event) {
+  TSurfaceView::moveEvent(event);
+  if (editor_.Variables.empty() && editor_.Relationships.empty())
+    update();
+}
+
 // The chosen loop and the focus frame: drawn over the picture, never into it. The frame
 // only while the area has the keyboard, around the keyboard's object or else around the
 // whole area.
 void TModelArea::paintEvent(QPaintEvent *event) {
   TSurfaceView::paintEvent(event);
   QPainter painter(this);
+  PaintEmptyModelHint(painter);
   if (loopHighlight_)
     PaintLoopHighlight(painter, *this, editor_, *loopHighlight_);
   if (!hasFocus())

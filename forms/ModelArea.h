@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace causim {
 
 class TEditor;
@@ -59,16 +61,20 @@ protected:
   void focusOutEvent(QFocusEvent *event) override;
   bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent *event) override;
+  // Scrolling moves the area: the hint follows the part in view.
+  void moveEvent(QMoveEvent *event) override;
   // Away from 100 % the model is drawn afresh at the zoom, as vectors, except while a drag
   // moves outlines that only the surface holds.
   bool PaintAtZoom(QPainter &painter, const QRect &area) override;
 
 private:
+  // An empty model's hint of what to do, in the middle of the part in view.
+  void PaintEmptyModelHint(QPainter &painter);
   void Record(std::unique_ptr<TEditStep> step);
   // Tab and Shift+Tab: the next object; with the selection tool it is also selected.
   void WalkObjects(bool forward);
-  // Enter: what a press on the keyboard's object (or, placing, on the middle of the view)
-  // does, and the property dialog with the selection tool.
+  // Enter: what a press on the keyboard's object (or, placing, on a free place near the
+  // middle of the view) does, and the property dialog with the selection tool.
   void Activate();
   // With the selection tool the keyboard's object is the selected one.
   void SelectKeyObject();

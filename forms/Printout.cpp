@@ -5,6 +5,7 @@
 #include "forms/DialogLayout.h"
 #include "forms/GraphView.h"
 #include "forms/Ieditor.h"
+#include "forms/WindowCaption.h"
 #include "image/SurfaceImage.h"
 #include "image/VectorPicture.h"
 
@@ -44,7 +45,7 @@ TPrintout::~TPrintout() = default;
 void TPrintout::bImprimirClick() {
   if (!dialogs_.ChoosePrinter(*Printer))
     return;
-  lNomeImprimir->setText(window_.windowTitle());
+  lNomeImprimir->setText(UnmarkedCaption(window_.windowTitle()));
   lDataImprimir->setText(
       tr("Data: %1").arg(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
   const int width = client_.width();

@@ -1,6 +1,6 @@
 // The commands of the main window's tool bar as actions: the buttons show them, the
-// window's keys (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, F5) trigger them, and whatever enables or
-// disables a command does it once, on its action.
+// window's keys (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P through the menu items, F5) rest with them,
+// and whatever enables or disables a command does it once, on its action.
 #pragma once
 
 #include "forms/ToolBarPictures.h"
@@ -24,8 +24,9 @@ struct TWindowActions {
   QAction *PlayOrPause;
 };
 
-// The actions, children of `owner`, with the tool bar's hints and pictures; the drawing
-// tool "Seleção" checked.
+// The actions, children of `owner`, with their captions ("Animar"), the tool bar's hints
+// (the caption, the key and how to use it: "Animar (F5)" and a line) and pictures; the
+// drawing tool "Seleção" checked.
 TWindowActions CreateWindowActions(QObject *owner);
 
 // The commands of the two states of the window: editing, or animating (when only "Parar"

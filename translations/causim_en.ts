@@ -1004,12 +1004,64 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <source>Zerar relógio</source>
         <translation>Set the clock to zero</translation>
     </message>
+    <message>
+        <source>Clique onde a variável deve ficar (ou Enter).</source>
+        <translation>Click where the variable goes (or Enter).</translation>
+    </message>
+    <message>
+        <source>Clique na variável de origem, depois na de destino.</source>
+        <translation>Click the source variable, then the target.</translation>
+    </message>
+    <message>
+        <source>Começa um modelo em branco.</source>
+        <translation>Starts a blank model.</translation>
+    </message>
+    <message>
+        <source>Abre um modelo gravado.</source>
+        <translation>Opens a saved model.</translation>
+    </message>
+    <message>
+        <source>Grava o modelo no seu arquivo.</source>
+        <translation>Saves the model to its file.</translation>
+    </message>
+    <message>
+        <source>Imprime o modelo inteiro.</source>
+        <translation>Prints the whole model.</translation>
+    </message>
+    <message>
+        <source>Clique num objeto para escolhê-lo, arraste-o para movê-lo; clique duas vezes para mudar suas propriedades.</source>
+        <translation>Click an object to select it, drag it to move it; double-click it to change its properties.</translation>
+    </message>
+    <message>
+        <source>Anima o modelo, tique a tique.</source>
+        <translation>Animates the model, tick by tick.</translation>
+    </message>
+    <message>
+        <source>Para a animação.</source>
+        <translation>Stops the animation.</translation>
+    </message>
+    <message>
+        <source>Devolve os níveis de antes da última animação.</source>
+        <translation>Brings back the levels from before the last animation.</translation>
+    </message>
+    <message>
+        <source>Põe em zero o nível de cada variável.</source>
+        <translation>Sets every variable's level to zero.</translation>
+    </message>
+    <message>
+        <source>Põe o relógio em zero; os resultados recomeçam.</source>
+        <translation>Sets the clock to zero; the results start again.</translation>
+    </message>
 </context>
 <context>
     <name>causim::TModelArea</name>
     <message>
         <source>Área do modelo</source>
         <translation>Model area</translation>
+    </message>
+    <message>
+        <source>Para começar, escolha uma variável na barra de ferramentas e clique aqui onde ela deve ficar (ou tecle Enter). Depois ligue duas variáveis com um relacionamento e anime o modelo com F5. O guia está em F1.</source>
+        <translation>To begin, choose a variable in the tool bar and click here where it goes (or press Enter). Then join two variables with a relationship and animate the model with F5. The guide is on F1.</translation>
     </message>
 </context>
 <context>
@@ -1301,8 +1353,24 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <translation>&lt;h3&gt;Animating&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Animate&lt;/b&gt; (F5) runs the model tick by tick; the levels change on the area and the graph plots the marked variables. &lt;b&gt;Stop&lt;/b&gt; (F5 again) halts it. &lt;b&gt;Values before animating&lt;/b&gt; goes back to the levels it started from. The speed is in &lt;i&gt;Settings &gt; Speed...&lt;/i&gt; and the integration method in the same menu; &lt;i&gt;View &gt; Results&lt;/i&gt; shows the run&apos;s chart and table.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O, Ctrl+S&lt;/td&gt;&lt;td&gt;novo, abrir, salvar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;salvar como&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;imprimir&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;desfazer, refazer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;animar e parar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;o próximo objeto da área, o anterior&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Setas&lt;/td&gt;&lt;td&gt;movem o objeto selecionado (com Shift, de 10 em 10)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;as propriedades do objeto; com uma ferramenta de variável, coloca uma no meio da área&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;apaga o objeto selecionado&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;sobem e descem o nível da variável selecionada de 0,05 (com Shift, o limiar de uma variável liga-desliga)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home, End&lt;/td&gt;&lt;td&gt;põem o nível no fundo e no topo da escala (com Shift, o limiar)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+mais, Ctrl+menos, Ctrl+0&lt;/td&gt;&lt;td&gt;ampliar, reduzir, tamanho normal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+F&lt;/td&gt;&lt;td&gt;ajustar à janela&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;este guia&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;sair&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O, Ctrl+S&lt;/td&gt;&lt;td&gt;new, open, save&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;save as&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo, redo&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;animate and stop&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;the next object on the area, the one before&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrows&lt;/td&gt;&lt;td&gt;move the selected object (with Shift, 10 at a time)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;the object&apos;s properties; with a variable tool, places one in the middle of the area&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;deletes the selected object&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;raise and lower the selected variable&apos;s level by 0.05 (with Shift, an on-off variable&apos;s threshold)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home, End&lt;/td&gt;&lt;td&gt;put the level at the bottom and the top of the scale (with Shift, the threshold)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+plus, Ctrl+minus, Ctrl+0&lt;/td&gt;&lt;td&gt;zoom in, zoom out, normal size&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+F&lt;/td&gt;&lt;td&gt;fit to window&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this guide&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;h3&gt;Laços&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Exibir &gt; Laços&lt;/i&gt; lista os laços de realimentação do modelo com suas variáveis: R1, R2... são laços de reforço, B1, B2... de equilíbrio e U1, U2... indeterminados. As setas para cima e para baixo percorrem a lista, e o laço escolhido aparece em laranja sobre o modelo. A lista segue cada mudança do modelo.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Loops&lt;/h3&gt;&lt;p&gt;&lt;i&gt;View &gt; Loops&lt;/i&gt; lists the model&apos;s feedback loops with their variables: R1, R2... are reinforcing loops, B1, B2... balancing and U1, U2... undetermined. The up and down arrows go through the list, and the chosen loop is drawn in orange over the model. The list follows every change to the model.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Dominância&lt;/h3&gt;&lt;p&gt;Enquanto a janela &lt;i&gt;Laços&lt;/i&gt; está aberta, a animação mostra nela o laço que domina o modelo naquele momento. Enquanto &lt;i&gt;Exibir &gt; Resultados&lt;/i&gt; está aberta, a aba &lt;b&gt;Dominância&lt;/b&gt; traça a pontuação de cada laço a cada passo, de -100 % a 100 %.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Dominance&lt;/h3&gt;&lt;p&gt;While the &lt;i&gt;Loops&lt;/i&gt; window is open, the animation shows in it the loop that drives the model at that moment. While &lt;i&gt;View &gt; Results&lt;/i&gt; is open, its &lt;b&gt;Dominance&lt;/b&gt; tab plots each loop&apos;s score at every step, from -100 % to 100 %.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Execuções guardadas&lt;/h3&gt;&lt;p&gt;Em &lt;i&gt;Exibir &gt; Resultados&lt;/i&gt;, &lt;b&gt;Guardar execução&lt;/b&gt; guarda a execução atual com um nome, para compará-la com as próximas: cada execução guardada tem seu próprio tracejado no gráfico e pode ser escondida. A execução escolhida na lista aparece mais grossa e na tabela; &lt;b&gt;Tabela com todas&lt;/b&gt; mostra todas, uma após a outra. As execuções guardadas ficam depois de &lt;b&gt;Zerar relógio&lt;/b&gt;, mas não depois de &lt;b&gt;Novo&lt;/b&gt; ou &lt;b&gt;Abrir&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Kept runs&lt;/h3&gt;&lt;p&gt;In &lt;i&gt;View &gt; Results&lt;/i&gt;, &lt;b&gt;Keep run&lt;/b&gt; keeps the current run under a name, to compare it with the next ones: each kept run has a dash pattern of its own in the chart and can be hidden. The run chosen in the list is drawn wider and shown in the table; &lt;b&gt;Table of all&lt;/b&gt; shows every run, one after the other. Kept runs stay after &lt;b&gt;Set the clock to zero&lt;/b&gt;, but not after &lt;b&gt;New&lt;/b&gt; or &lt;b&gt;Open&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Exportar&lt;/h3&gt;&lt;p&gt;Em &lt;i&gt;Exibir &gt; Resultados&lt;/i&gt;, &lt;b&gt;Exportar CSV...&lt;/b&gt; grava os valores de todas as execuções para uma planilha, &lt;b&gt;Exportar PNG...&lt;/b&gt; e &lt;b&gt;Exportar SVG...&lt;/b&gt; gravam o gráfico, e Ctrl+C copia a tabela. No menu &lt;i&gt;Arquivo&lt;/i&gt;, &lt;b&gt;Exportar imagem...&lt;/b&gt; grava a área do modelo em PNG ou SVG, &lt;b&gt;Copiar imagem&lt;/b&gt; (Ctrl+Shift+C) a copia, &lt;b&gt;Exportar animação...&lt;/b&gt; grava a animação num GIF para slides e páginas, e &lt;b&gt;Exportar para Insight Maker...&lt;/b&gt; grava o modelo para essa ferramenta.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Exports&lt;/h3&gt;&lt;p&gt;In &lt;i&gt;View &gt; Results&lt;/i&gt;, &lt;b&gt;Export CSV...&lt;/b&gt; writes the values of every run for a spreadsheet, &lt;b&gt;Export PNG...&lt;/b&gt; and &lt;b&gt;Export SVG...&lt;/b&gt; write the chart, and Ctrl+C copies the table. In the &lt;i&gt;File&lt;/i&gt; menu, &lt;b&gt;Export image...&lt;/b&gt; writes the model area as PNG or SVG, &lt;b&gt;Copy image&lt;/b&gt; (Ctrl+Shift+C) copies it, &lt;b&gt;Export animation...&lt;/b&gt; writes the animation into a GIF for slides and web pages, and &lt;b&gt;Export to Insight Maker...&lt;/b&gt; writes the model for that tool.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O, Ctrl+S&lt;/td&gt;&lt;td&gt;novo, abrir, salvar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;salvar como&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;imprimir&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;desfazer, refazer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;animar e parar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;o próximo objeto da área, o anterior&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Setas&lt;/td&gt;&lt;td&gt;movem o objeto selecionado (com Shift, de 10 em 10)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;as propriedades do objeto; com uma ferramenta de variável, coloca uma num lugar livre perto do meio da área&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Tab, Esc&lt;/td&gt;&lt;td&gt;da área do modelo para a barra de ferramentas, e de volta&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;apaga o objeto selecionado&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;sobem e descem o nível da variável selecionada de 0,05 (com Shift, o limiar de uma variável liga-desliga)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home, End&lt;/td&gt;&lt;td&gt;põem o nível no fundo e no topo da escala (com Shift, o limiar)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+mais, Ctrl+menos, Ctrl+0&lt;/td&gt;&lt;td&gt;ampliar, reduzir, tamanho normal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+F&lt;/td&gt;&lt;td&gt;ajustar à janela&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;este guia&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;sair&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O, Ctrl+S&lt;/td&gt;&lt;td&gt;new, open, save&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;save as&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo, redo&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;animate and stop&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;the next object on the area, the one before&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrows&lt;/td&gt;&lt;td&gt;move the selected object (with Shift, 10 at a time)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;the object&apos;s properties; with a variable tool, places one at a free place near the middle of the area&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Tab, Esc&lt;/td&gt;&lt;td&gt;from the model area to the tool bar, and back&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;deletes the selected object&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;raise and lower the selected variable&apos;s level by 0.05 (with Shift, an on-off variable&apos;s threshold)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home, End&lt;/td&gt;&lt;td&gt;put the level at the bottom and the top of the scale (with Shift, the threshold)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+plus, Ctrl+minus, Ctrl+0&lt;/td&gt;&lt;td&gt;zoom in, zoom out, normal size&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+F&lt;/td&gt;&lt;td&gt;fit to window&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this guide&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Guia do Causim</source>

@@ -2,6 +2,7 @@
 // told of each change, the clock counting ticks and the results recorded only when asked.
 #include "EditorFixture.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace causim::test {
@@ -34,6 +35,21 @@ TEST_F(RunControllerTest, EveryChangeIsShownAndTheMethodFollowsItsNumber) {
   EXPECT_EQ(Host.Shown,
             (std::vector<TRunValue>{TRunValue::Method, TRunValue::Method, TRunValue::Method,
                                     TRunValue::Clock, TRunValue::TimeUnit, TRunValue::Interval}));
+}
+
+// Every tick sets the modified state; a window hears only when it turns.
+TEST_F(RunControllerTest, TheModifiedStateIsShownWhenItTurns) {
+  Run.SetModified(true);
+  Run.SetModified(true);
+  auto &v = AddVariable(Editor, 100, 100, "Lago");
+  v.SelfChangeRate = 0.1;
+  Run.Start();
+  Run.Tick();
+  Run.SetModified(false);
+  Run.SetModified(false);
+  EXPECT_FALSE(Run.Modified());
+  const auto turns = std::count(Host.Shown.begin(), Host.Shown.end(), TRunValue::Modified);
+  EXPECT_EQ(turns, 2);
 }
 
 TEST_F(RunControllerTest, TicksCountOnTheClockAndAreRecordedOnlyWhenAsked) {

@@ -352,6 +352,21 @@ private slots:
 
   // --- Shortcuts -----------------------------------------------------------------------
 
+  // One action per key in the whole window, the tool windows' included: Qt runs neither
+  // of two that share one.
+  void everyKeyHasOneAction() {
+    Action("Resultados1")->trigger();
+    Action("Lacos1")->trigger();
+    QHash<QKeySequence, QString> owners;
+    for (QAction *action : Window().findChildren<QAction *>())
+      for (const QKeySequence &key : action->shortcuts()) {
+        QVERIFY2(!owners.contains(key), qPrintable(key.toString() + ": " + owners.value(key) +
+                                                   ", " + action->objectName()));
+        owners.insert(key, action->objectName());
+      }
+    QVERIFY(owners.size() > 15);
+  }
+
   void shortcutsRunTheirCommands() {
     int saveAsked = 0, openAsked = 0, printerAsked = 0;
     Window().Dialogs.ChooseFileToSave = [&saveAsked](const QString &) {
@@ -376,6 +391,17 @@ private slots:
     QCOMPARE(openAsked, 1);
     Key(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printerAsked, 1);
+    // The menu bar holds the keyboard after Escape from a menu or a lone Alt: each key
+    // still has one command.
+    Window().menuBar()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Window().menuBar()));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_O, Qt::ControlModifier);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(saveAsked, 3);
+    QCOMPARE(openAsked, 2);
+    QCOMPARE(printerAsked, 2);
+    Area()->setFocus();
 
     // While animating: no saving, opening, new model or printing.
     Place(Button("bVarContinua"), A);
@@ -388,9 +414,9 @@ private slots:
     Key(Qt::Key_O, Qt::ControlModifier);
     Key(Qt::Key_N, Qt::ControlModifier);
     Key(Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(saveAsked, 2);
-    QCOMPARE(openAsked, 1);
-    QCOMPARE(printerAsked, 1);
+    QCOMPARE(saveAsked, 3);
+    QCOMPARE(openAsked, 2);
+    QCOMPARE(printerAsked, 2);
     QCOMPARE(Editor().Variables.size(), size_t(1));
     Key(Qt::Key_F5);
     QVERIFY(!Animation().TimerRunning());
@@ -405,8 +431,14 @@ private slots:
     Key(Qt::Key_F1);
     QTRY_VERIFY(Guide() && Guide()->isVisible());
     // Every key a person can only learn from the guide or the README is in it.
-    for (const char *key : {"Ctrl+Z", "Page Up", "Home, End", "Ctrl+Shift+F"})
+    for (const char *key : {"Ctrl+Z", "Page Up", "Home, End", "Ctrl+Shift+F", "Ctrl+Tab, Esc"})
       QVERIFY2(Guide()->Texto->toPlainText().contains(QLatin1String(key)), key);
+    // And every view and export the menus offer, by the caption the menu shows.
+    for (const char *item : {"Resultados1", "Lacos1", "ExportarImagem1", "ExportarAnimacao1",
+                             "ExportarInsightMaker1", "CopiarImagem1"}) {
+      const QString caption = Action(item)->text().remove(QLatin1Char('&'));
+      QVERIFY2(Guide()->Texto->toPlainText().contains(caption), qPrintable(caption));
+    }
     QVERIFY(!Guide()->isModal());
     Guide()->close();
     QVERIFY(Action("Sobre1")->shortcut().isEmpty());
@@ -1063,7 +1095,7 @@ private slots:
     QCOMPARE(recovered, wanted);
     QCOMPARE(Editor().Relationships.size(), size_t(1));
     QVERIFY(Editor().Run.Modified());
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(ShownTitle(), QStringLiteral("Causim - SemNome.CSM*")); // not in any file yet
     // Taken over by this window: not offered again.
     QVERIFY(FindLostAutosaves().empty());
     QVERIFY(Document().Autosave->Exists());

@@ -209,7 +209,7 @@ private slots:
     ClickButton(Button("bSalvar"));
     const QString path = InFolder("primeiro.CSM");
     QCOMPARE(saveAsked, 1);
-    QCOMPARE(Window().windowTitle(), "Causim - " + path);
+    QCOMPARE(ShownTitle(), "Causim - " + path);
     QCOMPARE(Document().ModelFileName(), path);
     QVERIFY(!Editor().Run.Modified());
     QCOMPARE(VariableRecords(ReadAll(path)), 1);
@@ -219,7 +219,7 @@ private slots:
     QCOMPARE(saveAsked, 1);
     QCOMPARE(VariableRecords(ReadAll(path)), 2);
     QVERIFY(ReadAll(path).endsWith("FIM\r\n"));
-    QCOMPARE(Window().windowTitle(), "Causim - " + path);
+    QCOMPARE(ShownTitle(), "Causim - " + path);
     QVERIFY(messages.isEmpty());
 
     // "Salvar como..." proposes the current name, and overwrites without asking.
@@ -228,7 +228,7 @@ private slots:
     Action("SalvarComo1")->trigger();
     QCOMPARE(proposedName, path);
     QCOMPARE(VariableRecords(ReadAll(saveAnswer)), 2);
-    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(ShownTitle(), "Causim - " + saveAnswer);
   }
 
   // New, open and exit after an animation ask through the confirmation dialog; its answer
@@ -296,9 +296,12 @@ private slots:
       QCOMPARE(variables, size_t(commandDone ? 2 : 1));
     if (command == "exit")
       QCOMPARE(Window().isVisible(), !commandDone);
-    // This save leaves the title bar alone.
-    if (command == "exit" || !commandDone)
-      QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    // This save leaves the file name in the title alone; the mark of unsaved changes goes
+    // only with a save that wrote them.
+    if (command == "exit" || !commandDone) {
+      const bool saved = answer == "Sim" && commandDone;
+      QCOMPARE(ShownTitle(), QStringLiteral("Causim - SemNome.CSM") + (saved ? "" : "*"));
+    }
   }
 
   void openSetsCaptionAndDisablesRestore() {
@@ -324,7 +327,7 @@ private slots:
     Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
     ClickButton(Button("bAbrir"));
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QCOMPARE(Window().windowTitle(), "Causim - " + openAnswer);
+    QCOMPARE(ShownTitle(), "Causim - " + openAnswer);
     QCOMPARE(Document().ModelFileName(), openAnswer);
     QVERIFY(!Button("bReinicializar")->isEnabled());
     QCOMPARE(Model().Run.Clock(), 7);
@@ -352,7 +355,7 @@ private slots:
              QStringLiteral("Este arquivo não pode ser aberto nesta versão do Causim"));
     QCOMPARE(messages[0].Detail, refused);
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(ShownTitle(), "Causim - " + saveAnswer + "*");
     QCOMPARE(Document().ModelFileName(), saveAnswer);
     QVERIFY(Editor().Run.Modified()); // the change is still offered for saving
   }
@@ -397,7 +400,7 @@ private slots:
     QCOMPARE(area.Pixel(135, 250), kBlack);
     QCOMPARE(area.Pixel(335, 250), kBlack);
     QCOMPARE(area.Pixel(85, 150), kWhite); // nothing of the failed file
-    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(ShownTitle(), "Causim - " + saveAnswer + "*");
     QCOMPARE(Document().ModelFileName(), saveAnswer);
     QVERIFY(Editor().Run.Modified());
     QCOMPARE(Model().Run.Clock(), 0);
@@ -413,7 +416,7 @@ private slots:
     Document().OpenModelFile(InFolder("inexistente.CSM"));
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].Text.contains("inexistente.CSM"));
-    QCOMPARE(Window().windowTitle(), "Causim - " + saveAnswer);
+    QCOMPARE(ShownTitle(), "Causim - " + saveAnswer);
     QCOMPARE(Editor().Variables.size(), size_t(1));
   }
 
@@ -468,7 +471,7 @@ private slots:
     ClickButton(Button("bSalvar"));
     QCOMPARE(messages.size(), 1);
     QVERIFY(Editor().Run.Modified());
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(ShownTitle(), QStringLiteral("Causim - SemNome.CSM*"));
     QVERIFY(Document().ModelFileName().isEmpty());
     QCOMPARE(ReadAll(InFolder("pasta.CSM/dentro.txt")), QByteArray("intacto"));
   }
@@ -572,8 +575,7 @@ private slots:
     QVERIFY(Restart(args));
     const bool opened = arguments == 1;
     QCOMPARE(Editor().Variables.size(), size_t(opened ? 2 : 0));
-    QCOMPARE(Window().windowTitle(),
-             opened ? "Causim - " + path : QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(ShownTitle(), opened ? "Causim - " + path : QStringLiteral("Causim - SemNome.CSM"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Area()));
     QVERIFY(messages.isEmpty());
   }
@@ -773,7 +775,7 @@ private slots:
     QVERIFY2(listed.contains("minusculo.csm"), qPrintable(listed.join(',')));
     QVERIFY(!listed.contains("outro.txt"));
     QCOMPARE(Editor().Variables.size(), size_t(2));
-    QCOMPARE(Window().windowTitle(), "Causim - " + path);
+    QCOMPARE(ShownTitle(), "Causim - " + path);
   }
 };
 

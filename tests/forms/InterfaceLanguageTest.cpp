@@ -238,11 +238,12 @@ private slots:
     for (const TText &hint : hints) {
       auto *button = Window().findChild<QToolButton *>(QLatin1String(hint.Object));
       QVERIFY2(button, hint.Object);
-      QCOMPARE(button->toolTip(), Said(hint.Portuguese, hint.English));
-      QCOMPARE(button->accessibleName(), button->toolTip());
+      // The caption, then the key and a line on how to use it.
+      QCOMPARE(button->accessibleName(), Said(hint.Portuguese, hint.English));
+      QVERIFY(button->toolTip().startsWith(button->accessibleName()));
     }
     QCOMPARE(Find<QLabel>("Label2")->text(), Said("TEMPO:", "TIME:"));
-    QCOMPARE(Window().windowTitle(), Said("Causim - SemNome.CSM", "Causim - Untitled.CSM"));
+    QCOMPARE(ShownTitle(), Said("Causim - SemNome.CSM", "Causim - Untitled.CSM"));
     QCOMPARE(Area()->accessibleName(), Said("Área do modelo", "Model area"));
     QCOMPARE(Find<QLabel>("lTempo")->accessibleName(),
              Said("Tempo: 0 segundos", "Time: 0 seconds"));
@@ -260,6 +261,10 @@ private slots:
                                               {"Construir um modelo", "Building a model"},
                                               {"Animar", "Animating"},
                                               {"Teclas", "Keys"},
+                                              {"Laços", "Loops"},
+                                              {"Dominância", "Dominance"},
+                                              {"Execuções guardadas", "Kept runs"},
+                                              {"Exportar CSV...", "Export CSV..."},
                                               {"Variável contínua", "Continuous variable"}})
       QVERIFY2(text.contains(Said(portuguese, english)), portuguese);
     if (english)

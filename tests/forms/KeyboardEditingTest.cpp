@@ -242,6 +242,50 @@ private slots:
     QCOMPARE(UnitBox()->currentText(), unit);
   }
 
+  // From the area, Ctrl+Tab and then Tab go through every tool button and the time-unit
+  // box and come back to the area; Escape on any of them gives the area the keyboard back.
+  void tabReachesTheUnitBoxAndEscapeReturns() {
+    QSet<QWidget *> reached;
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != Area(); ++i) {
+      reached.insert(QApplication::focusWidget());
+      Key(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), Area());
+    QVERIFY(reached.contains(UnitBox()) || reached.contains(UnitBox()->lineEdit()));
+    QVERIFY(reached.contains(Button("bNovo")) && reached.contains(Button("bRelogio")));
+    for (QWidget *from :
+         {static_cast<QWidget *>(Button("bPlay")), static_cast<QWidget *>(Button("bSelecao")),
+          static_cast<QWidget *>(UnitBox())}) {
+      from->setFocus(Qt::TabFocusReason);
+      QVERIFY(QApplication::focusWidget() != Area());
+      Key(Qt::Key_Escape);
+      QCOMPARE(QApplication::focusWidget(), Area());
+    }
+  }
+
+  // Enter with a variable tool, again and again: each variable at a place of its own, none
+  // covering another, all in view.
+  void enterPlacesEachVariableApart() {
+    const QRect view = Zoom()->viewport()->rect();
+    std::vector<QRect> boxes;
+    for (int i = 0; i < 6; ++i) {
+      Button(i % 2 ? "bVarLigaDesliga" : "bVarContinua")->click();
+      Area()->setFocus();
+      Key(Qt::Key_Return);
+      QCOMPARE(Editor().Variables.size(), size_t(i + 1));
+      const TVariavel &v = *Editor().Variables.back();
+      const QRect box(
+          v.X - std::max(v.HalfWidth, v.HalfNameWidth), v.Y - v.HalfHeight - v.NameHeight,
+          2 * std::max(v.HalfWidth, v.HalfNameWidth) + 1, v.HalfHeight * 2 + v.NameHeight + 1);
+      for (const QRect &other : boxes)
+        QVERIFY2(!other.intersects(box), qPrintable(QStringLiteral("variable %1").arg(i + 1)));
+      QVERIFY(view.contains(Area()->mapTo(Zoom()->viewport(), box.topLeft())));
+      QVERIFY(view.contains(Area()->mapTo(Zoom()->viewport(), box.bottomRight())));
+      boxes.push_back(box);
+    }
+  }
+
   // Page Up and Page Down step the level by 0.05, Home and End go to the ends of the
   // scale, each press one undo step; with Shift an on-off variable's threshold moves, and a
   // continuous variable has none to move.

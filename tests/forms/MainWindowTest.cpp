@@ -74,49 +74,79 @@ private slots:
 
   void startState_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key"); // named in the hint
     QTest::addColumn<bool>("enabled");
     QTest::newRow("bNovo") << "bNovo"
-                           << "Novo" << true;
+                           << "Novo"
+                           << "Ctrl+N" << true;
     QTest::newRow("bAbrir") << "bAbrir"
-                            << "Abrir" << true;
+                            << "Abrir"
+                            << "Ctrl+O" << true;
     QTest::newRow("bSalvar") << "bSalvar"
-                             << "Salvar" << true;
+                             << "Salvar"
+                             << "Ctrl+S" << true;
     QTest::newRow("bImprimir") << "bImprimir"
-                               << "Imprimir" << true;
+                               << "Imprimir"
+                               << "Ctrl+P" << true;
     QTest::newRow("bSelecao") << "bSelecao"
-                              << "Seleção" << true;
+                              << "Seleção"
+                              << "" << true;
     QTest::newRow("bVarContinua") << "bVarContinua"
-                                  << "Variável contínua" << true;
+                                  << "Variável contínua"
+                                  << "" << true;
     QTest::newRow("bVarLigaDesliga") << "bVarLigaDesliga"
-                                     << "Variável liga-desliga" << true;
+                                     << "Variável liga-desliga"
+                                     << "" << true;
     QTest::newRow("bRelacionamentoTaxa") << "bRelacionamentoTaxa"
-                                         << "Relacionamento de taxa" << true;
+                                         << "Relacionamento de taxa"
+                                         << "" << true;
     QTest::newRow("bRelacionamentoProporcao") << "bRelacionamentoProporcao"
-                                              << "Relacionamento de proporção" << true;
+                                              << "Relacionamento de proporção"
+                                              << "" << true;
     QTest::newRow("bPlay") << "bPlay"
-                           << "Animar" << true;
+                           << "Animar"
+                           << "F5" << true;
     QTest::newRow("bPause") << "bPause"
-                            << "Parar" << false;
+                            << "Parar"
+                            << "F5" << false;
     QTest::newRow("bReinicializar") << "bReinicializar"
-                                    << "Valores antes de animar" << false;
+                                    << "Valores antes de animar"
+                                    << "" << false;
     QTest::newRow("bZerar") << "bZerar"
-                            << "Zerar valores" << true;
+                            << "Zerar valores"
+                            << "" << true;
     QTest::newRow("bRelogio") << "bRelogio"
-                              << "Zerar relógio" << true;
+                              << "Zerar relógio"
+                              << "" << true;
   }
   void startState() {
     QFETCH(QString, button);
-    QFETCH(QString, hint);
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
     QFETCH(bool, enabled);
     auto *b = Window().findChild<QToolButton *>(button);
     QVERIFY(b);
-    QCOMPARE(b->toolTip(), hint);
+    // The hint: "Animar (F5)", then a line on how to use it, which a screen reader hears
+    // after the caption.
+    const QStringList hint = b->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(hint.size(), 2);
+    QCOMPARE(hint[0], key.isEmpty() ? caption : caption + " (" + key + ")");
+    QVERIFY(hint[1].size() > 10);
+    QCOMPARE(b->accessibleName(), caption);
+    QCOMPARE(b->accessibleDescription(), hint[1]);
+    // The key the hint names is one the window has.
+    if (!key.isEmpty()) {
+      const QList<QAction *> actions = Window().findChildren<QAction *>();
+      QVERIFY(std::any_of(actions.begin(), actions.end(), [&key](const QAction *a) {
+        return a->shortcuts().contains(QKeySequence(key));
+      }));
+    }
     QCOMPARE(b->isEnabled(), enabled);
     QCOMPARE(b->size(), QSize(23, 23));
     QCOMPARE(b->isChecked(), button == "bSelecao");
 
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(ShownTitle(), QStringLiteral("Causim - SemNome.CSM"));
     QVERIFY(Window().isMaximized());
     QCOMPARE(Find<QWidget>("pBarraOpcoes")->height(), 31);
     QCOMPARE(Find<QWidget>("pGrafico")->height(), 100);
@@ -136,6 +166,37 @@ private slots:
     // The surfaces cover their widgets.
     QCOMPARE(Area()->Picture().Width(), Area()->width());
     QCOMPARE(Graph()->Picture().Height(), 100);
+  }
+
+  // An empty model shows a hint of what to do, drawn by the window over the area: the
+  // model's picture stays white. It goes with the first object, and comes back once the
+  // model is empty again.
+  void emptyModelHint() {
+    Button("bNovo")->setFocus(); // no focus frame over the area
+    auto overPicture = [] {
+      QApplication::processEvents();
+      const QImage shown = Area()->grab().toImage();
+      int differing = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+          const QColor c = shown.pixelColor(x, y);
+          differing += RGB(c.red(), c.green(), c.blue()) != AreaPixel(x, y);
+        }
+      return differing;
+    };
+    QVERIFY(overPicture() > 200);
+    for (int y = 0; y < Area()->Picture().Height(); y += 7)
+      for (int x = 0; x < Area()->Picture().Width(); x += 7)
+        QCOMPARE(AreaPixel(x, y), kWhite);
+    Place(Button("bVarContinua"), QPoint(100, 150));
+    Button("bNovo")->setFocus();
+    QCOMPARE(overPicture(), 0);
+    Area()->setFocus();
+    KeyToFocus(Qt::Key_Tab); // the variable
+    KeyToFocus(Qt::Key_Delete);
+    QVERIFY(Model().Variables.empty());
+    Button("bNovo")->setFocus();
+    QVERIFY(overPicture() > 200);
   }
 
   void menuCaptions() {
@@ -163,11 +224,10 @@ private slots:
     QCOMPARE(menus, QStringList({"&Arquivo", "&Editar", "&Configurações", "E&xibir", "A&juda"}));
     QCOMPARE(Action("CopiarImagem1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     // The file items show their keys like the others.
-    const QList<QPair<QAction *, QString>> keys = {{Action("Abrir1"), "Ctrl+N"},
-                                                   {Action("Abrir2"), "Ctrl+O"},
-                                                   {Action("Gravar1"), "Ctrl+S"},
-                                                   {Action("SalvarComo1"), "Ctrl+Shift+S"},
-                                                   {Action("Sair1"), "Ctrl+Q"}};
+    const QList<QPair<QAction *, QString>> keys = {
+        {Action("Abrir1"), "Ctrl+N"},    {Action("Abrir2"), "Ctrl+O"},
+        {Action("Gravar1"), "Ctrl+S"},   {Action("SalvarComo1"), "Ctrl+Shift+S"},
+        {Action("Imprimir1"), "Ctrl+P"}, {Action("Sair1"), "Ctrl+Q"}};
     for (const auto &[action, key] : keys)
       QCOMPARE(action->shortcut(), QKeySequence(key));
 

@@ -267,19 +267,46 @@ private slots:
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
   }
 
-  void variableShowCentresAndFocusesOk() {
+  // Each opening has the keyboard on the name, its text selected, wherever the last one
+  // left it: a name typed at once replaces the old one.
+  void variableShowCentresAndFocusesTheName() {
     TfVariavel dialog;
     auto v = MakeVariable(11);
     dialog.SetVariable(v.get());
-    QRect frame;
-    QWidget *focus = nullptr;
-    RunModal(dialog, [&] {
-      frame = dialog.frameGeometry();
-      focus = dialog.focusWidget();
-      Click(dialog, "bOk");
-    });
-    QCOMPARE(frame.topLeft(), Centred(frame));
-    QCOMPARE(focus, Find(dialog, "bOk"));
+    for (const char *typed : {"Represa", "Rio"}) {
+      QRect frame;
+      QWidget *focus = nullptr;
+      QString selected;
+      RunModal(dialog, [&] {
+        frame = dialog.frameGeometry();
+        focus = dialog.focusWidget();
+        selected = static_cast<QLineEdit *>(Find(dialog, "edtNome"))->selectedText();
+        QTest::keyClicks(dialog.focusWidget(), QLatin1String(typed));
+        Find(dialog, "bCancelar")->setFocus(); // where this opening leaves the keyboard
+        Click(dialog, "bOk");
+      });
+      QCOMPARE(frame.topLeft(), Centred(frame));
+      QCOMPARE(focus, Find(dialog, "edtNome"));
+      QCOMPARE(selected, QString::fromStdString(v->Name));
+      dialog.StoreIntoVariable();
+      QCOMPARE(v->Name, std::string(typed));
+    }
+  }
+
+  void relationshipOpensOnTheChosenKind() {
+    TfRelacionamento dialog;
+    auto pair = Joined("Chuva", "Rio");
+    pair->Relationship.Kind = TRelationshipKind::Proportion;
+    dialog.SetRelationship(&pair->Relationship);
+    for (int opening = 0; opening < 2; ++opening) {
+      QWidget *focus = nullptr;
+      RunModal(dialog, [&] {
+        focus = dialog.focusWidget();
+        Find(dialog, "bForte")->setFocus();
+        Click(dialog, "bCancelar");
+      });
+      QCOMPARE(focus, Find(dialog, "bTipo2"));
+    }
   }
 
   void colourButtons_data() {

@@ -148,26 +148,29 @@ private slots:
     QCOMPARE(dialog.CancelBtn->text(), QStringLiteral("Cancel"));
   }
 
-  // OK has the focus at once; Escape and the close box cancel; the position is kept
+  // The speed bar has the keyboard at once, wherever the last showing left it: the arrows
+  // move it and Enter answers OK; Escape and the close box cancel; the position is kept
   // between showings.
   void speedDialogKeys() {
     TfVelocidade dialog;
     dialog.scrVelocidade->setValue(40);
-    QCOMPARE(Answered<TfVelocidade>(dialog,
-                                    [](TfVelocidade &d) {
-                                      QCOMPARE(QApplication::focusWidget(),
-                                               static_cast<QWidget *>(d.OKBtn));
-                                      QTest::keyClick(d.scrVelocidade, Qt::Key_Right);
-                                      d.OKBtn->setFocus();
-                                      KeyToFocus(Qt::Key_Return);
-                                    }),
-             int(QDialog::Accepted));
-    QCOMPARE(dialog.scrVelocidade->value(), 41);
+    for (bool leaveOnOk : {true, false})
+      QCOMPARE(Answered<TfVelocidade>(dialog,
+                                      [leaveOnOk](TfVelocidade &d) {
+                                        QCOMPARE(QApplication::focusWidget(),
+                                                 static_cast<QWidget *>(d.scrVelocidade));
+                                        KeyToFocus(Qt::Key_Right);
+                                        if (leaveOnOk)
+                                          d.OKBtn->setFocus();
+                                        KeyToFocus(Qt::Key_Return);
+                                      }),
+               int(QDialog::Accepted));
+    QCOMPARE(dialog.scrVelocidade->value(), 42);
     QCOMPARE(Answered<TfVelocidade>(dialog, [](TfVelocidade &) { KeyToFocus(Qt::Key_Escape); }),
              int(QDialog::Rejected));
     QCOMPARE(Answered<TfVelocidade>(dialog, [](TfVelocidade &d) { d.close(); }),
              int(QDialog::Rejected));
-    QCOMPARE(dialog.scrVelocidade->value(), 41);
+    QCOMPARE(dialog.scrVelocidade->value(), 42);
   }
 
   void confirmationLayout() {

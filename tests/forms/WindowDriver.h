@@ -100,6 +100,12 @@ inline QToolButton *Button(const char *name) {
 inline QAction *Action(const char *name) {
   return Find<QAction>(name);
 }
+// The main window's title as the desktop shows it: with an asterisk while the model has
+// unsaved changes.
+inline QString ShownTitle() {
+  const QWindow *handle = Window().windowHandle();
+  return handle ? handle->title() : QStringLiteral("(no window)");
+}
 inline TModelArea *Area() {
   return Find<TModelArea>("iModelo");
 }

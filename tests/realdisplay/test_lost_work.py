@@ -37,7 +37,7 @@ class EscapeKeepsTheModel(DesktopTest):
         app.key("Escape")
         self.desktop.wait_no_window(r"^Confirme:$")
         wait_until(lambda: self.desktop.active_window() == app.window, "the main window again")
-        self.assertEqual(app.title(), title)
+        self.assertEqual(app.title(), title + "*")  # the animated model, still unsaved
         # The model is still there, animated: saving writes it, all three variables.
         before = os.stat(path)
         app.key("ctrl+s")
@@ -45,7 +45,7 @@ class EscapeKeepsTheModel(DesktopTest):
         with open(path, "rb") as f:
             saved = f.read()
         self.assertEqual(saved.count(b"VARIAVEL------"), original.count(b"VARIAVEL------"))
-        self.assertEqual(app.title(), title)
+        wait_until(lambda: app.title() == title, "the title without the mark")
 
 
 class FarObjectsOnASmallScreen(DesktopTest):
