@@ -1,0 +1,2 @@
+// Deliberately includes a header of a layer the library does not link.
+#include "editor/uEditor.h"
