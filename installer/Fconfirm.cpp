@@ -6,6 +6,7 @@
 #include "FileTypeRegistration.h"
 #include "ModelFileType.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +86,8 @@ void TfConfirma::SimClick() {
       !registered.Ok())
     return Fail(registered);
   failed_ = false;
+  if (launchable != Program.path) // the link the desktop starts it through
+    places.append(QDir::toNativeSeparators(launchable));
   ShowRegistered(this, RegisteredBox(kModelExtension, Program.path, places));
   accept();
 }

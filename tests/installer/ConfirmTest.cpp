@@ -564,6 +564,9 @@ void ConfirmTest::desktopOpensTheModelWithTheProgram() {
     QCOMPARE(exec, link + QStringLiteral(" %f"));
     QCOMPARE(QFileInfo(link).symLinkTarget(), program);
   }
+  // The word at the end names the link among the places written, when there is one.
+  QCOMPARE(shown.registered.size(), 1);
+  QCOMPARE(shown.registered[0].endsWith(u'\n' + link), QFileInfo(link).isSymLink());
 }
 
 // Under English the window and its messages are English; a wrong --lang stops extreg before
