@@ -1,8 +1,8 @@
 """Zoom, "Exibir > Ajustar à janela" and printing on a real display: magnified to 400 % the
 window shows only a corner of the model; Ctrl+Shift+F brings every object into view at once;
 Ctrl+P at 400 % goes through the print dialog to a PDF file that holds every object. A far
-model, whose objects lie thousands of pixels apart, opens with only one in view; fitting
-shows all four, and a print holds all four."""
+model, whose objects lie thousands of pixels apart, opens with only one in view; a print
+then holds all four, and fitting shows all four."""
 
 import glob
 import os
@@ -139,21 +139,22 @@ class ZoomAndFit(DesktopTest):
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
         self.assertIn("quatro.csm", text)  # the title line
 
-    def test_far_model_fits_and_prints_whole(self):
+    def test_far_model_prints_whole_and_fits(self):
         app = self.open_model("longe.csm", FAR)
         names = [v[0] for v in FAR]
         self.wait_colours(app, names[:1], "only the first level bar in view at 100 %")
-        app.key("ctrl+shift+f")
-        # Drawn small at the fitted zoom: a level bar is a few pixels, smoothed into white.
-        self.wait_colours(app, names, "every level bar of the far model after fitting",
-                          least=4, tinted=True)
-        # Printed at the fitted zoom, every object is on the page, scaled to fit it.
+        # Printed with only one object in view, every object is on the page, scaled to fit.
         pdf = self.print_to_pdf(app)
         page = subprocess.run(["pdftoppm", "-r", "150", "-singlefile", pdf], check=True,
                               capture_output=True, timeout=60).stdout
+        # Drawn that small, a level bar is a pixel or two smoothed into white.
         self.assertEqual(colours_in(_parse_ppm(page), least=4, tinted=True), names)
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
         self.assertIn("longe.csm", text)  # the title line
+        app.focus()
+        app.key("ctrl+shift+f")
+        self.wait_colours(app, names, "every level bar of the far model after fitting",
+                          least=4, tinted=True)
 
 if __name__ == "__main__":
     main()
