@@ -37,15 +37,148 @@ void DistancesFrom(const TDigraph &graph, int s, std::vector<int> &distance) {
   }
 }
 
-// The strongly connected component of s among the vertices numbered s or above: those s
-// reaches and that reach s. `forward` and `backward` are scratch space.
-void ComponentOf(const TDigraph &graph, const TDigraph &reversed, int s, std::vector<int> &forward,
-                 std::vector<int> &backward, std::vector<char> &inComponent) {
-  DistancesFrom(graph, s, forward);
-  DistancesFrom(reversed, s, backward);
-  for (std::size_t v = 0; v < graph.size(); ++v)
-    inComponent[v] = forward[v] != kUnreached && backward[v] != kUnreached;
-}
+// Tarjan's strongly connected components of the subgraph a set of vertices induces, keeping
+// only those that hold a circuit: more than one vertex, or one with an edge to itself. The
+// scratch space is the graph's size and is left clean, so each call costs only its set.
+class TComponentFinder {
+public:
+  explicit TComponentFinder(const TDigraph &graph)
+      : graph_(graph), index_(graph.size(), kUnvisited), low_(graph.size(), 0),
+        onStack_(graph.size(), 0) {}
+
+  // Appends each such component of `vertices` (marked in `inSet`) to `found`, ascending.
+  void Components(const std::vector<int> &vertices, const std::vector<char> &inSet,
+                  std::vector<std::vector<int>> &found) {
+    int counter = 0;
+    for (int root : vertices)
+      if (index_[static_cast<std::size_t>(root)] == kUnvisited)
+        Visit(root, inSet, counter, found);
+    for (int v : vertices)
+      index_[static_cast<std::size_t>(v)] = kUnvisited;
+  }
+
+private:
+  static constexpr int kUnvisited = -1;
+
+  void Enter(int v, int &counter) {
+    const auto vi = static_cast<std::size_t>(v);
+    index_[vi] = low_[vi] = counter++;
+    onStack_[vi] = 1;
+    stack_.push_back(v);
+    frames_.push_back({v, 0});
+  }
+
+  void Visit(int root, const std::vector<char> &inSet, int &counter,
+             std::vector<std::vector<int>> &found) {
+    Enter(root, counter);
+    while (!frames_.empty()) {
+      Frame &frame = frames_.back();
+      const auto vi = static_cast<std::size_t>(frame.Vertex);
+      const std::vector<int> &successors = graph_[vi];
+      if (frame.Next < successors.size()) {
+        const int w = successors[frame.Next++];
+        const auto wi = static_cast<std::size_t>(w);
+        if (!inSet[wi])
+          continue;
+        if (index_[wi] == kUnvisited)
+          Enter(w, counter); // `frame` is not used again
+        else if (onStack_[wi])
+          low_[vi] = std::min(low_[vi], index_[wi]);
+        continue;
+      }
+      const int v = frame.Vertex;
+      frames_.pop_back();
+      if (!frames_.empty()) {
+        const auto parent = static_cast<std::size_t>(frames_.back().Vertex);
+        low_[parent] = std::min(low_[parent], low_[vi]);
+      }
+      if (low_[vi] != index_[vi])
+        continue;
+      std::vector<int> component;
+      int w = 0;
+      do {
+        w = stack_.back();
+        stack_.pop_back();
+        onStack_[static_cast<std::size_t>(w)] = 0;
+        component.push_back(w);
+      } while (w != v);
+      if (component.size() > 1 || std::binary_search(successors.begin(), successors.end(), v)) {
+        std::sort(component.begin(), component.end());
+        found.push_back(std::move(component));
+      }
+    }
+  }
+
+  struct Frame {
+    int Vertex;
+    std::size_t Next;
+  };
+  const TDigraph &graph_;
+  std::vector<int> index_, low_;
+  std::vector<char> onStack_;
+  std::vector<int> stack_;
+  std::vector<Frame> frames_;
+};
+
+// Every vertex s on a circuit among the vertices numbered s or above, in ascending order,
+// with its component there: the strongly connected component of s in that subgraph. Each
+// component is split once, without its lowest vertex, into the next ones; they lie within
+// it, so no vertex is searched again for every start.
+class TStartComponents {
+public:
+  explicit TStartComponents(const TDigraph &graph) : finder_(graph), inComponent_(graph.size(), 1) {
+    std::vector<int> all(graph.size());
+    for (std::size_t v = 0; v < all.size(); ++v)
+      all[v] = static_cast<int>(v);
+    finder_.Components(all, inComponent_, pending_);
+    std::fill(inComponent_.begin(), inComponent_.end(), 0);
+    std::make_heap(pending_.begin(), pending_.end(), Later);
+  }
+
+  // Moves to the next start vertex; false when there is none.
+  bool Next() {
+    Split();
+    if (pending_.empty())
+      return false;
+    std::pop_heap(pending_.begin(), pending_.end(), Later);
+    component_ = std::move(pending_.back());
+    pending_.pop_back();
+    for (int v : component_)
+      inComponent_[static_cast<std::size_t>(v)] = 1;
+    return true;
+  }
+
+  int Start() const { return component_.front(); }
+  const std::vector<int> &Component() const { return component_; }
+  // Marks the current component's vertices.
+  const std::vector<char> &InComponent() const { return inComponent_; }
+
+private:
+  static bool Later(const std::vector<int> &a, const std::vector<int> &b) {
+    return a.front() > b.front();
+  }
+
+  // The current component without its start, as components of their own.
+  void Split() {
+    if (component_.empty())
+      return;
+    inComponent_[static_cast<std::size_t>(component_.front())] = 0;
+    component_.erase(component_.begin());
+    const std::size_t before = pending_.size();
+    finder_.Components(component_, inComponent_, pending_);
+    for (std::size_t i = before; i < pending_.size(); ++i)
+      std::push_heap(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                     Later);
+    for (int v : component_)
+      inComponent_[static_cast<std::size_t>(v)] = 0;
+    component_.clear();
+  }
+
+  TComponentFinder finder_;
+  std::vector<char> inComponent_;
+  std::vector<std::vector<int>> pending_; // a heap, lowest start on top
+  std::vector<int> component_;
+};
 
 // One start vertex of Johnson's algorithm: the circuits through s within its component,
 // with the blocked flags and B lists that keep each vertex from being searched again
@@ -105,12 +238,11 @@ public:
   }
 
   // Ready for the next start vertex: only the component's vertices were touched.
-  void Reset() {
-    for (std::size_t v = 0; v < graph_.size(); ++v)
-      if (inComponent_[v]) {
-        blocked_[v] = 0;
-        blockers_[v].clear();
-      }
+  void Reset(const std::vector<int> &component) {
+    for (int v : component) {
+      blocked_[static_cast<std::size_t>(v)] = 0;
+      blockers_[static_cast<std::size_t>(v)].clear();
+    }
   }
 
 private:
@@ -184,21 +316,12 @@ bool CircuitsOfLength(const TDigraph &graph, int s, int length, const std::vecto
 } // namespace
 
 bool JohnsonCircuits(const TDigraph &graph, const TCircuitVisitor &visit) {
-  const TDigraph reversed = Reversed(graph);
-  const std::size_t n = graph.size();
-  std::vector<int> forward(n), backward(n);
-  std::vector<char> inComponent(n, 0);
-  TJohnsonSearch search(graph, inComponent);
-  for (std::size_t s = 0; s < n; ++s) {
-    const int start = static_cast<int>(s);
-    ComponentOf(graph, reversed, start, forward, backward, inComponent);
-    const bool onACircuit =
-        std::any_of(graph[s].begin(), graph[s].end(), [&](int w) { return inComponent[w]; });
-    if (!onACircuit)
-      continue;
-    if (!search.CircuitsThrough(start, visit))
+  TStartComponents starts(graph);
+  TJohnsonSearch search(graph, starts.InComponent());
+  while (starts.Next()) {
+    if (!search.CircuitsThrough(starts.Start(), visit))
       return false;
-    search.Reset();
+    search.Reset(starts.Component());
   }
   return true;
 }
@@ -208,17 +331,13 @@ bool CircuitsInOrder(const TDigraph &graph, const TCircuitVisitor &visit) {
   const std::size_t n = graph.size();
   // The longest circuit starting at s has at most as many vertices as s's component.
   std::vector<int> componentSize(n, 0);
-  std::vector<int> forward(n), backward(n);
-  std::vector<char> inComponent(n, 0);
   int longest = 0;
-  for (std::size_t s = 0; s < n; ++s) {
-    ComponentOf(graph, reversed, static_cast<int>(s), forward, backward, inComponent);
-    const bool onACircuit =
-        std::any_of(graph[s].begin(), graph[s].end(), [&](int w) { return inComponent[w]; });
-    if (onACircuit)
-      componentSize[s] = static_cast<int>(std::count(inComponent.begin(), inComponent.end(), 1));
-    longest = std::max(longest, componentSize[s]);
+  for (TStartComponents starts(graph); starts.Next();) {
+    const auto size = static_cast<int>(starts.Component().size());
+    componentSize[static_cast<std::size_t>(starts.Start())] = size;
+    longest = std::max(longest, size);
   }
+  std::vector<int> backward(n);
   std::vector<char> onPath(n, 0);
   for (int length = 1; length <= longest; ++length)
     for (std::size_t s = 0; s < n; ++s) {

@@ -9,6 +9,7 @@
 // the rest of the tick. Variables that do not change are auxiliaries holding their value.
 #include "editor/InsightMakerExport.h"
 
+#include "editor/UniqueNames.h"
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 #include "model/VariableClasses.h"
@@ -52,41 +53,25 @@ const char *const kMacros = "# Escrito pelo causim.\n"
                             "Nivel(valor) <- (Exp(valor) - 1)/(Exp(valor) + 1)\n";
 
 // Brackets and braces have meanings in the engine's equations, control characters in
-// none; runs of blanks are one blank. The names are unique without regard to case.
-class TNames {
-public:
-  std::string Take(const std::string &wanted, const std::string &fallback) {
-    std::string name;
-    for (char c : wanted) {
-      if (c == '[' || c == '{')
-        c = '(';
-      else if (c == ']' || c == '}')
-        c = ')';
-      else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-        c = ' ';
-      if (c == ' ' && (name.empty() || name.back() == ' '))
-        continue;
-      name += c;
-    }
-    while (!name.empty() && name.back() == ' ')
-      name.pop_back();
-    if (name.empty())
-      name = fallback;
-    std::string unique = name;
-    for (int n = 2; !used_.insert(Folded(unique)).second; ++n)
-      unique = name + " (" + std::to_string(n) + ")";
-    return unique;
+// none: they become parentheses and blanks, runs of blanks one blank, none at the end;
+// `fallback` when nothing is left. The names are then made unique without regard to case.
+std::string EngineName(const std::string &wanted, const std::string &fallback) {
+  std::string name;
+  for (char c : wanted) {
+    if (c == '[' || c == '{')
+      c = '(';
+    else if (c == ']' || c == '}')
+      c = ')';
+    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      c = ' ';
+    if (c == ' ' && (name.empty() || name.back() == ' '))
+      continue;
+    name += c;
   }
-
-private:
-  static std::string Folded(std::string s) {
-    for (char &c : s)
-      if (c >= 'A' && c <= 'Z')
-        c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  }
-  std::set<std::string> used_;
-};
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
+  return name.empty() ? fallback : name;
+}
 
 struct TCell {
   std::string Kind; // Stock, Variable, Flow or Link
@@ -279,11 +264,11 @@ constexpr TUnit kUnits[] = {
 
 std::string TExporter::Write(long long ticks) {
   const auto &variables = editor_.Variables;
-  TNames names;
+  TUniqueNames names;
   cells_.resize(variables.size());
   for (size_t i = 0; i < variables.size(); ++i) {
     TVariableCells &c = cells_[i];
-    c.Name = names.Take(variables[i]->Name, "Variável " + std::to_string(i + 1));
+    c.Name = names.Take(EngineName(variables[i]->Name, "Variável " + std::to_string(i + 1)));
     c.Id = NewId();
     c.Stock = Changes(*variables[i]);
   }
@@ -291,13 +276,13 @@ std::string TExporter::Write(long long ticks) {
   for (size_t i = 0; i < variables.size(); ++i) {
     TVariableCells &c = cells_[i];
     if (c.Stock) {
-      c.FlowName = names.Take(c.Name + ": variação", c.Name);
+      c.FlowName = names.Take(EngineName(c.Name + ": variação", c.Name));
       c.Flow = NewId();
     }
     if (variables[i]->IsOnOff() && c.Stock) {
-      c.SwitchName = names.Take(c.Name + ": ligado", c.Name);
-      c.StateName = names.Take(c.Name + ": estado", c.Name);
-      c.StateFlowName = names.Take(c.Name + ": troca", c.Name);
+      c.SwitchName = names.Take(EngineName(c.Name + ": ligado", c.Name));
+      c.StateName = names.Take(EngineName(c.Name + ": estado", c.Name));
+      c.StateFlowName = names.Take(EngineName(c.Name + ": troca", c.Name));
       c.Switch = NewId();
       c.State = NewId();
       c.StateFlow = NewId();

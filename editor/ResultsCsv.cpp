@@ -19,12 +19,16 @@ std::string HeaderLine(const TRecordedRun &run) {
 
 } // namespace
 
-std::string CsvField(const std::string &text) {
+std::string SpreadsheetText(const std::string &text) {
   // A spreadsheet takes a cell that starts so for a formula (or strips the blank): the
   // apostrophe makes it text there and is the only byte added.
   const bool formulaLike =
       !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
-  const std::string field = formulaLike ? "'" + text : text;
+  return formulaLike ? "'" + text : text;
+}
+
+std::string CsvField(const std::string &text) {
+  const std::string field = SpreadsheetText(text);
   if (field.find_first_of(",\"\r\n") == std::string::npos)
     return field;
   std::string quoted = "\"";

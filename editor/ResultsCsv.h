@@ -14,10 +14,13 @@ namespace causim {
 class TRecordedRun;
 class TResultsStore;
 
-// A text field (a name, never a number). RFC 4180: a field with a comma, quote or line
-// break is quoted, its quotes doubled. Spreadsheet-safe: a text that starts with =, +, -, @,
-// a tab or a carriage return gets a leading apostrophe, so that a spreadsheet opening the
-// file shows it as text instead of running it as a formula.
+// A text (a name, never a number) as a spreadsheet is to show it: one that starts with =,
+// +, -, @, a tab or a carriage return gets a leading apostrophe, so that a spreadsheet
+// opening or pasting it shows it as text instead of running it as a formula.
+std::string SpreadsheetText(const std::string &text);
+
+// A text field, spreadsheet-safe as above. RFC 4180: a field with a comma, quote or line
+// break is quoted, its quotes doubled.
 std::string CsvField(const std::string &text);
 
 // The pieces of every tick's line, shared with the headless run's CSV so that the two

@@ -2,6 +2,7 @@
 #include "forms/ResultsTableModel.h"
 
 #include "editor/ObjectDescription.h"
+#include "editor/ResultsCsv.h"
 #include "editor/ResultsStore.h"
 #include "platform/NumberFormat.h"
 
@@ -190,19 +191,29 @@ QString TResultsTableModel::TabSeparated(const std::vector<int> &rows,
   if (across.empty())
     for (int c = 0; c < columnCount(); ++c)
       across.push_back(c);
-  auto field = [](QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')); };
+  // A field keeps to its cell; a name pastes as text, the way the CSV writes it.
+  auto field = [](QString text) {
+    for (const char c : {'\t', '\r', '\n'})
+      text.replace(QLatin1Char(c), QLatin1Char(' '));
+    return text;
+  };
+  auto name = [&](const QString &text) {
+    return field(QString::fromStdString(SpreadsheetText(text.toStdString())));
+  };
   QString text;
   for (std::size_t i = 0; i < across.size(); ++i)
     text += (i ? QStringLiteral("\t") : QString()) +
-            field(headerData(across[i], Qt::Horizontal).toString());
+            name(headerData(across[i], Qt::Horizontal).toString());
   text += QStringLiteral("\r\n");
   const QChar point = QLatin1Char(separator_);
   auto line = [&](int row) {
     for (std::size_t i = 0; i < across.size(); ++i) {
       QString cell = Cell(row, across[i], true);
-      if (!(all_ && across[i] == 0))
-        cell.replace(QLatin1Char('.'), point);
-      text += (i ? QStringLiteral("\t") : QString()) + field(cell);
+      if (all_ && across[i] == 0)
+        cell = name(cell);
+      else
+        cell = field(cell.replace(QLatin1Char('.'), point));
+      text += (i ? QStringLiteral("\t") : QString()) + cell;
     }
     text += QStringLiteral("\r\n");
   };

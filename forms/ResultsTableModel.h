@@ -30,7 +30,8 @@ public:
 
   // The whole table as tab-separated text, a header line first and CR LF after every
   // line, numbers with every digit in the user's decimal separator: what a spreadsheet
-  // pastes. Only the given rows and columns when some are given.
+  // pastes. Names paste as text, as the CSV writes them (SpreadsheetText), with tabs and
+  // line breaks as blanks. Only the given rows and columns when some are given.
   QString TabSeparated(const std::vector<int> &rows = {},
                        const std::vector<int> &columns = {}) const;
 

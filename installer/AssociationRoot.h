@@ -6,6 +6,7 @@
 #include "platform/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
 
   // Lets the desktop see what was written, where it has to be told.
   void AnnounceChanges();
+  // Where the values written so far went, for the person to be told: files or keys, each
+  // once, in the order first written.
+  QStringList WrittenPlaces() const;
 
 private:
   struct State;

@@ -1,11 +1,12 @@
-// The confirmation window: "&Sim" registers the model type and closes; "Cancelar", Escape
-// and the close box close without writing.
+// The confirmation window: "&Sim" registers the model type, says so and closes; "Cancelar",
+// Escape and the close box close without writing.
 #include "Fconfirm.h"
 
 #include "AssociationRoot.h"
 #include "FileTypeRegistration.h"
 #include "ModelFileType.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,7 @@ QPushButton *MakeButton(QWidget *parent, const QString &text, QStyle::StandardPi
 TfConfirma::TfConfirma(ProgramLocation program, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ShowError(ShowFailureBox), Program(std::move(program)) {
+      ShowError(ShowFailureBox), ShowRegistered(ShowFailureBox), Program(std::move(program)) {
   setWindowTitle(tr("Confirme:"));
   setFixedSize(317, 77);
 
@@ -79,13 +80,20 @@ void TfConfirma::SimClick() {
   if (causim::TResult found = AssociationRoot::LaunchablePath(Program.path, launchable);
       !found.Ok())
     return Fail(found);
-  if (causim::TResult registered = RegisterFileType(kModelExtension, kModelDescription, launchable);
+  QStringList places;
+  if (causim::TResult registered =
+          RegisterFileType(kModelExtension, kModelDescription, launchable, &places);
       !registered.Ok())
     return Fail(registered);
+  failed_ = false;
+  if (launchable != Program.path) // the link the desktop starts it through
+    places.append(QDir::toNativeSeparators(launchable));
+  ShowRegistered(this, RegisteredBox(kModelExtension, Program.path, places));
   accept();
 }
 
 void TfConfirma::Fail(const causim::TResult &failure) {
+  failed_ = true;
   ShowError(this, FailureBoxFor(failure));
 }
 

@@ -18,16 +18,21 @@ class TfConfirma : public QDialog {
   Q_OBJECT
 
 public:
-  // "&Sim" registers the located program, or reports that none was found.
+  // "&Sim" registers the located program and says so and where, or reports why not.
   explicit TfConfirma(ProgramLocation program, QWidget *parent = nullptr);
 
   QLabel *Label1;
   QPushButton *btnSim;
   QPushButton *btnCancelar;
 
-  // Shows the box of a registration that failed: the application's error box by default,
-  // replaceable so that tests can see it without a modal box.
+  // Show the box of a registration that failed, and of one done (before the window
+  // closes): the application's message box by default, replaceable so that tests can see
+  // them without a modal box.
   std::function<void(QWidget *parent, const FailureBox &box)> ShowError;
+  std::function<void(QWidget *parent, const FailureBox &box)> ShowRegistered;
+
+  // Whether a registration was tried and failed, and none succeeded since.
+  bool Failed() const { return failed_; }
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -38,6 +43,7 @@ private:
   void Fail(const causim::TResult &failure);
 
   ProgramLocation Program;
+  bool failed_ = false;
 };
 
 } // namespace extreg

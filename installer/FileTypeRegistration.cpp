@@ -16,8 +16,12 @@ causim::TResult WriteKeyDefault(AssociationRoot &root, const QString &key, const
 }
 
 causim::TResult RegisterFileType(const QString &extension, const QString &description,
-                                 const QString &programPath) {
+                                 const QString &programPath, QStringList *places) {
   AssociationRoot root;
+  const auto tell = [&] {
+    if (places)
+      *places = root.WrittenPlaces();
+  };
   const QString typeName = extension.mid(1) + QStringLiteral("_auto_file");
   const std::pair<QString, QString> entries[] = {
       {extension, typeName},
@@ -27,9 +31,12 @@ causim::TResult RegisterFileType(const QString &extension, const QString &descri
       {typeName + QStringLiteral("\\DefaultIcon"), AssociationRoot::IconValue(programPath)},
   };
   for (const auto &[key, text] : entries)
-    if (causim::TResult written = WriteKeyDefault(root, key, text); !written.Ok())
+    if (causim::TResult written = WriteKeyDefault(root, key, text); !written.Ok()) {
+      tell();
       return written;
+    }
   root.AnnounceChanges();
+  tell();
   return causim::TResult::Success();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace extreg {
 
@@ -15,8 +16,9 @@ class AssociationRoot;
 causim::TResult WriteKeyDefault(AssociationRoot &root, const QString &key, const QString &text);
 
 // Writes the extension, type, open command and default icon entries; stops at the first
-// value that cannot be written, and answers with its failure.
+// value that cannot be written, and answers with its failure. `places`, when given, gets
+// where the values went (AssociationRoot::WrittenPlaces), a failure or not.
 causim::TResult RegisterFileType(const QString &extension, const QString &description,
-                                 const QString &programPath);
+                                 const QString &programPath, QStringList *places = nullptr);
 
 } // namespace extreg

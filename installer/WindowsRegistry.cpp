@@ -30,6 +30,7 @@ QString SystemMessage(LONG code) {
 struct AssociationRoot::State {
   HKEY key = nullptr;
   QString keyName;
+  QStringList written;
 };
 
 AssociationRoot::AssociationRoot() : state(std::make_unique<State>()) {}
@@ -55,8 +56,12 @@ causim::TResult AssociationRoot::WriteDefault(const QString &text) {
   const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
   const LONG result = RegSetValueExW(state->key, nullptr, 0, REG_SZ,
                                      reinterpret_cast<const BYTE *>(value.c_str()), bytes);
-  if (result == ERROR_SUCCESS)
+  if (result == ERROR_SUCCESS) {
+    const QString place = QStringLiteral("HKEY_CLASSES_ROOT\\") + state->keyName;
+    if (!state->written.contains(place))
+      state->written.append(place);
     return causim::TResult::Success();
+  }
   return FileFailure(
       QCoreApplication::translate("WindowsRegistry",
                                   "Não foi possível gravar o valor de HKEY_CLASSES_ROOT\\%1: %2")
@@ -86,5 +91,9 @@ causim::TResult AssociationRoot::LaunchablePath(const QString &programPath, QStr
 
 // The shell is not told; it reads the keys when it next looks a file type up.
 void AssociationRoot::AnnounceChanges() {}
+
+QStringList AssociationRoot::WrittenPlaces() const {
+  return state->written;
+}
 
 } // namespace extreg

@@ -1,7 +1,8 @@
 // The association root on freedesktop systems. The shell's four keys become the user's
 // shared MIME package (extension, description, icon), desktop entry (open command, icon) and
-// default application (open command). Each file is an entry: one whose folder cannot be made
-// is left out; one that cannot be written fails the value.
+// default application (open command). Each file is an entry: one that cannot be written,
+// its folder included (a base directory that is a file or a device), fails the value with
+// a reason that names the file and what stands in the way.
 #include "AssociationRoot.h"
 #include "Failure.h"
 
@@ -68,6 +69,28 @@ QString BaseDirectory(const char *variable, const QString &underHome) {
   return QDir::homePath() + u'/' + underHome;
 }
 
+// Why a folder is not there to write in, or nothing when it is: the nearest path above it
+// that exists and is no folder (a file, a device), else the folder itself.
+QString FolderProblem(const QString &folder) {
+  if (QFileInfo(folder).isDir())
+    return {};
+  for (QString above = folder;;) {
+    const QFileInfo at(above);
+    if (at.exists() || at.isSymLink()) {
+      if (!at.isDir())
+        return QCoreApplication::translate("XdgAssociation", "%1 não é uma pasta")
+            .arg(QDir::toNativeSeparators(above));
+      break;
+    }
+    const QString parent = at.dir().path();
+    if (parent == above)
+      break;
+    above = parent;
+  }
+  return QCoreApplication::translate("XdgAssociation", "a pasta %1 não pode ser criada")
+      .arg(QDir::toNativeSeparators(folder));
+}
+
 // Runs a cache tool found on PATH with an argument list; whether it works is its business.
 void RunIfInstalled(const QString &tool, const QString &folder) {
   const QString program = QStandardPaths::findExecutable(tool);
@@ -86,7 +109,8 @@ struct AssociationRoot::State {
   XdgRegistration registration;
   QString key;
   KeyRole role = KeyRole::Unknown;
-  std::vector<XdgFile> openFiles; // the open key's files whose folders exist
+  std::vector<XdgFile> openFiles;
+  QStringList written; // native paths, each once
   bool wroteMimePackage = false;
   bool wroteDesktopEntry = false;
 
@@ -173,11 +197,12 @@ struct AssociationRoot::State {
     const QString path = PathOf(file);
     const auto failed = [&](const QString &reason) {
       return FileFailure(
-          QCoreApplication::translate("XdgAssociation",
-                                      "Não foi possível gravar o valor de \"%1\" em %2: %3")
-              .arg(key, QDir::toNativeSeparators(path), reason),
+          QCoreApplication::translate("XdgAssociation", "Não foi possível gravar %1: %2")
+              .arg(QDir::toNativeSeparators(path), reason),
           path);
     };
+    if (const QString blocked = FolderProblem(FolderOf(file)); !blocked.isEmpty())
+      return failed(blocked);
     const std::variant<QByteArray, QString> contents = ContentsOf(file);
     if (const QString *refused = std::get_if<QString>(&contents))
       return failed(*refused);
@@ -187,6 +212,8 @@ struct AssociationRoot::State {
     out.write(std::get<QByteArray>(contents));
     if (!out.commit())
       return failed(out.errorString());
+    if (!written.contains(QDir::toNativeSeparators(path)))
+      written.append(QDir::toNativeSeparators(path));
     if (file == XdgFile::MimePackage)
       wroteMimePackage = true;
     if (file == XdgFile::DesktopEntry)
@@ -203,9 +230,11 @@ bool AssociationRoot::OpenKey(const QString &key) {
   CloseKey();
   state->key = key;
   state->role = RoleOf(key);
-  for (XdgFile file : FilesOf(state->role))
-    if (QDir().mkpath(state->FolderOf(file)))
-      state->openFiles.push_back(file);
+  // A folder that cannot be made is told when its file is written.
+  for (XdgFile file : FilesOf(state->role)) {
+    QDir().mkpath(state->FolderOf(file));
+    state->openFiles.push_back(file);
+  }
   return !state->openFiles.empty();
 }
 
@@ -271,6 +300,10 @@ causim::TResult AssociationRoot::LaunchablePath(const QString &programPath, QStr
     return refuse(QCoreApplication::translate("XdgAssociation", "o atalho não pode ser criado"));
   launchable = link;
   return causim::TResult::Success();
+}
+
+QStringList AssociationRoot::WrittenPlaces() const {
+  return state->written;
 }
 
 void AssociationRoot::AnnounceChanges() {

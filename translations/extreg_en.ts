@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>ExtregMain</name>
+    <message>
+        <source>Uso: extreg [--lang pt|en]
+Pede confirmação numa janela e registra, para o usuário atual, o tipo de arquivo
+.csm dos modelos, de modo que abrir um modelo na área de trabalho inicie o Causim.
+
+  --lang pt|en  idioma da janela e das mensagens: português ou inglês
+  --help        mostra esta ajuda e sai, sem abrir a janela
+</source>
+        <translation>Usage: extreg [--lang pt|en]
+Asks for confirmation in a window and registers, for the current user, the .csm
+file type of the models, so that opening a model on the desktop starts Causim.
+
+  --lang pt|en  language of the window and the messages: Portuguese or English
+  --help        shows this help and exits, without opening the window
+</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureBox</name>
+    <message>
+        <source>O tipo de arquivo %1 foi registrado: abrir um modelo na área de trabalho inicia %2.</source>
+        <translation>The %1 file type is registered: opening a model on the desktop starts %2.</translation>
+    </message>
+    <message>
+        <source>Gravado em:</source>
+        <translation>Written to:</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>--lang pede pt ou en</source>
@@ -45,8 +79,16 @@
 <context>
     <name>XdgAssociation</name>
     <message>
-        <source>Não foi possível gravar o valor de &quot;%1&quot; em %2: %3</source>
-        <translation>Could not write the value of &quot;%1&quot; to %2: %3</translation>
+        <source>%1 não é uma pasta</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>a pasta %1 não pode ser criada</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
     </message>
     <message>
         <source>não é um arquivo comum</source>

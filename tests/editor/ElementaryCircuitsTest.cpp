@@ -102,6 +102,77 @@ TEST(ElementaryCircuitsTest, OrderedWalkMatchesJohnsonOnRandomGraphs) {
   }
 }
 
+// Every circuit from each start in turn, by a depth-first walk over the vertices above the
+// start in ascending order, without Johnson's blocking: the circuits and order it must give.
+std::vector<std::vector<int>> PlainWalk(const TDigraph &g) {
+  std::vector<std::vector<int>> all;
+  std::vector<int> path;
+  std::vector<char> onPath(g.size(), 0);
+  const auto walk = [&](const auto &self, int s, int v) -> void {
+    for (int w : g[static_cast<std::size_t>(v)]) {
+      if (w == s) {
+        all.push_back(path);
+      } else if (w > s && !onPath[static_cast<std::size_t>(w)]) {
+        onPath[static_cast<std::size_t>(w)] = 1;
+        path.push_back(w);
+        self(self, s, w);
+        path.pop_back();
+        onPath[static_cast<std::size_t>(w)] = 0;
+      }
+    }
+  };
+  for (int s = 0; s < static_cast<int>(g.size()); ++s) {
+    path = {s};
+    walk(walk, s, s);
+  }
+  return all;
+}
+
+// Johnson's walk gives the plain walk's circuits in the plain walk's order, on sparse random
+// graphs of several components whose lowest vertices interleave, with self-loops and
+// vertices on no circuit.
+TEST(ElementaryCircuitsTest, JohnsonGivesThePlainWalksCircuitsInItsOrder) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    const int n = 1 + static_cast<int>(random() % 16);
+    const int groups = 1 + static_cast<int>(random() % 4);
+    const unsigned percent = 8 + random() % 17;
+    TDigraph g(static_cast<std::size_t>(n));
+    for (int v = 0; v < n; ++v)
+      for (int w = 0; w < n; ++w)
+        if ((v % groups == w % groups || random() % 10 == 0) && random() % 100 < percent)
+          g[static_cast<std::size_t>(v)].push_back(w);
+    EXPECT_EQ(Johnson(g), PlainWalk(g)) << "round " << round;
+  }
+}
+
+// Large shapes whose circuits are known: one ring through every vertex, and rings of two
+// side by side, each ring's circuit once, from its lowest vertex.
+TEST(ElementaryCircuitsTest, LargeRingsGiveTheirCircuits) {
+  const int n = 20000;
+  TDigraph ring(n);
+  for (int v = 0; v < n; ++v)
+    ring[static_cast<std::size_t>(v)] = {(v + 1) % n};
+  const auto one = Johnson(ring);
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(one[0].size(), static_cast<std::size_t>(n));
+  for (int v = 0; v < n; ++v)
+    ASSERT_EQ(one[0][static_cast<std::size_t>(v)], v);
+
+  // Pairs 2k and 2k+1, plus an edge onward from each pair that closes no circuit.
+  TDigraph pairs(n);
+  for (int v = 0; v < n; v += 2) {
+    pairs[static_cast<std::size_t>(v)] = {v + 1};
+    pairs[static_cast<std::size_t>(v + 1)] = {v};
+    if (v + 2 < n)
+      pairs[static_cast<std::size_t>(v + 1)].push_back(v + 2);
+  }
+  const auto many = Johnson(pairs);
+  ASSERT_EQ(many.size(), static_cast<std::size_t>(n / 2));
+  for (std::size_t k = 0; k < many.size(); ++k)
+    ASSERT_EQ(many[k], (std::vector<int>{static_cast<int>(2 * k), static_cast<int>(2 * k + 1)}));
+}
+
 TEST(ElementaryCircuitsTest, TheVisitorStopsTheWalk) {
   const TDigraph g = Complete(5);
   int calls = 0;

@@ -409,6 +409,58 @@ private slots:
     QCOMPARE(copied.size(), window->ChartSize());
   }
 
+  // Ctrl+A, Ctrl+C in the table: a name a spreadsheet would run as a formula (a variable's
+  // in the header, a kept run's in the first column) pastes as text with the apostrophe
+  // the CSV gives it, while the numbers, negative ones too, paste as they are.
+  void tableCopyPastesNamesAsText() {
+    struct Named {
+      const char *Name, *Pasted;
+    };
+    const Named variables[] = {
+        {"=HYPERLINK(\"http://a.b\";\"x\")", "'=HYPERLINK(\"http://a.b\";\"x\")"},
+        {"+1", "'+1"},
+        {"@x", "'@x"},
+        {"-y", "'-y"},
+        {"Saldo", "Saldo"}};
+    int x = 40;
+    for (const Named &v : variables) {
+      Place<TVariableClass::ContinuousAnyValue>(x, 60, v.Name, -0.5);
+      x += 140;
+    }
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->AskRunName = [](const QString &) { return QStringLiteral("=1+1"); };
+    AnimateFromZero(3);
+    window->bGuardar->click();
+    Animation().SpeedButton2Click();
+    window->Refresh();
+    window->cTodasExecucoes->setChecked(true);
+    window->Abas->setCurrentIndex(1);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->tblValores->setFocus();
+    QTest::keyClick(window->tblValores, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window->tblValores, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines =
+        QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join('|')));
+    QStringList header{QStringLiteral("Execução"), QStringLiteral("Tempo")};
+    for (const Named &v : variables)
+      header << QString::fromUtf8(v.Pasted);
+    QCOMPARE(lines[0].split('\t'), header);
+    const QStringList row = lines[1].split('\t');
+    QCOMPARE(row.value(0), QStringLiteral("'=1+1"));
+    const TRecordedRun &kept = Model().Results.Kept().at(0);
+    for (std::size_t s = 0; s < kept.Series().size(); ++s) {
+      const QString value = QString::fromStdString(FormatRealC17(kept.Value(0, s)))
+                                .replace('.', QChar::fromLatin1(Model().DecimalSeparator));
+      QVERIFY2(value.startsWith('-'), qPrintable(value));
+      QCOMPARE(row.value(2 + int(s)), value);
+    }
+  }
+
   // The menu item writes the model as it stands for 100 ticks, after the file dialog; a
   // cancelled dialog writes nothing and a file that cannot be written is told.
   void insightMakerExportWritesTheModelOrSaysWhyNot() {

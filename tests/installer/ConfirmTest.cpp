@@ -33,17 +33,23 @@ const QString kProgram = QStringLiteral("/opt/causim/bin/causim");
 
 enum class Answer { ClickSim, EnterAtStart, ClickCancelar, Escape, CloseBox };
 
-// A window as the user meets it, with failures recorded instead of shown.
+// A window as the user meets it, with failures and the box of a registration done
+// recorded instead of shown.
 struct ShownWindow {
   explicit ShownWindow(const QString &programPath)
       : ShownWindow(ProgramLocation{programPath, {}}) {}
   explicit ShownWindow(const ProgramLocation &program) : window(program) {
     window.ShowError = [this](QWidget *, const FailureBox &box) { errors << box.text; };
+    window.ShowRegistered = [this](QWidget *, const FailureBox &box) {
+      QCOMPARE(box.icon, QMessageBox::Information);
+      registered << box.text;
+    };
     window.show();
     active = QTest::qWaitForWindowActive(&window);
   }
   TfConfirma window;
   QStringList errors;
+  QStringList registered;
   bool active = false;
 };
 
@@ -252,12 +258,27 @@ void ConfirmTest::answers() {
   QVERIFY(!shown.window.isVisible());
   QCOMPARE(shown.window.result(), registers ? QDialog::Accepted : QDialog::Rejected);
   QCOMPARE(shown.errors, QStringList());
+  QVERIFY(!shown.window.Failed());
   if (!registers) {
+    QCOMPARE(shown.registered, QStringList());
     QCOMPARE(Written(), (QMap<QString, QByteArray>()));
     QCOMPARE(ToolCalls(), QStringList());
     return;
   }
   QCOMPARE(Written(), ExpectedFiles(QStringLiteral("/opt/causim/bin/causim %f")));
+  // The registration ends with a word: done, for which program, and every file written.
+  QCOMPARE(shown.registered.size(), 1);
+  const QString &done = shown.registered[0];
+  const QString opens = QString::fromUtf8("O tipo de arquivo .csm foi registrado: abrir um modelo "
+                                          "na área de trabalho inicia ") +
+                        kProgram + u'.';
+  QVERIFY2(done.startsWith(opens), qPrintable(done));
+  QStringList places;
+  for (const QString &file : Written().keys())
+    places << QDir::toNativeSeparators(root->filePath(file));
+  QStringList told = done.section(QStringLiteral("Gravado em:\n"), 1).split(u'\n');
+  std::sort(told.begin(), told.end());
+  QCOMPARE(told, places);
   QCOMPARE(ToolCalls(),
            QStringList({QStringLiteral("update-mime-database"), dataHome + QStringLiteral("/mime"),
                         QStringLiteral("update-desktop-database"),
@@ -310,36 +331,57 @@ void ConfirmTest::programPathIsQuotedSafely() {
   QCOMPARE(entry.count('\n'), 8);
 }
 
-void ConfirmTest::folderThatCannotBeMadeIsSkipped_data() {
+// A base directory that is a regular file or a device (or lies under one) keeps the files
+// from being written: the first file that cannot be is named with what stands in the way,
+// the window stays, nothing later is written and no cache tool runs.
+void ConfirmTest::baseFolderThatIsNoFolderIsReported_data() {
   QTest::addColumn<bool>("dataBlocked");
-  QTest::newRow("data folder") << true;
-  QTest::newRow("config folder") << false;
+  QTest::addColumn<QString>("blocker"); // empty: a regular file made for the test
+  QTest::addColumn<QString>("below");
+  QTest::newRow("data home under a file") << true << QString() << QStringLiteral("/dados");
+  QTest::newRow("config home under a file") << false << QString() << QStringLiteral("/config");
+  QTest::newRow("data home a file") << true << QString() << QString();
+  QTest::newRow("config home a file") << false << QString() << QString();
+  QTest::newRow("data home a device") << true << QStringLiteral("/dev/null") << QString();
+  QTest::newRow("config home a device") << false << QStringLiteral("/dev/null") << QString();
 }
 
-void ConfirmTest::folderThatCannotBeMadeIsSkipped() {
+void ConfirmTest::baseFolderThatIsNoFolderIsReported() {
   QFETCH(bool, dataBlocked);
-  // Tests run as root: only a file standing in the way keeps a folder from being made.
-  const QString blocker = root->filePath(QStringLiteral("arquivo"));
-  QFile file(blocker);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
+  QFETCH(QString, blocker);
+  QFETCH(QString, below);
+  if (blocker.isEmpty()) {
+    // Tests run as root: only a file standing in the way keeps a folder from being made.
+    blocker = root->filePath(QStringLiteral("arquivo"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
   if (dataBlocked)
-    UseHomes(blocker + QStringLiteral("/dados"), configHome);
+    UseHomes(blocker + below, configHome);
   else
-    UseHomes(dataHome, blocker + QStringLiteral("/config"));
+    UseHomes(dataHome, blocker + below);
 
   ShownWindow shown(kProgram);
   Give(shown.window, Answer::ClickSim);
 
-  QCOMPARE(shown.errors, QStringList());
-  QVERIFY(!shown.window.isVisible());
-  QMap<QString, QByteArray> expected;
-  if (dataBlocked)
-    expected.insert(QStringLiteral("config/mimeapps.list"),
-                    "[Default Applications]\napplication/x-causim-model=causim.desktop\n");
-  else
-    expected = ExpectedFiles(QStringLiteral("/opt/causim/bin/causim %f"), true, false);
-  QCOMPARE(Written(), expected);
+  const QString firstUnwritten = dataBlocked
+                                     ? dataHome + QStringLiteral("/mime/packages/causim.xml")
+                                     : configHome + QStringLiteral("/mimeapps.list");
+  QCOMPARE(shown.errors,
+           QStringList(QStringLiteral("Não foi possível gravar %1: %2 não é uma pasta")
+                           .arg(firstUnwritten, blocker)));
+  QCOMPARE(shown.registered, QStringList());
+  QVERIFY(shown.window.isVisible());
+  QVERIFY(shown.window.Failed());
+  QStringList written = Written().keys();
+  if (blocker.startsWith(root->path()))
+    written.removeAll(QStringLiteral("arquivo"));
+  const QString data = QDir(root->path()).relativeFilePath(dataHome);
+  QCOMPARE(written, dataBlocked
+                        ? QStringList()
+                        : QStringList({data + QStringLiteral("/applications/causim.desktop"),
+                                       data + QStringLiteral("/mime/packages/causim.xml")}));
+  QCOMPARE(ToolCalls(), QStringList());
 }
 
 void ConfirmTest::valueThatCannotBeWrittenIsReported() {
@@ -351,7 +393,9 @@ void ConfirmTest::valueThatCannotBeWrittenIsReported() {
 
   QCOMPARE(shown.errors.size(), 1);
   QVERIFY2(shown.errors[0].contains(entry), qPrintable(shown.errors[0]));
-  QVERIFY2(shown.errors[0].contains(QStringLiteral(R"("csm_auto_file\Shell\Open\Command")")),
+  // The file and why, in the desktop's own terms: no key of another system's registry.
+  QVERIFY2(!shown.errors[0].contains(QStringLiteral("csm_auto_file")), qPrintable(shown.errors[0]));
+  QVERIFY2(shown.errors[0].startsWith(QStringLiteral("Não foi possível gravar ") + entry + ": "),
            qPrintable(shown.errors[0]));
   QVERIFY(shown.window.isVisible());
   // The steps after the failure (default application, icon, caches) were not carried out.
@@ -520,6 +564,9 @@ void ConfirmTest::desktopOpensTheModelWithTheProgram() {
     QCOMPARE(exec, link + QStringLiteral(" %f"));
     QCOMPARE(QFileInfo(link).symLinkTarget(), program);
   }
+  // The word at the end names the link among the places written, when there is one.
+  QCOMPARE(shown.registered.size(), 1);
+  QCOMPARE(shown.registered[0].endsWith(u'\n' + link), QFileInfo(link).isSymLink());
 }
 
 // Under English the window and its messages are English; a wrong --lang stops extreg before
@@ -556,6 +603,53 @@ void ConfirmTest::speaksTheLanguageChosen() {
     QVERIFY2(extreg.readAllStandardError().contains("extreg: --lang pede pt ou en"),
              qPrintable(wrong));
   }
+}
+
+// "--help" prints the usage on standard output and exits 0 with no display to open a
+// window on; a wrong command line says why on standard error and exits 2.
+void ConfirmTest::helpAndWrongOptionsOpenNoWindow_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("display"); // offscreen, else no window system at all
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("out"); // how standard output starts
+  QTest::addColumn<QString>("err"); // how standard error starts
+  const QString usage = QStringLiteral("Uso: extreg [--lang pt|en]\n");
+  QTest::newRow("--help") << QStringList{"--help"} << false << 0 << usage << QString();
+  QTest::newRow("-h") << QStringList{"-h"} << false << 0 << usage << QString();
+  QTest::newRow("in English") << QStringList{"--lang", "en", "--help"} << false << 0
+                              << QStringLiteral("Usage: extreg [--lang pt|en]\n") << QString();
+  QTest::newRow("wrong language") << QStringList{"--help", "--lang=de"} << false << 2 << QString()
+                                  << QStringLiteral("extreg: --lang pede pt ou en: de\n");
+  QTest::newRow("unknown option") << QStringList{"--registrar"} << true << 2 << QString()
+                                  << QStringLiteral("extreg: opção desconhecida: --registrar\n") +
+                                         usage;
+}
+
+void ConfirmTest::helpAndWrongOptionsOpenNoWindow() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, display);
+  QFETCH(int, status);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  QProcess extreg;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  if (display)
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pt"));
+  extreg.setProcessEnvironment(environment);
+  extreg.start(QStringLiteral(EXTREG_PROGRAM), arguments);
+  QVERIFY(extreg.waitForFinished(20000));
+  const QString printed = QString::fromUtf8(extreg.readAllStandardOutput());
+  const QString said = QString::fromUtf8(extreg.readAllStandardError());
+  QCOMPARE(extreg.exitStatus(), QProcess::NormalExit);
+  QVERIFY2(extreg.exitCode() == status, qPrintable(said));
+  QVERIFY2(printed.startsWith(out) &&
+               (out.isEmpty() ? printed.isEmpty() : printed.contains("--help")),
+           qPrintable(printed));
+  // Qt may note a missing runtime folder first; what extreg says comes on lines of its own.
+  QVERIFY2(err.isEmpty() ? said.isEmpty() : said.contains(err), qPrintable(said));
 }
 
 // The user's mimeapps.list is merged, so it is read: only a regular file, and only up to

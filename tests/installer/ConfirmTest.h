@@ -25,8 +25,8 @@ private slots:
   void runningTwiceGivesTheSameFiles();
   void programPathIsQuotedSafely_data();
   void programPathIsQuotedSafely();
-  void folderThatCannotBeMadeIsSkipped_data();
-  void folderThatCannotBeMadeIsSkipped();
+  void baseFolderThatIsNoFolderIsReported_data();
+  void baseFolderThatIsNoFolderIsReported();
   void valueThatCannotBeWrittenIsReported();
   void realMimeDatabaseTakesThePackage();
   void locatesTheProgramThatWillRun_data();
@@ -35,6 +35,8 @@ private slots:
   void desktopOpensTheModelWithTheProgram_data();
   void desktopOpensTheModelWithTheProgram();
   void speaksTheLanguageChosen();
+  void helpAndWrongOptionsOpenNoWindow_data();
+  void helpAndWrongOptionsOpenNoWindow();
   void associationListThatIsNoSmallFileIsLeftAlone_data();
   void associationListThatIsNoSmallFileIsLeftAlone();
   void aFileInThePlaceOfTheLinkIsReported();
