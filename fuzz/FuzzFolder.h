@@ -27,6 +27,21 @@ inline const std::string &Folder() {
   return *folder;
 }
 
+#ifdef CAUSIM_EXAMPLES_DIR
+// The example models; an input's first byte picks one.
+inline const char *const kExampleModels[] = {CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm",
+                                             CAUSIM_EXAMPLES_DIR "/preco-e-procura.csm",
+                                             CAUSIM_EXAMPLES_DIR "/termostato.csm"};
+#endif
+
+// A headless run ends with 0 or 2 and says why on standard error when it fails, and only then.
+inline void RequireHonestEnd(int status, const std::string &err) {
+  if (status != 0 && status != 2)
+    std::abort();
+  if ((status == 2) == err.empty())
+    std::abort();
+}
+
 inline void RequireNoTemporaries() {
   DIR *dir = ::opendir(Folder().c_str());
   if (!dir)

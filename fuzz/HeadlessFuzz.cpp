@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 using causim::fuzz::Folder;
+using causim::fuzz::RequireHonestEnd;
 using causim::fuzz::RequireNoTemporaries;
 
 namespace {
@@ -52,10 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
        "--model-png", Folder() + "/m.png", "--save", saved, "--graph-size", "32x16", "--area-size",
        std::to_string(kAreaWidth) + "x" + std::to_string(kAreaHeight)},
       out, err);
-  if (status != 0 && status != 2)
-    std::abort();
-  if ((status == 2) == err.str().empty()) // failures say why; successes stay silent
-    std::abort();
+  RequireHonestEnd(status, err.str());
   RequireNoTemporaries();
   if (status == 0)
     RequireStableRoundTrip(saved, again);

@@ -18,13 +18,11 @@
 #include <vector>
 
 using causim::fuzz::Folder;
+using causim::fuzz::kExampleModels;
+using causim::fuzz::RequireHonestEnd;
 using causim::fuzz::RequireNoTemporaries;
 
 namespace {
-
-const char *const kModels[] = {CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm",
-                               CAUSIM_EXAMPLES_DIR "/preco-e-procura.csm",
-                               CAUSIM_EXAMPLES_DIR "/termostato.csm"};
 
 constexpr int kMaxSweeps = 2;
 constexpr long kMaxSweepCount = 16;
@@ -75,15 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
   std::vector<std::string> args = {
-      "--simulate", kModels[data[0] % 3], "--ticks", "3", "--jobs", "2", "--csv", "-"};
+      "--simulate", kExampleModels[data[0] % 3], "--ticks", "3", "--jobs", "2", "--csv", "-"};
   if (!Arguments(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1), args))
     return 0;
   std::ostringstream out, err;
   const int status = causim::RunHeadless(args, out, err);
-  if (status != 0 && status != 2)
-    std::abort();
-  if ((status == 2) == err.str().empty()) // failures say why; successes stay silent
-    std::abort();
+  RequireHonestEnd(status, err.str());
   if (status == 0 && out.str().empty())
     std::abort();
   RequireNoTemporaries();

@@ -23,13 +23,10 @@
 #include <vector>
 
 using causim::fuzz::Folder;
+using causim::fuzz::kExampleModels;
 using causim::fuzz::RequireNoTemporaries;
 
 namespace {
-
-const char *const kModels[] = {CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm",
-                               CAUSIM_EXAMPLES_DIR "/preco-e-procura.csm",
-                               CAUSIM_EXAMPLES_DIR "/termostato.csm"};
 
 constexpr long kMaxTicks = 40;
 constexpr long kMaxSide = 300;
@@ -126,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
   TAsked asked;
-  asked.Args = {"--simulate", kModels[data[0] % 3]};
+  asked.Args = {"--simulate", kExampleModels[data[0] % 3]};
   if (!Arguments(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1), asked))
     return 0;
   for (const auto &[path, start] : asked.Files)

@@ -30,13 +30,11 @@
 #include <vector>
 
 using causim::fuzz::Folder;
+using causim::fuzz::kExampleModels;
+using causim::fuzz::RequireHonestEnd;
 using causim::fuzz::RequireNoTemporaries;
 
 namespace {
-
-const char *const kModels[] = {CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm",
-                               CAUSIM_EXAMPLES_DIR "/preco-e-procura.csm",
-                               CAUSIM_EXAMPLES_DIR "/termostato.csm"};
 
 constexpr long kMaxSide = 400;
 
@@ -138,7 +136,7 @@ bool OfItsKind(const std::string &bytes, TKind kind) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
-  std::vector<std::string> args = {"--simulate", kModels[data[0] % 3], "--ticks", "3"};
+  std::vector<std::string> args = {"--simulate", kExampleModels[data[0] % 3], "--ticks", "3"};
   std::vector<TOutput> outputs;
   if (!Arguments(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1), args,
                  outputs))
@@ -147,10 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::remove(o.Path.c_str());
   std::ostringstream out, err;
   const int status = causim::RunHeadless(args, out, err);
-  if (status != 0 && status != 2)
-    std::abort();
-  if ((status == 2) == err.str().empty()) // failures say why; successes stay silent
-    std::abort();
+  RequireHonestEnd(status, err.str());
   RequireNoTemporaries();
   if (status == 0)
     for (const TOutput &o : outputs)
