@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -21,11 +22,17 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace causim {
 
 namespace {
 
 constexpr int kAutosaveInterval = 60 * 1000;
+// An edit reaches the autosave once the edits pause this long, and at the latest this long
+// after the first edit not yet written, so a crash seconds later loses nothing.
+constexpr int kAutosaveQuietMs = 1500;
+constexpr qint64 kAutosaveLatestMs = 4000;
 // The clock interval, ms, of a new model.
 constexpr int kNewModelInterval = 100;
 
@@ -50,6 +57,11 @@ TDocumentController::TDocumentController(TEditor &editor, TWindowDialogs &dialog
   AutosaveTimer->setObjectName(QStringLiteral("AutosaveTimer"));
   connect(AutosaveTimer, &QTimer::timeout, this, &TDocumentController::AutosaveNow);
   AutosaveTimer->start(kAutosaveInterval);
+  AutosaveSoonTimer = new QTimer(this);
+  AutosaveSoonTimer->setObjectName(QStringLiteral("AutosaveSoonTimer"));
+  AutosaveSoonTimer->setSingleShot(true);
+  connect(AutosaveSoonTimer, &QTimer::timeout, this, &TDocumentController::AutosaveNow);
+  connect(&history_, &QUndoStack::indexChanged, this, &TDocumentController::AutosaveSoon);
 
   ArquivosRecentes1 = new QMenu(tr("Arquivos &recentes"), &window);
   ArquivosRecentes1->setObjectName(QStringLiteral("ArquivosRecentes1"));
@@ -198,7 +210,15 @@ void TDocumentController::OpenRecentFile(const QString &path) {
 
 // --- Autosave and recovery -----------------------------------------------------------------
 
+void TDocumentController::AutosaveSoon() {
+  if (!AutosaveSoonTimer->isActive())
+    firstUnwrittenEdit_.start();
+  const qint64 left = kAutosaveLatestMs - firstUnwrittenEdit_.elapsed();
+  AutosaveSoonTimer->start(int(std::clamp<qint64>(left, 0, kAutosaveQuietMs)));
+}
+
 void TDocumentController::AutosaveNow() {
+  AutosaveSoonTimer->stop();
   if (!editor_.Run.Modified())
     return;
   std::vector<std::string> lines;

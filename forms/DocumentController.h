@@ -1,8 +1,9 @@
 // The model as a document of the main window: new, open, save and save as, the question
-// whether to save first, the file's name, the recent files, the autosave every minute and
-// the recovery of the autosaves of windows that died.
+// whether to save first, the file's name, the recent files, the autosave (seconds after an
+// edit, and every minute) and the recovery of the autosaves of windows that died.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -51,11 +52,14 @@ public:
   // the window once (again only after a write that worked), and so is an autosave folder
   // that is not the usual one; the next minute tries again.
   void AutosaveNow();
+  // An edit was made or undone: the autosave follows within a few seconds.
+  void AutosaveSoon();
   // Offers the autosaves of windows that died.
   void OfferRecovery();
 
   std::unique_ptr<TModelAutosave> Autosave;
   QTimer *AutosaveTimer;
+  QTimer *AutosaveSoonTimer;
   QMenu *ArquivosRecentes1;
 
 signals:
@@ -83,6 +87,7 @@ private:
   QUndoStack &history_;
   QWidget &window_;
   QString fileName_;
+  QElapsedTimer firstUnwrittenEdit_;
   bool autosaveFailureTold_ = false;
   bool autosaveFallbackTold_ = false;
 };
