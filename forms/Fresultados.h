@@ -43,6 +43,8 @@ public:
   std::function<void(const QString &text, const QString &detail)> ShowError;
   // The model's time unit as the model holds it (TRunController::TimeUnit).
   std::function<QString()> TimeUnit;
+  // The file of the model open in the main window, which no export replaces (empty: none).
+  std::function<QString()> ModelFile = [] { return QString(); };
 
   // Follows the store now (the window also does so four times a second while visible).
   void Refresh();

@@ -166,6 +166,7 @@ void TfEditor::CreateMenus() {
       add(arquivo, "SalvarComo1", tr("Salvar &como..."), [this] { Document->SalvarComo1Click(); });
   Exports = new TPictureExports(Editor, Dialogs, *this);
   Exports->AddMenuItems(*arquivo);
+  Exports->ModelFile = [this] { return Document ? Document->ModelFileName() : QString(); };
   arquivo->addSeparator();
   Imprimir1 = add(arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); });
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));

@@ -38,6 +38,7 @@ void TfEditor::Resultados1Click() {
   if (!Resultados) {
     Resultados = new TfResultados(Editor, this);
     Resultados->TimeUnit = [this] { return QString::fromStdString(Editor.Run.TimeUnit()); };
+    Resultados->ModelFile = [this] { return Document->ModelFileName(); };
   }
   Resultados->show();
   Resultados->raise();

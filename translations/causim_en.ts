@@ -696,6 +696,13 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>OpenModelGuard</name>
+    <message>
+        <source>&quot;%1&quot; é o arquivo do modelo aberto; escolha outro nome para não perdê-lo.</source>
+        <translation>&quot;%1&quot; is the file of the open model; choose another name so as not to lose it.</translation>
+    </message>
+</context>
+<context>
     <name>OutputFile</name>
     <message>
         <source>Não foi possível gravar &quot;%1&quot;: %2</source>
