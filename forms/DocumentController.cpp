@@ -9,8 +9,10 @@
 #include "forms/InterfaceLanguage.h"
 #include "forms/ResultMessage.h"
 #include "forms/UserSettings.h"
+#include "platform/RegularFile.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +37,20 @@ constexpr int kAutosaveQuietMs = 1500;
 constexpr qint64 kAutosaveLatestMs = 4000;
 // The clock interval, ms, of a new model.
 constexpr int kNewModelInterval = 100;
+
+// What the file holds, to notice that another window or program changed it: empty when it
+// is missing (a save then changes nothing of anyone's), the digest of its bytes otherwise.
+QByteArray FileFingerprint(const QString &path) {
+  std::string bytes;
+  const TReadOutcome read = ReadRegularFile(LocalPath(path), kMaxModelFileBytes, bytes);
+  if (read.Problem == TReadProblem::Missing)
+    return {};
+  if (!read.Ok())
+    return QByteArray("?") + QByteArray::number(int(read.Problem)) + ':' +
+           QByteArray::number(read.Errno);
+  return QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                  QCryptographicHash::Sha256);
+}
 
 } // namespace
 
@@ -81,6 +97,29 @@ bool TDocumentController::WriteModelTo(const QString &path) {
   return true;
 }
 
+TDocumentController::TDiskAnswer TDocumentController::AskIfChangedOnDisk() {
+  const QByteArray now = FileFingerprint(fileName_);
+  if (now.isEmpty() || now == fileFingerprint_)
+    return TDiskAnswer::Overwrite;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Causim"),
+                  tr("O arquivo \"%1\" foi alterado por outra janela ou outro programa depois "
+                     "que o modelo foi aberto ou gravado aqui.")
+                      .arg(fileName_),
+                  QMessageBox::NoButton, &window_);
+  box.setObjectName(QStringLiteral("ArquivoAlterado"));
+  box.setInformativeText(tr("Gravar por cima apaga do arquivo as alterações feitas fora desta "
+                            "janela. \"Salvar como\" grava o modelo com outro nome."));
+  QPushButton *overwrite = box.addButton(tr("Gravar por cima"), QMessageBox::DestructiveRole);
+  QPushButton *saveAs = box.addButton(tr("Salvar como..."), QMessageBox::AcceptRole);
+  QPushButton *keep = box.addButton(tr("Manter o arquivo"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  if (box.clickedButton() == overwrite)
+    return TDiskAnswer::Overwrite;
+  return box.clickedButton() == saveAs ? TDiskAnswer::SaveAs : TDiskAnswer::Keep;
+}
+
 bool TDocumentController::AskToSave() {
   if (!editor_.Run.Modified())
     return true;
@@ -104,6 +143,7 @@ void TDocumentController::bNovoClick() {
   if (!AskToSave())
     return;
   fileName_.clear();
+  fileFingerprint_.clear();
   emit CaptionChanged(UnnamedModel());
   editor_.Run.SetClock(0, "0");
   editor_.Run.SetInterval(kNewModelInterval);
@@ -128,6 +168,7 @@ void TDocumentController::OpenModelFile(const QString &path) {
                     tr("Não foi possível abrir \"%1\".").arg(path)))
     return;
   fileName_ = path;
+  fileFingerprint_ = FileFingerprint(path);
   emit CaptionChanged(path);
   Replaced(true);
   RememberFile(path);
@@ -139,7 +180,17 @@ void TDocumentController::bSalvarClick() {
     // replaced; another name is offered instead, as an editor does.
     if (ReportResult(dialogs_.ShowMessage, MayReplace(LocalPath(fileName_)),
                      tr("Não foi possível gravar o modelo em \"%1\".").arg(fileName_))) {
-      WriteModelTo(fileName_);
+      // Another window or program may have saved its own changes there since.
+      switch (AskIfChangedOnDisk()) {
+      case TDiskAnswer::Overwrite:
+        WriteModelTo(fileName_);
+        break;
+      case TDiskAnswer::SaveAs:
+        SalvarComo1Click();
+        break;
+      case TDiskAnswer::Keep:
+        break;
+      }
       return;
     }
     if (dialogs_.AskYesNo(tr("Gravar o modelo com outro nome (\"Salvar como\")?")))
@@ -173,6 +224,7 @@ void TDocumentController::Replaced(bool fromFile) {
 }
 
 void TDocumentController::ModelSaved(const QString &path) {
+  fileFingerprint_ = FileFingerprint(path);
   history_.setClean();
   Autosave->Remove();
   RememberFile(path);
@@ -284,6 +336,8 @@ bool TDocumentController::RecoverAutosave(const TLostAutosave &lost) {
     return false;
   Replaced(false);
   fileName_ = lost.ModelName;
+  // The work was on the file as it is now; the next save replaces it without asking.
+  fileFingerprint_ = fileName_.isEmpty() ? QByteArray() : FileFingerprint(fileName_);
   emit CaptionChanged(fileName_.isEmpty() ? UnnamedModel() : fileName_);
   editor_.Run.SetModified(true);
   AutosaveNow(); // this window's own copy, before the lost one goes

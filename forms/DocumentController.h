@@ -3,6 +3,7 @@
 // edit, and every minute) and the recovery of the autosaves of windows that died.
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -71,6 +72,10 @@ signals:
   void SaveAsStarting();
 
 private:
+  enum class TDiskAnswer { Overwrite, SaveAs, Keep };
+  // Whether "Gravar" may replace the model's file: at once when it holds what this window
+  // last opened or saved there (or is gone); otherwise the question, Escape keeping it.
+  TDiskAnswer AskIfChangedOnDisk();
   // Saves the model to the file; reports a failure (Run.Modified() then stays as it was).
   bool WriteModelTo(const QString &path);
   // The model went to the user's file.
@@ -87,6 +92,8 @@ private:
   QUndoStack &history_;
   QWidget &window_;
   QString fileName_;
+  // What the file held when this window last opened or saved it (FileFingerprint).
+  QByteArray fileFingerprint_;
   QElapsedTimer firstUnwrittenEdit_;
   bool autosaveFailureTold_ = false;
   bool autosaveFallbackTold_ = false;

@@ -814,6 +814,26 @@ Source&gt;Target); numbers with a decimal point
         <translation>Could not save the model to &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>O arquivo &quot;%1&quot; foi alterado por outra janela ou outro programa depois que o modelo foi aberto ou gravado aqui.</source>
+        <translation>The file &quot;%1&quot; was changed by another window or another program after the model was opened or saved here.</translation>
+    </message>
+    <message>
+        <source>Gravar por cima apaga do arquivo as alterações feitas fora desta janela. &quot;Salvar como&quot; grava o modelo com outro nome.</source>
+        <translation>Overwrite removes from the file the changes made outside this window. &quot;Save as&quot; saves the model under another name.</translation>
+    </message>
+    <message>
+        <source>Gravar por cima</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Salvar como...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Manter o arquivo</source>
+        <translation>Keep the file</translation>
+    </message>
+    <message>
         <source>Não foi possível abrir &quot;%1&quot;.</source>
         <translation>Could not open &quot;%1&quot;.</translation>
     </message>

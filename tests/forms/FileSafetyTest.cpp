@@ -1,9 +1,13 @@
-// The model's own file as users meet it: no export from the window replaces it.
+// The model's own file as users meet it: no export from the window replaces it, and "Gravar"
+// notices that another window or program changed it since.
 #include "WindowDriver.h"
+
+#include "editor/ModelFileIO.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +31,13 @@ void WriteAll(const QString &path, const QByteArray &bytes) {
 
 QByteArray ExampleModel() {
   return ReadAll(QStringLiteral(CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm"));
+}
+
+// The same example as another program might have saved it: one variable moved.
+QByteArray ChangedElsewhere() {
+  QByteArray bytes = ExampleModel();
+  const qsizetype at = bytes.indexOf("Chuva\r\n100\r\n");
+  return at < 0 ? QByteArray() : bytes.replace(at, 12, "Chuva\r\n123\r\n");
 }
 
 } // namespace
@@ -55,6 +66,35 @@ class FileSafetyTest : public QObject {
       messages.append({QMessageBox::Critical, text, detail});
     };
     return results;
+  }
+
+  // "Gravar" from the menu, answering its question, if one comes, with the button of that
+  // text or with Escape; true when a question came (with no answer: closed at once).
+  static bool SaveAnswering(const QString &answer, QString *question) {
+    bool asked = false;
+    const auto respond = [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box)
+        return;
+      asked = true;
+      if (question)
+        *question = box->text();
+      if (answer == "Escape") {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton *button : box->buttons())
+        if (button->text() == answer) {
+          QTest::mouseClick(button, Qt::LeftButton);
+          return;
+        }
+      box->close();
+    };
+    // Runs inside the question's own loop when one comes, after "Gravar" otherwise.
+    QTimer::singleShot(0, respond);
+    Action("Gravar1")->trigger();
+    QCoreApplication::processEvents();
+    return asked;
   }
 
 private slots:
@@ -130,6 +170,77 @@ private slots:
              qPrintable(messages[0].Detail));
     // No file was left beside it either.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+  }
+
+  // "Gravar" onto a file another program changed asks first; each answer does what it says,
+  // Escape as "Manter o arquivo". A file left as this window saw it, or one that is gone,
+  // is written without a question, with or without edits.
+  void saveNoticesAChangeOnDisk_data() {
+    QTest::addColumn<QString>("onDisk"); // "unchanged", "changed" or "gone"
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("answer");    // the button or key; empty: no question
+    QTest::addColumn<QString>("fileHolds"); // "ours", "theirs"
+    QTest::addColumn<bool>("savedAs");
+    QTest::newRow("unchanged, edited") << "unchanged" << true << ""
+                                       << "ours" << false;
+    QTest::newRow("gone, edited") << "gone" << true << ""
+                                  << "ours" << false;
+    QTest::newRow("changed, Escape") << "changed" << true << "Escape"
+                                     << "theirs" << false;
+    QTest::newRow("changed, keep") << "changed" << true << "Manter o arquivo"
+                                   << "theirs" << false;
+    QTest::newRow("changed, overwrite") << "changed" << true << "Gravar por cima"
+                                        << "ours" << false;
+    QTest::newRow("changed, save as") << "changed" << true << "Salvar como..."
+                                      << "theirs" << true;
+    QTest::newRow("changed, no edit, Escape") << "changed" << false << "Escape"
+                                              << "theirs" << false;
+  }
+  void saveNoticesAChangeOnDisk() {
+    QFETCH(QString, onDisk);
+    QFETCH(bool, edited);
+    QFETCH(QString, answer);
+    QFETCH(QString, fileHolds);
+    QFETCH(bool, savedAs);
+    OpenExample();
+    const QString other = InFolder(QStringLiteral("com-outro-nome.csm"));
+    QFile::remove(other);
+    int saveAsAsked = 0;
+    Window().Dialogs.ChooseFileToSave = [&](const QString &) {
+      ++saveAsAsked;
+      return other;
+    };
+    if (edited)
+      Place(Button("bVarContinua"), QPoint(200, 300));
+    // The bytes the window's model saves to, written aside as the model file writes them.
+    const QByteArray ours = [this] {
+      std::vector<std::string> lines;
+      Model().WriteLines(lines);
+      const QString aside = InFolder(QStringLiteral("referencia.csm"));
+      return SaveModelLines(LocalPath(aside), lines).Ok() ? ReadAll(aside) : QByteArray();
+    }();
+    QVERIFY(ours.contains("FIM"));
+    if (onDisk == "changed")
+      WriteAll(model, ChangedElsewhere());
+    if (onDisk == "gone")
+      QVERIFY(QFile::remove(model));
+
+    QString question;
+    QCOMPARE(SaveAnswering(answer, &question), !answer.isEmpty());
+    if (!answer.isEmpty())
+      QVERIFY2(question.contains(model), qPrintable(question));
+
+    const QByteArray held = ReadAll(model);
+    QCOMPARE(held, fileHolds == "ours" ? ours : ChangedElsewhere());
+    QCOMPARE(saveAsAsked, savedAs ? 1 : 0);
+    QCOMPARE(QFile::exists(other), savedAs);
+    if (savedAs)
+      QCOMPARE(ReadAll(other), ours);
+    QVERIFY(messages.isEmpty());
+    // Kept: the model is still to be saved. Saved: the next "Gravar" asks nothing.
+    QCOMPARE(Model().Run.Modified(), fileHolds == "theirs" && !savedAs && edited);
+    if (fileHolds == "ours" || savedAs)
+      QVERIFY(!SaveAnswering(QString(), nullptr));
   }
 };
 
