@@ -723,6 +723,18 @@ Source&gt;Target); numbers with a decimal point
         <source>Os nomes serão desenhados com outra fonte: %1.</source>
         <translation>Names will be drawn in another font: %1.</translation>
     </message>
+    <message>
+        <source>O lugar da janela e os arquivos recentes não serão lembrados na próxima vez.</source>
+        <translation>The window&apos;s place and the recent files will not be remembered next time.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Para que voltem a ser lembrados, apague esse arquivo ou troque-o por um arquivo comum.</source>
+        <translation>%1.
+
+For them to be remembered again, delete that file or replace it with a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -1,5 +1,6 @@
-// The model's own file as users meet it: no export from the window replaces it, and "Gravar"
-// notices that another window or program changed it since.
+// The model's own file as users meet it: no export from the window replaces it, "Gravar"
+// notices that another window or program changed it since, and a settings file that cannot
+// be used is told in the window.
 #include "WindowDriver.h"
 
 #include "editor/ModelFileIO.h"
@@ -241,6 +242,34 @@ private slots:
     QCOMPARE(Model().Run.Modified(), fileHolds == "theirs" && !savedAs && edited);
     if (fileHolds == "ours" || savedAs)
       QVERIFY(!SaveAnswering(QString(), nullptr));
+  }
+
+  // A settings file that cannot be used (here one grown past 1 MB) is told in the window once
+  // at the start, naming the file; a usable one is not.
+  void unusableSettingsAreToldInTheWindow() {
+    QCOMPARE(messages.size(), 0);
+    EndWindows();
+    const QString path = UserSettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    {
+      QFile large(path);
+      QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QVERIFY(large.resize(kMaxSettingsBytes + 1));
+    }
+    messages.clear();
+    QVERIFY(StartWindows({}, messages, true));
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].Icon, QMessageBox::Warning);
+    QVERIFY2(messages[0].Detail.contains(path), qPrintable(messages[0].Detail));
+    QVERIFY(messages[0].Text.contains(QStringLiteral("arquivos recentes")));
+    // Opening a file touches the settings again: nothing more is said.
+    OpenExample();
+    QTest::qWait(20);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(QFileInfo(path).size(), kMaxSettingsBytes + 1);
+    EndWindows();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(StartWindows({}, messages));
   }
 };
 
