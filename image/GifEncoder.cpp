@@ -144,9 +144,11 @@ std::uint8_t TGifEncoder::IndexOf(std::uint32_t colour) {
 void TGifEncoder::MapBox(const std::uint32_t *pixels, const Rect &box, bool transparent) {
   indices_.resize(std::size_t(box.Width()) * std::size_t(box.Height()));
   std::uint8_t *out = indices_.data();
-  // Neighbouring pixels mostly share a colour: the last lookup serves them.
-  std::uint32_t lastColour = pixels[0] ^ 1;
-  std::uint8_t lastIndex = 0;
+  // Neighbouring pixels mostly share a colour: the last lookup serves them. The box's own
+  // first pixel starts it, since any other colour could be one the box holds.
+  std::uint32_t lastColour =
+      pixels[std::size_t(box.Top) * std::size_t(width_) + std::size_t(box.Left)];
+  std::uint8_t lastIndex = IndexOf(lastColour);
   for (int y = box.Top; y < box.Bottom; ++y) {
     const std::size_t row = std::size_t(y) * std::size_t(width_);
     for (int x = box.Left; x < box.Right; ++x) {
