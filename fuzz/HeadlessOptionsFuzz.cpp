@@ -9,6 +9,7 @@
 // to standard output only when it succeeds, and leave no temporary file behind.
 #include "cli/HeadlessRun.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/HeadlessInput.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,9 @@
 #include <vector>
 
 using causim::fuzz::Folder;
+using causim::fuzz::ForEachLine;
 using causim::fuzz::RequireNoTemporaries;
+using causim::fuzz::RequireSaneEnd;
 
 namespace {
 
@@ -43,13 +46,7 @@ bool SweepTooLarge(std::string_view value) {
 // The arguments the input's lines ask for, or false for an input left out.
 bool Arguments(std::string_view lines, std::vector<std::string> &args) {
   int sweeps = 0;
-  while (!lines.empty()) {
-    const size_t end = lines.find('\n');
-    std::string_view line = lines.substr(0, end);
-    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
-    const size_t blank = line.find(' ');
-    const std::string_view word = line.substr(0, blank);
-    const std::string value(blank == std::string_view::npos ? "" : line.substr(blank + 1));
+  return ForEachLine(lines, [&](std::string_view word, const std::string &value) {
     if (word == "set") {
       args.insert(args.end(), {"--set", value});
     } else if (word == "sweep") {
@@ -65,8 +62,8 @@ bool Arguments(std::string_view lines, std::vector<std::string> &args) {
     } else if (word == "graph-svg") {
       args.insert(args.end(), {"--graph-svg", Folder() + "/g.svg"});
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 } // namespace
@@ -79,13 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!Arguments(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1), args))
     return 0;
   std::ostringstream out, err;
-  const int status = causim::RunHeadless(args, out, err);
-  if (status != 0 && status != 2)
-    std::abort();
-  if ((status == 2) == err.str().empty()) // failures say why; successes stay silent
-    std::abort();
-  if (status == 0 && out.str().empty())
-    std::abort();
+  RequireSaneEnd(causim::RunHeadless(args, out, err), out.str(), err.str(), true);
   RequireNoTemporaries();
   return 0;
 }
