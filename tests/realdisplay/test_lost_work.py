@@ -86,11 +86,11 @@ class AnEditSurvivesACrash(DesktopTest):
         app.wait_end()
 
         again = self.start(home=app.home)
-        question = again.window  # the question comes first and takes the focus
+        # By its title alone: with a pid, xdotool's search also matches the main window.
+        self.desktop.wait_window(r"^Causim$")
         again.key("Return")  # "Recuperar", the default
-        wait_until(lambda: question not in self.desktop.windows(".", again.pid),
-                   "the question answered")
-        again.window = again.wait_window(r"^Causim - ")
+        self.desktop.wait_no_window(r"^Causim$")
+        again.window = self.desktop.wait_window(r"^Causim - ")
         wait_until(lambda: again.title() == "Causim - " + path, "the recovered model's name")
         again.focus()
         before = os.stat(path)
