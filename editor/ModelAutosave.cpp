@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -46,29 +47,45 @@ std::unique_ptr<QLockFile> NewLock(const QString &path) {
   return lock;
 }
 
-// A lock no window wrote: a folder, or a file without a process in it (empty, cut short,
-// garbage) that is not being written just now. Such a lock would otherwise hide its
-// autosave for ever, since no process ever lets it go.
+// The most bytes of a lock a window writes (its process, host and program), with room.
+constexpr long long kMaxLockBytes = 1024;
+
+// QLockFile reads a lock it cannot take, whole and blocking: only a small regular file (or
+// none) may be handed to it. A pipe, a device, a dangling link, a folder or a huge file in a
+// lock's place is no window's lock; the look does not open it.
+bool SafeToRead(const QString &path) {
+  const std::string local = LocalPath(path);
+  struct stat target {};
+  if (::stat(local.c_str(), &target) == 0)
+    return S_ISREG(target.st_mode) && target.st_size <= kMaxLockBytes;
+  struct stat link {};
+  return errno == ENOENT && ::lstat(local.c_str(), &link) != 0;
+}
+
+// A lock no window wrote: what is not safe to read, or a file without a process in it
+// (empty, cut short, garbage) that is not being written just now. Such a lock would
+// otherwise hide its autosave for ever, since no process ever lets it go.
 bool Damaged(const QString &path) {
-  const QFileInfo info(path);
-  if (info.isDir())
+  if (!SafeToRead(path))
     return true;
   qint64 pid = 0;
   QString host, application;
   if (NewLock(path)->getLockInfo(&pid, &host, &application))
     return false;
+  const QFileInfo info(path);
   return std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kLockWritingMs;
 }
 
 // The lock of an autosave, taken; null when a running window holds it. A damaged lock is
-// cleared away first, and said so.
+// cleared away first (a link, not what it names), and said so.
 std::shared_ptr<QLockFile> TakeLock(const QString &path) {
   std::shared_ptr<QLockFile> lock = NewLock(path);
-  if (lock->tryLock(0))
+  if (SafeToRead(path) && lock->tryLock(0))
     return lock;
   if (!Damaged(path))
     return nullptr;
-  const bool cleared = QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path);
+  const QFileInfo info(path);
+  const bool cleared = info.isDir() && !info.isSymLink() ? QDir().rmdir(path) : QFile::remove(path);
   Tell(Fill(cleared ? Tr("ModelAutosave", "a trava \"%1\" estava danificada e foi substituída")
                     : Tr("ModelAutosave", "a trava \"%1\" está danificada e não pode ser apagada"),
             {LocalPath(path)}));
@@ -217,8 +234,9 @@ std::vector<TLostAutosave> FindLostAutosaves() {
       lost.push_back({info.lastModified(), {info.filePath(), ReadName(base + kNameSuffix), lock}});
     }
     // Windows that died before their first autosave leave only a lock.
-    for (const QFileInfo &info : folder.entryInfoList({QStringLiteral("*") + kLockSuffix},
-                                                      QDir::Files | QDir::Dirs | QDir::Hidden)) {
+    for (const QFileInfo &info :
+         folder.entryInfoList({QStringLiteral("*") + kLockSuffix},
+                              QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System)) {
       if (QFileInfo::exists(info.filePath().chopped(kLockSuffix.size()) + kModelSuffix))
         continue;
       if (std::shared_ptr<QLockFile> orphan = TakeLock(info.filePath()))

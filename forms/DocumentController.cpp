@@ -9,10 +9,13 @@
 #include "forms/InterfaceLanguage.h"
 #include "forms/ResultMessage.h"
 #include "forms/UserSettings.h"
+#include "platform/RegularFile.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -21,13 +24,33 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace causim {
 
 namespace {
 
 constexpr int kAutosaveInterval = 60 * 1000;
+// An edit reaches the autosave once the edits pause this long, and at the latest this long
+// after the first edit not yet written, so a crash seconds later loses nothing.
+constexpr int kAutosaveQuietMs = 1500;
+constexpr qint64 kAutosaveLatestMs = 4000;
 // The clock interval, ms, of a new model.
 constexpr int kNewModelInterval = 100;
+
+// What the file holds, to notice that another window or program changed it: empty when it
+// is missing (a save then changes nothing of anyone's), the digest of its bytes otherwise.
+QByteArray FileFingerprint(const QString &path) {
+  std::string bytes;
+  const TReadOutcome read = ReadRegularFile(LocalPath(path), kMaxModelFileBytes, bytes);
+  if (read.Problem == TReadProblem::Missing)
+    return {};
+  if (!read.Ok())
+    return QByteArray("?") + QByteArray::number(int(read.Problem)) + ':' +
+           QByteArray::number(read.Errno);
+  return QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                  QCryptographicHash::Sha256);
+}
 
 } // namespace
 
@@ -50,6 +73,11 @@ TDocumentController::TDocumentController(TEditor &editor, TWindowDialogs &dialog
   AutosaveTimer->setObjectName(QStringLiteral("AutosaveTimer"));
   connect(AutosaveTimer, &QTimer::timeout, this, &TDocumentController::AutosaveNow);
   AutosaveTimer->start(kAutosaveInterval);
+  AutosaveSoonTimer = new QTimer(this);
+  AutosaveSoonTimer->setObjectName(QStringLiteral("AutosaveSoonTimer"));
+  AutosaveSoonTimer->setSingleShot(true);
+  connect(AutosaveSoonTimer, &QTimer::timeout, this, &TDocumentController::AutosaveNow);
+  connect(&history_, &QUndoStack::indexChanged, this, &TDocumentController::AutosaveSoon);
 
   ArquivosRecentes1 = new QMenu(tr("Arquivos &recentes"), &window);
   ArquivosRecentes1->setObjectName(QStringLiteral("ArquivosRecentes1"));
@@ -67,6 +95,29 @@ bool TDocumentController::WriteModelTo(const QString &path) {
     return false;
   ModelSaved(path);
   return true;
+}
+
+TDocumentController::TDiskAnswer TDocumentController::AskIfChangedOnDisk() {
+  const QByteArray now = FileFingerprint(fileName_);
+  if (now.isEmpty() || now == fileFingerprint_)
+    return TDiskAnswer::Overwrite;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Causim"),
+                  tr("O arquivo \"%1\" foi alterado por outra janela ou outro programa depois "
+                     "que o modelo foi aberto ou gravado aqui.")
+                      .arg(fileName_),
+                  QMessageBox::NoButton, &window_);
+  box.setObjectName(QStringLiteral("ArquivoAlterado"));
+  box.setInformativeText(tr("Gravar por cima apaga do arquivo as alterações feitas fora desta "
+                            "janela. \"Salvar como\" grava o modelo com outro nome."));
+  QPushButton *overwrite = box.addButton(tr("Gravar por cima"), QMessageBox::DestructiveRole);
+  QPushButton *saveAs = box.addButton(tr("Salvar como..."), QMessageBox::AcceptRole);
+  QPushButton *keep = box.addButton(tr("Manter o arquivo"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  if (box.clickedButton() == overwrite)
+    return TDiskAnswer::Overwrite;
+  return box.clickedButton() == saveAs ? TDiskAnswer::SaveAs : TDiskAnswer::Keep;
 }
 
 bool TDocumentController::AskToSave() {
@@ -92,6 +143,7 @@ void TDocumentController::bNovoClick() {
   if (!AskToSave())
     return;
   fileName_.clear();
+  fileFingerprint_.clear();
   emit CaptionChanged(UnnamedModel());
   editor_.Run.SetClock(0, "0");
   editor_.Run.SetInterval(kNewModelInterval);
@@ -116,6 +168,7 @@ void TDocumentController::OpenModelFile(const QString &path) {
                     tr("Não foi possível abrir \"%1\".").arg(path)))
     return;
   fileName_ = path;
+  fileFingerprint_ = FileFingerprint(path);
   emit CaptionChanged(path);
   Replaced(true);
   RememberFile(path);
@@ -127,7 +180,17 @@ void TDocumentController::bSalvarClick() {
     // replaced; another name is offered instead, as an editor does.
     if (ReportResult(dialogs_.ShowMessage, MayReplace(LocalPath(fileName_)),
                      tr("Não foi possível gravar o modelo em \"%1\".").arg(fileName_))) {
-      WriteModelTo(fileName_);
+      // Another window or program may have saved its own changes there since.
+      switch (AskIfChangedOnDisk()) {
+      case TDiskAnswer::Overwrite:
+        WriteModelTo(fileName_);
+        break;
+      case TDiskAnswer::SaveAs:
+        SalvarComo1Click();
+        break;
+      case TDiskAnswer::Keep:
+        break;
+      }
       return;
     }
     if (dialogs_.AskYesNo(tr("Gravar o modelo com outro nome (\"Salvar como\")?")))
@@ -161,6 +224,7 @@ void TDocumentController::Replaced(bool fromFile) {
 }
 
 void TDocumentController::ModelSaved(const QString &path) {
+  fileFingerprint_ = FileFingerprint(path);
   history_.setClean();
   Autosave->Remove();
   RememberFile(path);
@@ -198,7 +262,15 @@ void TDocumentController::OpenRecentFile(const QString &path) {
 
 // --- Autosave and recovery -----------------------------------------------------------------
 
+void TDocumentController::AutosaveSoon() {
+  if (!AutosaveSoonTimer->isActive())
+    firstUnwrittenEdit_.start();
+  const qint64 left = kAutosaveLatestMs - firstUnwrittenEdit_.elapsed();
+  AutosaveSoonTimer->start(int(std::clamp<qint64>(left, 0, kAutosaveQuietMs)));
+}
+
 void TDocumentController::AutosaveNow() {
+  AutosaveSoonTimer->stop();
   if (!editor_.Run.Modified())
     return;
   std::vector<std::string> lines;
@@ -264,6 +336,8 @@ bool TDocumentController::RecoverAutosave(const TLostAutosave &lost) {
     return false;
   Replaced(false);
   fileName_ = lost.ModelName;
+  // The work was on the file as it is now; the next save replaces it without asking.
+  fileFingerprint_ = fileName_.isEmpty() ? QByteArray() : FileFingerprint(fileName_);
   emit CaptionChanged(fileName_.isEmpty() ? UnnamedModel() : fileName_);
   editor_.Run.SetModified(true);
   AutosaveNow(); // this window's own copy, before the lost one goes

@@ -1,8 +1,10 @@
 // The model as a document of the main window: new, open, save and save as, the question
-// whether to save first, the file's name, the recent files, the autosave every minute and
-// the recovery of the autosaves of windows that died.
+// whether to save first, the file's name, the recent files, the autosave (seconds after an
+// edit, and every minute) and the recovery of the autosaves of windows that died.
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -51,11 +53,14 @@ public:
   // the window once (again only after a write that worked), and so is an autosave folder
   // that is not the usual one; the next minute tries again.
   void AutosaveNow();
+  // An edit was made or undone: the autosave follows within a few seconds.
+  void AutosaveSoon();
   // Offers the autosaves of windows that died.
   void OfferRecovery();
 
   std::unique_ptr<TModelAutosave> Autosave;
   QTimer *AutosaveTimer;
+  QTimer *AutosaveSoonTimer;
   QMenu *ArquivosRecentes1;
 
 signals:
@@ -67,6 +72,10 @@ signals:
   void SaveAsStarting();
 
 private:
+  enum class TDiskAnswer { Overwrite, SaveAs, Keep };
+  // Whether "Gravar" may replace the model's file: at once when it holds what this window
+  // last opened or saved there (or is gone); otherwise the question, Escape keeping it.
+  TDiskAnswer AskIfChangedOnDisk();
   // Saves the model to the file; reports a failure (Run.Modified() then stays as it was).
   bool WriteModelTo(const QString &path);
   // The model went to the user's file.
@@ -83,6 +92,9 @@ private:
   QUndoStack &history_;
   QWidget &window_;
   QString fileName_;
+  // What the file held when this window last opened or saved it (FileFingerprint).
+  QByteArray fileFingerprint_;
+  QElapsedTimer firstUnwrittenEdit_;
   bool autosaveFailureTold_ = false;
   bool autosaveFallbackTold_ = false;
 };

@@ -9,6 +9,7 @@
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/FileDialogs.h"
+#include "forms/OpenModelGuard.h"
 #include "forms/ResultMessage.h"
 #include "forms/ResultsTableModel.h"
 #include "image/ModelImage.h"
@@ -368,9 +369,10 @@ QSize TfResultados::ChartSize() const {
 }
 
 bool TfResultados::Save(const QString &path, const QByteArray &bytes) {
-  return Report(
-      WriteFileAtomically(LocalPath(path), std::string_view(bytes.constData(), bytes.size())),
-      path);
+  return Report(NotTheOpenModel(path, ModelFile()), path) &&
+         Report(WriteFileAtomically(LocalPath(path),
+                                    std::string_view(bytes.constData(), bytes.size())),
+                path);
 }
 
 // This window's failures are all of writing a file: its error box tells them.

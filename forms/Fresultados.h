@@ -48,6 +48,8 @@ public:
   // The clock of the calm describing of the "Dominância" chart, in milliseconds; tests put
   // in their own.
   std::function<qint64()> Now;
+  // The file of the model open in the main window, which no export replaces (empty: none).
+  std::function<QString()> ModelFile = [] { return QString(); };
 
   // Follows the store now (the window also does so four times a second while visible).
   void Refresh();

@@ -174,6 +174,7 @@ void TfEditor::CreateMenus() {
       actions_.Save);
   Exports = new TPictureExports(Editor, Dialogs, *this);
   Exports->AddMenuItems(*arquivo);
+  Exports->ModelFile = [this] { return Document ? Document->ModelFileName() : QString(); };
   arquivo->addSeparator();
   Imprimir1 = add(
       arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); }, actions_.Print);

@@ -66,6 +66,7 @@ void TfEditor::Resultados1Click() {
     Resultados->TimeUnit = [this] { return QString::fromStdString(Editor.Run.TimeUnit()); };
     ShareWindowKeys(*Resultados);
     PlaceToolWindow(*Resultados, *this, TToolSlot::Lower);
+    Resultados->ModelFile = [this] { return Document->ModelFileName(); };
   }
   Resultados->show();
   Resultados->raise();

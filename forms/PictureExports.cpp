@@ -7,6 +7,7 @@
 #include "forms/Fanimacao.h"
 #include "forms/FileDialogs.h"
 #include "forms/Ieditor.h"
+#include "forms/OpenModelGuard.h"
 #include "forms/ResultMessage.h"
 #include "image/AnimationRecording.h"
 #include "image/ModelImage.h"
@@ -107,6 +108,8 @@ void TPictureExports::AddMenuItems(QMenu &arquivo) {
 
 bool TPictureExports::ExportModelImage(const QString &path, int factor) {
   const QString heading = tr("Não foi possível gravar a imagem em \"%1\".").arg(path);
+  if (!ReportResult(dialogs_.ShowMessage, NotTheOpenModel(path, ModelFile()), heading))
+    return false;
   std::string bytes;
   if (factor == 0) {
     if (!editor_.Canvas)
@@ -140,10 +143,12 @@ void TPictureExports::ExportarImagem1Click() {
 }
 
 bool TPictureExports::ExportInsightMaker(const QString &path) {
-  return ReportResult(
-      dialogs_.ShowMessage,
-      WriteFileAtomically(LocalPath(path), InsightMakerModel(editor_, kInsightMakerDefaultTicks)),
-      tr("Não foi possível exportar o modelo para \"%1\".").arg(path));
+  const QString heading = tr("Não foi possível exportar o modelo para \"%1\".").arg(path);
+  return ReportResult(dialogs_.ShowMessage, NotTheOpenModel(path, ModelFile()), heading) &&
+         ReportResult(dialogs_.ShowMessage,
+                      WriteFileAtomically(LocalPath(path),
+                                          InsightMakerModel(editor_, kInsightMakerDefaultTicks)),
+                      heading);
 }
 
 void TPictureExports::ExportarInsightMaker1Click() {
@@ -173,7 +178,7 @@ bool TPictureExports::ExportAnimation(const QString &path, long long ticks, long
     return ReportResult(dialogs_.ShowMessage, result,
                         tr("Não foi possível gravar a animação em \"%1\".").arg(path));
   };
-  if (!report(recording.Open(LocalPath(path))))
+  if (!report(NotTheOpenModel(path, ModelFile())) || !report(recording.Open(LocalPath(path))))
     return false;
   QProgressDialog progress(tr("Gravando a animação..."), tr("Cancelar"), 0, int(recording.Frames()),
                            &window_);

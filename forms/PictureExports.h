@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -38,6 +40,9 @@ public:
   bool ExportAnimation(const QString &path, long long ticks, long long every);
   // The model for Insight Maker; false, having said why, when it cannot be written.
   bool ExportInsightMaker(const QString &path);
+
+  // The file of the model open in the window, which no export replaces (empty for none).
+  std::function<QString()> ModelFile = [] { return QString(); };
 
   QAction *ExportarImagem1 = nullptr, *ExportarAnimacao1 = nullptr,
           *ExportarInsightMaker1 = nullptr, *CopiarImagem1 = nullptr;

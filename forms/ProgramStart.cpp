@@ -5,6 +5,7 @@
 #include "forms/Ieditor.h"
 #include "forms/ModelAreaAccessible.h"
 #include "forms/TimeControls.h"
+#include "forms/UserSettings.h"
 
 #include "platform/FontEngine.h"
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace causim {
 
@@ -28,6 +30,25 @@ void TellOfMissingFace() {
       QCoreApplication::translate("ProgramStart", "Os nomes serão desenhados com outra fonte: %1.")
           .arg(QString::fromStdString(face.Reason)));
   FontEngine::AllowFallbackFace();
+}
+
+// Without the settings file the window's place and the recent files are forgotten at every
+// start: told in the window once, as soon as it shows, besides standard error.
+void TellOfUnusableSettings(TfEditor &window) {
+  const QString problem = UserSettingsProblem();
+  if (problem.isEmpty())
+    return;
+  QTimer::singleShot(0, &window, [&window, problem] {
+    window.Dialogs.ShowMessage(
+        QMessageBox::Warning,
+        QCoreApplication::translate("ProgramStart",
+                                    "O lugar da janela e os arquivos recentes não serão "
+                                    "lembrados na próxima vez."),
+        QCoreApplication::translate("ProgramStart",
+                                    "%1.\n\nPara que voltem a ser lembrados, apague esse "
+                                    "arquivo ou troque-o por um arquivo comum.")
+            .arg(problem.left(1).toUpper() + problem.mid(1)));
+  });
 }
 
 } // namespace
@@ -54,6 +75,7 @@ std::unique_ptr<TfEditor> StartProgram(const QStringList &arguments) {
   }
   // Desktops without a window manager activate nothing by themselves.
   window->activateWindow();
+  TellOfUnusableSettings(*window);
   return window;
 }
 

@@ -41,18 +41,24 @@ QString UserSettingsPath() {
          QStringLiteral("/causim/causim.conf");
 }
 
+QString UserSettingsProblem() {
+  const std::string path = LocalPath(UserSettingsPath());
+  const std::string problem = SettingsFileProblem(path);
+  if (problem.empty())
+    return {};
+  return QString::fromStdString(Fill(
+      Tr("UserSettings", "as configurações não serão gravadas em \"%1\": %2"), {path, problem}));
+}
+
 std::unique_ptr<QSettings> UserSettings() {
   const QString path = UserSettingsPath();
-  const std::string problem = SettingsFileProblem(LocalPath(path));
-  if (problem.empty())
+  const QString problem = UserSettingsProblem();
+  if (problem.isEmpty())
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
   // Left alone: this run keeps its settings in a file of its own, gone when it ends.
   static QTemporaryDir session;
   static const bool told = [&] {
-    std::fprintf(stderr, "causim: %s\n",
-                 Fill(Tr("UserSettings", "as configurações não serão gravadas em \"%1\": %2"),
-                      {LocalPath(path), problem})
-                     .c_str());
+    std::fprintf(stderr, "causim: %s\n", problem.toUtf8().constData());
     return true;
   }();
   Q_UNUSED(told);

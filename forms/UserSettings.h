@@ -15,6 +15,8 @@ QString UserSettingsPath();
 // larger than any settings file), it is left alone: the settings of this run
 // live in a temporary file of their own and are not saved, and standard error says so once.
 std::unique_ptr<QSettings> UserSettings();
+// Why the settings file may not be used, in a sentence that names it; empty when it may.
+QString UserSettingsProblem();
 
 // Settings take a few hundred bytes; a file this large is not the program's.
 inline constexpr long long kMaxSettingsBytes = 1 << 20;

@@ -142,8 +142,10 @@ std::uint8_t TGifEncoder::IndexOf(std::uint32_t colour) {
 void TGifEncoder::MapBox(const TRows &row, const Rect &box, bool transparent) {
   indices_.resize(std::size_t(box.Width()) * std::size_t(box.Height()));
   std::uint8_t *out = indices_.data();
-  // Neighbouring pixels mostly share a colour: the last lookup serves them.
-  std::uint32_t lastColour = row(box.Top)[box.Left] ^ 1;
+  // Neighbouring pixels mostly share a colour: the last lookup serves them, once there is
+  // one (no colour stands for "none yet": any could be one the box holds).
+  bool looked = false;
+  std::uint32_t lastColour = 0;
   std::uint8_t lastIndex = 0;
   for (int y = box.Top; y < box.Bottom; ++y) {
     const std::uint32_t *now = row(y);
@@ -155,7 +157,8 @@ void TGifEncoder::MapBox(const TRows &row, const Rect &box, bool transparent) {
         *out++ = kUnchanged;
         continue;
       }
-      if (c != lastColour) {
+      if (!looked || c != lastColour) {
+        looked = true;
         lastColour = c;
         lastIndex = IndexOf(c);
       }

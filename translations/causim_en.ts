@@ -760,6 +760,13 @@ does not go to a terminal)
     </message>
 </context>
 <context>
+    <name>OpenModelGuard</name>
+    <message>
+        <source>&quot;%1&quot; é o arquivo do modelo aberto; escolha outro nome para não perdê-lo.</source>
+        <translation>&quot;%1&quot; is the file of the open model; choose another name so as not to lose it.</translation>
+    </message>
+</context>
+<context>
     <name>OutputFile</name>
     <message>
         <source>Não foi possível gravar &quot;%1&quot;: %2</source>
@@ -787,6 +794,18 @@ does not go to a terminal)
     <message>
         <source>Os nomes serão desenhados com outra fonte: %1.</source>
         <translation>Names will be drawn in another font: %1.</translation>
+    </message>
+    <message>
+        <source>O lugar da janela e os arquivos recentes não serão lembrados na próxima vez.</source>
+        <translation>The window&apos;s place and the recent files will not be remembered next time.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Para que voltem a ser lembrados, apague esse arquivo ou troque-o por um arquivo comum.</source>
+        <translation>%1.
+
+For them to be remembered again, delete that file or replace it with a regular file.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +896,26 @@ does not go to a terminal)
     <message>
         <source>Não foi possível gravar o modelo em &quot;%1&quot;.</source>
         <translation>Could not save the model to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; foi alterado por outra janela ou outro programa depois que o modelo foi aberto ou gravado aqui.</source>
+        <translation>The file &quot;%1&quot; was changed by another window or another program after the model was opened or saved here.</translation>
+    </message>
+    <message>
+        <source>Gravar por cima apaga do arquivo as alterações feitas fora desta janela. &quot;Salvar como&quot; grava o modelo com outro nome.</source>
+        <translation>Overwrite removes from the file the changes made outside this window. &quot;Save as&quot; saves the model under another name.</translation>
+    </message>
+    <message>
+        <source>Gravar por cima</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Salvar como...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Manter o arquivo</source>
+        <translation>Keep the file</translation>
     </message>
     <message>
         <source>Não foi possível abrir &quot;%1&quot;.</source>

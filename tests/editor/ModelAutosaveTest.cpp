@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +163,55 @@ TEST_F(ModelAutosaveTest, ADamagedLockDoesNotHideItsAutosave) {
   TModelAutosave running;
   ASSERT_TRUE(Succeeded(running.Write(kModel, {})));
   EXPECT_TRUE(FindLostAutosaves().empty());
+}
+
+// QLockFile reads a lock it cannot take without bound: a pipe would wait for a writer for
+// ever and a device or a huge file fill memory. A lock that is not a small regular file is
+// the work of no window: it is cleared away (only the link, never its target) and its
+// autosave offered, without waiting.
+TEST_F(ModelAutosaveTest, ALockThatIsNoSmallFileIsNeitherReadNorWaitedOn) {
+  const QString where = QString::fromStdString(folder.Path("state/causim/autosave"));
+  const std::string fifo = folder.Path("fora/fila");
+  fs::create_directories(folder.Dir / "fora");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const struct {
+    const char *what;
+    std::function<void(const std::string &)> make;
+  } cases[] = {
+      {"pipe", [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"link to a pipe", [&](const std::string &p) { fs::create_symlink(fifo, p); }},
+      {"link to /dev/zero", [](const std::string &p) { fs::create_symlink("/dev/zero", p); }},
+      {"link to /dev/null", [](const std::string &p) { fs::create_symlink("/dev/null", p); }},
+      {"20 MB, just made",
+       [](const std::string &p) {
+         { std::ofstream(p) << ""; }
+         fs::resize_file(p, 20 << 20);
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder.Dir / "state");
+    const std::string base = LeaveLostAutosave(where, QStringLiteral("/m/chuva.csm"));
+    const std::string lock = base + ".lock";
+    c.make(lock);
+    std::vector<TLostAutosave> lost = FindLostAutosaves();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].ModelName, QStringLiteral("/m/chuva.csm"));
+    // The lock is now this process's own, a small file.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    EXPECT_TRUE(FindLostAutosaves().empty());
+    lost[0].Discard();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+  // A lock left alone, without its autosave, is cleared away too.
+  fs::remove_all(folder.Dir / "state");
+  fs::create_directories(where.toStdString());
+  const std::string orphan = where.toStdString() + "/sozinha.lock";
+  ASSERT_EQ(::mkfifo(orphan.c_str(), 0644), 0);
+  EXPECT_TRUE(FindLostAutosaves().empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(orphan)));
 }
 
 // The name file holds a path: a link to a device, a pipe, a folder or a huge file in its

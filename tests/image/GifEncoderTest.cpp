@@ -2,8 +2,7 @@
 // a viewer does (transparent pixels keep what was there), is the frame given, pixel for pixel.
 #include "image/GifEncoder.h"
 #include "tests/ResultAssert.h"
-
-#include <gif_lib.h>
+#include "tests/image/GifDecoding.h"
 
 #include <gtest/gtest.h>
 
@@ -15,68 +14,10 @@
 namespace causim::test {
 namespace {
 
-using TFrame = std::vector<std::uint32_t>;
-
-struct TDecoded {
-  std::vector<TFrame> Frames; // as a viewer shows them
-  std::vector<int> Delays;
-  std::vector<GifImageDesc> Boxes;
-  bool Loops = false;
-};
-
-struct TReader {
-  const std::string *Bytes;
-  std::size_t At = 0;
-};
-
-int Read(GifFileType *gif, GifByteType *into, int count) {
-  auto *reader = static_cast<TReader *>(gif->UserData);
-  const std::size_t n = std::min(std::size_t(count), reader->Bytes->size() - reader->At);
-  std::memcpy(into, reader->Bytes->data() + reader->At, n);
-  reader->At += n;
-  return int(n);
-}
-
-// Decodes with giflib and composes the frames by the file's own rules.
-TDecoded Decode(const std::string &bytes) {
-  TReader reader{&bytes};
-  int code = 0;
-  GifFileType *gif = DGifOpen(&reader, Read, &code);
-  EXPECT_NE(gif, nullptr) << GifErrorString(code);
-  TDecoded decoded;
-  if (!gif)
-    return decoded;
-  EXPECT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
-  TFrame screen(std::size_t(gif->SWidth) * std::size_t(gif->SHeight), 0);
-  for (int i = 0; i < gif->ImageCount; ++i) {
-    const SavedImage &image = gif->SavedImages[i];
-    GraphicsControlBlock control{};
-    EXPECT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
-    EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT);
-    const ColorMapObject *table =
-        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-    const GifImageDesc &box = image.ImageDesc;
-    for (int y = 0; y < box.Height; ++y)
-      for (int x = 0; x < box.Width; ++x) {
-        const int index = image.RasterBits[y * box.Width + x];
-        if (index == control.TransparentColor)
-          continue;
-        EXPECT_LT(index, table->ColorCount);
-        const GifColorType c = table->Colors[index];
-        screen[std::size_t(box.Top + y) * std::size_t(gif->SWidth) + std::size_t(box.Left + x)] =
-            0xFF000000u | std::uint32_t(c.Red) << 16 | std::uint32_t(c.Green) << 8 | c.Blue;
-      }
-    decoded.Frames.push_back(screen);
-    decoded.Delays.push_back(control.DelayTime);
-    decoded.Boxes.push_back(box);
-  }
-  for (int i = 0; i < gif->SavedImages[0].ExtensionBlockCount; ++i) {
-    const ExtensionBlock &block = gif->SavedImages[0].ExtensionBlocks[i];
-    if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
-        std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0)
-      decoded.Loops = true;
-  }
-  DGifCloseFile(gif, &code);
+// Decoded, and no problem on the way.
+TDecoded DecodeWhole(const std::string &bytes) {
+  TDecoded decoded = Decode(bytes);
+  EXPECT_EQ(decoded.Problem, "");
   return decoded;
 }
 
@@ -141,7 +82,7 @@ TEST(GifEncoderTest, EveryFrameDecodesToItsPixelsWithItsDelay) {
     for (int i = 0; i < c.Frames; ++i)
       delays.push_back(2 + i % 9);
     bool exact = false;
-    const TDecoded decoded = Decode(Encode(c.Width, c.Height, frames, delays, &exact));
+    const TDecoded decoded = DecodeWhole(Encode(c.Width, c.Height, frames, delays, &exact));
     EXPECT_TRUE(exact);
     EXPECT_TRUE(decoded.Loops);
     EXPECT_EQ(decoded.Delays, delays);
@@ -159,7 +100,7 @@ TEST(GifEncoderTest, LaterFramesAreTheRectangleOfTheirChanges) {
   second[std::size_t(20 * width + 7)] = 0xFF000000;
   const TFrame third = second;
   const std::vector<TFrame> frames = {first, second, third};
-  const TDecoded decoded = Decode(Encode(width, height, frames, {5, 5, 5}));
+  const TDecoded decoded = DecodeWhole(Encode(width, height, frames, {5, 5, 5}));
   ExpectSameFrames(decoded, frames, width);
   ASSERT_EQ(decoded.Boxes.size(), 3u);
   EXPECT_EQ(decoded.Boxes[0].Width, width);
@@ -170,6 +111,17 @@ TEST(GifEncoderTest, LaterFramesAreTheRectangleOfTheirChanges) {
   EXPECT_EQ(changed.Width, 30 - 7 + 1);
   EXPECT_EQ(changed.Height, 20 - 12 + 1);
   EXPECT_EQ(decoded.Boxes[2].Width * decoded.Boxes[2].Height, 1);
+}
+
+// A changed pixel whose colour differs from the frame's first pixel by one bit is its own
+// colour, not the first pixel's.
+TEST(GifEncoderTest, AColourOneBitFromTheFirstPixelStaysItself) {
+  const int width = 6, height = 2;
+  const TFrame first(std::size_t(width * height), 0xFF050001);
+  TFrame second = first;
+  second[std::size_t(width + 4)] = 0xFF050000;
+  const std::vector<TFrame> frames = {first, second};
+  ExpectSameFrames(DecodeWhole(Encode(width, height, frames, {5, 5})), frames, width);
 }
 
 // Colours first seen late get a table of the frame's own while there is room for them.
@@ -184,7 +136,7 @@ TEST(GifEncoderTest, ColoursFirstSeenLateStayExact) {
   }
   bool exact = false;
   const TDecoded decoded =
-      Decode(Encode(width, height, frames, std::vector<int>(frames.size(), 3), &exact));
+      DecodeWhole(Encode(width, height, frames, std::vector<int>(frames.size(), 3), &exact));
   EXPECT_TRUE(exact);
   ExpectSameFrames(decoded, frames, width);
 }
@@ -196,7 +148,7 @@ TEST(GifEncoderTest, MoreThan255ColoursAreApproximated) {
   for (std::size_t i = 0; i < frame.size(); ++i)
     frame[i] = 0xFF000000u | std::uint32_t(i * 40000);
   bool exact = true;
-  const TDecoded decoded = Decode(Encode(width, height, {frame}, {4}, &exact));
+  const TDecoded decoded = DecodeWhole(Encode(width, height, {frame}, {4}, &exact));
   EXPECT_FALSE(exact);
   ASSERT_EQ(decoded.Frames.size(), 1u);
   for (std::size_t i = 0; i < 255; ++i)

@@ -1,10 +1,12 @@
 """Nothing a person does by habit loses work: Escape in the question whether to save takes
-the person back to the model, and a model made on a larger screen opens whole on a small one
-and saves to the same bytes."""
+the person back to the model, a model made on a larger screen opens whole on a small one
+and saves to the same bytes, and an edit survives a crash seconds after it."""
 
+import glob
 import os
+import signal
 
-from desktop import DesktopTest, file_replaced, main, wait_until
+from desktop import DesktopTest, file_replaced, main, read_variable, wait_until
 
 # Longe lies beyond an 800 x 600 screen; opening must not move it.
 FAR_MODEL = (
@@ -63,6 +65,40 @@ class FarObjectsOnASmallScreen(DesktopTest):
         wait_until(lambda: file_replaced(path, before), "the model written")
         with open(path, "rb") as f:
             self.assertEqual(f.read(), FAR_MODEL)
+
+
+class AnEditSurvivesACrash(DesktopTest):
+    # A crash (kill -9) seven seconds after an edit.
+    CRASH_AFTER = 7
+
+    def test_an_edit_is_offered_after_a_crash_seconds_later(self):
+        path, original = self.copy_example("chuva-represa-rio.csm")
+        app = self.start(path)
+        wait_until(lambda: app.title() == "Causim - " + path, "the model's name in the title")
+        app.focus()
+        # Tab selects Chuva, the first variable; the arrow moves it a pixel: one edit.
+        app.key("Tab")
+        app.key("Right")
+        autosaves = os.path.join(app.home, ".local", "state", "causim", "autosave", "*.csm")
+        wait_until(lambda: glob.glob(autosaves), "the edit in the autosave",
+                   timeout=self.CRASH_AFTER)
+        app.process.send_signal(signal.SIGKILL)
+        app.wait_end()
+
+        again = self.start(home=app.home)
+        # By its title alone: with a pid, xdotool's search also matches the main window.
+        self.desktop.wait_window(r"^Causim$")
+        again.key("Return")  # "Recuperar", the default
+        self.desktop.wait_no_window(r"^Causim$")
+        again.window = self.desktop.wait_window(r"^Causim - ")
+        # Recovered work is unsaved work: the title marks it.
+        wait_until(lambda: again.title() == "Causim - " + path + "*", "the recovered model's name")
+        again.focus()
+        before = os.stat(path)
+        again.key("ctrl+s")
+        wait_until(lambda: file_replaced(path, before), "the recovered model written")
+        self.assertEqual(int(read_variable(path, "Chuva")["x"]), 101)
+        self.assertEqual(read_variable(path, "Represa")["x"], "300")
 
 
 if __name__ == "__main__":
