@@ -5,8 +5,7 @@
 #include "forms/DialogLayout.h"
 #include "forms/GraphView.h"
 #include "forms/Ieditor.h"
-#include "image/SurfaceImage.h"
-#include "image/VectorPicture.h"
+#include "image/PainterRecorder.h"
 
 #include <QDate>
 #include <QLabel>
@@ -15,8 +14,30 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <functional>
 
 namespace causim {
+
+namespace {
+
+// Draws on the painter, within `place`, what `draw` draws on a surface of that size: as
+// vectors and text, with no pixels kept at any size.
+void DrawAsVectors(QPainter &painter, const QRectF &place,
+                   const std::function<void(Surface &)> &draw) {
+  const QSize size = place.size().toSize();
+  painter.save();
+  painter.translate(place.topLeft());
+  painter.setClipRect(QRectF(QPointF(0, 0), place.size()));
+  {
+    Surface surface = Surface::WithoutPixels(size.width(), size.height());
+    TPainterRecorder vectors(painter, size.width(), size.height());
+    surface.SetRecorder(&vectors);
+    draw(surface);
+  }
+  painter.restore();
+}
+
+} // namespace
 
 TPrintout::TPrintout(TEditor &editor, TWindowDialogs &dialogs, QWidget &window, QWidget &client,
                      QWidget &toolBar, TGraphView &graph)
@@ -64,8 +85,9 @@ void TPrintout::bImprimirClick() {
 
 // The page in pixels of 96 per inch, as the window lays it out: the title and date lines,
 // every object of the model from its origin whatever part of it the window shows and at
-// whatever zoom, then the graph panel. The model goes to the printer as vectors at its
-// resolution; a page larger than the printable area is scaled down to fit it.
+// whatever zoom, then the graph panel. The model and the graph go to the printer as vectors
+// at its resolution, their names as text; a page larger than the printable area is scaled
+// down to fit it.
 void TPrintout::PrintModel() {
   QPainter painter;
   if (!painter.begin(Printer.get())) {
@@ -81,17 +103,9 @@ void TPrintout::PrintModel() {
   painter.drawText(page.Title, Qt::AlignHCenter | Qt::AlignTop, lNomeImprimir->text());
   painter.setFont(lDataImprimir->font());
   painter.drawText(page.Date, Qt::AlignHCenter | Qt::AlignTop, lDataImprimir->text());
-  if (!page.Model.isEmpty()) {
-    painter.save();
-    painter.translate(page.Model.topLeft());
-    painter.setClipRect(QRectF(QPointF(0, 0), page.Model.size()));
-    const QSize size = page.Model.size().toSize();
-    PaintSvgPicture(painter, ModelSvg(editor_, size.width(), size.height()), size);
-    painter.restore();
-  }
-  // Stored without loss, the graph's lines stay sharp in a PDF.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
-  painter.drawImage(page.Graph, WrapSurface(graph_.Picture()));
+  if (!page.Model.isEmpty())
+    DrawAsVectors(painter, page.Model, [this](Surface &model) { DrawModelOn(editor_, model); });
+  DrawAsVectors(painter, page.Graph, [this](Surface &graph) { graph_.Drawing().Replay(graph); });
   painter.end();
 }
 
