@@ -235,10 +235,18 @@ class Desktop:
 
     def windows(self, name, pid=None):
         """Ids of the mapped windows whose title matches the regular expression `name`."""
-        args = ["search", "--onlyvisible"]
-        if pid is not None:
-            args += ["--pid", pid]
-        return [int(w) for w in self.xdotool(*args, "--name", name, check=False).split()]
+        if pid is None:
+            return [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", name,
+                                                 check=False).split()]
+        # The process's windows, their titles matched here: given both, xdotool takes a
+        # window that meets either (any window of the process, a dialog not yet mapped
+        # included), and its own match misses titles with accents.
+        found = []
+        for w in self.xdotool("search", "--onlyvisible", "--pid", pid, check=False).split():
+            title = self.xdotool("getwindowname", w, check=False).rstrip("\n")
+            if re.search(name, title):
+                found.append(int(w))
+        return found
 
     def title(self, window):
         return self.xdotool("getwindowname", window).rstrip("\n")

@@ -88,8 +88,8 @@ class ZoomAndFit(DesktopTest):
         app.key("ctrl+shift+f")
         self.wait_colours(app, names, "every level bar after fitting")
 
-    def test_print_at_400_percent_holds_every_object(self):
-        app, names = self.start_at_400()
+    def print_to_pdf(self, app):
+        """Ctrl+P, Return in the print dialog and in "Pronto para imprimir?"; the PDF."""
         app.key("ctrl+p")
         # Qt's own print dialog; without a printer it prints to a PDF file in the home folder.
         app.wait_window(r"^(Imprimir|Print)")
@@ -103,12 +103,33 @@ class ZoomAndFit(DesktopTest):
                     if f.read().rstrip().endswith(b"%%EOF"):
                         return pdf
             return None
-        pdf = wait_until(written, "the printed PDF")
+        return wait_until(written, "the printed PDF")
+
+    def test_print_at_400_percent_holds_every_object(self):
+        app, names = self.start_at_400()
+        pdf = self.print_to_pdf(app)
         page = subprocess.run(["pdftoppm", "-r", "100", "-singlefile", pdf], check=True,
                               capture_output=True, timeout=60).stdout
         self.assertEqual(colours_in(_parse_ppm(page)), names)
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
         self.assertIn("quatro.csm", text)  # the title line
+
+    def test_printed_names_are_text_and_the_page_has_no_picture(self):
+        path = os.path.join(self.work, "quatro.csm")
+        with open(path, "wb") as f:
+            f.write(model_bytes())
+        app = self.start(path)
+        wait_until(lambda: app.title() == "Causim - " + path, "the model's name in the title")
+        app.focus()
+        pdf = self.print_to_pdf(app)
+        words = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                               timeout=60).stdout.split()
+        for name, *_ in VARIABLES:
+            self.assertIn(name, words)
+        # Every object and the graph are vectors: pdfimages lists no picture of pixels.
+        images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True,
+                                check=True, timeout=60).stdout.splitlines()
+        self.assertEqual(images[2:], [], "\n".join(images))
 
 if __name__ == "__main__":
     main()
