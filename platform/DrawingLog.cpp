@@ -36,14 +36,13 @@ void TDrawingLog::Keep(const Surface &s, Kind what, int a, int b, int c, int d, 
             std::string(utf8)};
   const bool copy = s.GetPenMode() == PenMode::Copy;
   const bool brush = s.GetBrushStyle() == BrushStyle::Solid;
-  const int left = std::min(a, c), right = std::max(a, c);
-  const int top = std::min(b, d), bottom = std::max(b, d);
-  // Without an outline a rectangle is one column and one row smaller.
-  const int smaller = s.GetPenStyle() == PenStyle::Clear ? 1 : 0;
+  const long long left = std::min(a, c), right = std::max(a, c);
+  const long long top = std::min(b, d), bottom = std::max(b, d);
   const bool opaqueBox = (what == Kind::Fill || (what == Kind::Rectangle && copy && brush &&
                                                  s.GetPenStyle() != PenStyle::Dotted)) &&
                          WholeClip(s);
-  const int shrink = what == Kind::Fill ? 0 : smaller;
+  // Without an outline a rectangle is one column and one row smaller.
+  const int shrink = what == Kind::Rectangle && s.GetPenStyle() == PenStyle::Clear ? 1 : 0;
   if (opaqueBox && left <= 0 && top <= 0 && right - shrink >= s.Width() &&
       bottom - shrink >= s.Height()) {
     calls_.clear();
