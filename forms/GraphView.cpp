@@ -9,6 +9,7 @@ namespace causim {
 
 TGraphView::TGraphView(TEditor &editor, QWidget *parent) : TSurfaceView(parent), editor_(editor) {
   setObjectName(QStringLiteral("iGrafico"));
+  Picture().SetRecorder(&drawing_);
   InstallGraphAccessibility();
 }
 

@@ -4,6 +4,7 @@
 
 #include "forms/AccessibleChildren.h"
 #include "forms/SurfaceView.h"
+#include "platform/DrawingLog.h"
 
 #include <functional>
 #include <vector>
@@ -29,12 +30,16 @@ public:
   // Tells assistive technology the plotted values that changed since the last call.
   void Announce();
 
+  // The graph's drawing as it shows now, to print it as vectors.
+  const TDrawingLog &Drawing() const { return drawing_; }
+
 protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
   TEditor &editor_;
   TToldValues toldValues_;
+  TDrawingLog drawing_;
 };
 
 } // namespace causim

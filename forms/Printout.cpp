@@ -6,8 +6,7 @@
 #include "forms/GraphView.h"
 #include "forms/Ieditor.h"
 #include "forms/WindowCaption.h"
-#include "image/SurfaceImage.h"
-#include "image/VectorPicture.h"
+#include "image/PainterRecorder.h"
 
 #include <QDate>
 #include <QLabel>
@@ -16,8 +15,30 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <functional>
 
 namespace causim {
+
+namespace {
+
+// Draws on the painter, within `place`, what `draw` draws on a surface holding `box` of the
+// plane (the place's size): as vectors and text, with no pixels kept at any size.
+void DrawAsVectors(QPainter &painter, const QRectF &place, const Rect &box,
+                   const std::function<void(Surface &)> &draw) {
+  painter.save();
+  painter.translate(place.topLeft() - QPointF(box.Left, box.Top));
+  painter.setClipRect(QRectF(box.Left, box.Top, box.Width(), box.Height()));
+  {
+    Surface surface = Surface::WithoutPixels(box.Width(), box.Height());
+    surface.SetOrigin(box.Left, box.Top);
+    TPainterRecorder vectors(painter, box);
+    surface.SetRecorder(&vectors);
+    draw(surface);
+  }
+  painter.restore();
+}
+
+} // namespace
 
 TPrintout::TPrintout(TEditor &editor, TWindowDialogs &dialogs, QWidget &window, QWidget &client,
                      QWidget &toolBar, TGraphView &graph)
@@ -65,8 +86,9 @@ void TPrintout::bImprimirClick() {
 
 // The page in pixels of 96 per inch, as the window lays it out: the title and date lines,
 // every object of the model from its origin whatever part of it the window shows and at
-// whatever zoom, then the graph panel. The model goes to the printer as vectors at its
-// resolution; a page larger than the printable area is scaled down to fit it.
+// whatever zoom, then the graph panel. The model and the graph go to the printer as vectors
+// at its resolution, their names as text; a page larger than the printable area is scaled
+// down to fit it.
 void TPrintout::PrintModel() {
   QPainter painter;
   if (!painter.begin(Printer.get())) {
@@ -82,17 +104,12 @@ void TPrintout::PrintModel() {
   painter.drawText(page.Title, Qt::AlignHCenter | Qt::AlignTop, lNomeImprimir->text());
   painter.setFont(lDataImprimir->font());
   painter.drawText(page.Date, Qt::AlignHCenter | Qt::AlignTop, lDataImprimir->text());
-  if (!page.Model.isEmpty()) {
-    painter.save();
-    painter.translate(page.Model.topLeft());
-    painter.setClipRect(QRectF(QPointF(0, 0), page.Model.size()));
-    const QSize size = page.Model.size().toSize();
-    PaintSvgPicture(painter, ModelSvg(editor_, size.width(), size.height()), size);
-    painter.restore();
-  }
-  // Stored without loss, the graph's lines stay sharp in a PDF.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
-  painter.drawImage(page.Graph, WrapSurface(graph_.Picture()));
+  if (!page.Model.isEmpty())
+    DrawAsVectors(painter, page.Model, page.ModelPart,
+                  [this](Surface &model) { DrawModelOn(editor_, model); });
+  const QSize graph = page.Graph.size().toSize();
+  DrawAsVectors(painter, page.Graph, Rect{0, 0, graph.width(), graph.height()},
+                [this](Surface &graph) { graph_.Drawing().Replay(graph); });
   painter.end();
 }
 
@@ -101,7 +118,10 @@ TPrintout::TPrintLayout TPrintout::PrintLayout() const {
   constexpr int kMargin = 10;
   constexpr qreal kBand = 35; // the title's 19 pixels and the date's 16
   const Rect extent = ModelBounds(editor_, kMargin);
-  const QSizeF model(std::max(0, extent.Right), std::max(0, extent.Bottom));
+  // From the plane's corner, and further up or left where an object lies there.
+  const Rect part{std::min(0, extent.Left), std::min(0, extent.Top), std::max(0, extent.Right),
+                  std::max(0, extent.Bottom)};
+  const QSizeF model(part.Width(), part.Height());
   const Surface &graph = graph_.Picture();
   const QSizeF graphSize(graph.Width(), graph.Height());
   TPrintLayout page;
@@ -109,6 +129,7 @@ TPrintout::TPrintLayout TPrintout::PrintLayout() const {
   page.Title = QRectF(0, 0, width, 19);
   page.Date = QRectF(0, 19, width, 16);
   page.Model = QRectF(QPointF(0, kBand), model);
+  page.ModelPart = part;
   page.Graph = QRectF(QPointF(0, kBand + model.height()), graphSize);
   page.Size = QSizeF(width, kBand + model.height() + graphSize.height());
   return page;

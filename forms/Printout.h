@@ -3,6 +3,7 @@
 // every object of the model and the graph panel.
 #pragma once
 
+#include "platform/Geometry.h"
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
@@ -37,6 +38,9 @@ public:
   struct TPrintLayout {
     QRectF Title, Date, Model, Graph;
     QSizeF Size;
+    // The part of the plane the model's place shows (from the corner, or above and left of it
+    // where objects lie there).
+    Rect ModelPart;
   };
   TPrintLayout PrintLayout() const;
 

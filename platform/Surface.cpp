@@ -275,11 +275,19 @@ Surface::Surface(int width, int height) {
   Resize(width, height);
 }
 
+Surface Surface::WithoutPixels(int width, int height) {
+  Surface surface(0, 0);
+  surface.keepsPixels_ = false;
+  surface.Resize(width, height);
+  return surface;
+}
+
 void Surface::Resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                 PixelFromColor(kWhite));
+  const std::size_t count =
+      keepsPixels_ ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) : 0;
+  pixels_.assign(count, PixelFromColor(kWhite));
   clip_ = Bounds();
 }
 
@@ -295,7 +303,7 @@ std::size_t Surface::Index(i64 x, i64 y) const {
 }
 
 TColor Surface::Pixel(int x, int y) const {
-  if (!Bounds().Contains(x, y))
+  if (!Bounds().Contains(x, y) || !keepsPixels_)
     return kWhite;
   return ColorFromPixel(pixels_[Index(x, y)]);
 }
@@ -411,18 +419,24 @@ void Surface::DrawFigure(Figure figure, int left, int top, int right, int bottom
 void Surface::Rectangle(int left, int top, int right, int bottom) {
   if (recorder_)
     recorder_->Figure(*this, false, left, top, right, bottom);
+  if (!keepsPixels_)
+    return;
   DrawFigure(Figure::Box, left, top, right, bottom);
 }
 
 void Surface::Ellipse(int left, int top, int right, int bottom) {
   if (recorder_)
     recorder_->Figure(*this, true, left, top, right, bottom);
+  if (!keepsPixels_)
+    return;
   DrawFigure(Figure::Oval, left, top, right, bottom);
 }
 
 void Surface::FillRect(int left, int top, int right, int bottom) {
   if (recorder_)
     recorder_->Fill(*this, left, top, right, bottom);
+  if (!keepsPixels_)
+    return;
   const i64 l = std::min(left, right), r = std::max(left, right);
   const i64 t = std::min(top, bottom), b = std::max(top, bottom);
   const i64 yFirst = std::max<i64>(t, clip_.Top), yLast = std::min<i64>(b, clip_.Bottom) - 1;
@@ -440,7 +454,7 @@ void Surface::LineTo(int x, int y) {
   if (recorder_)
     recorder_->Line(*this, penX_, penY_, x, y);
   MoveTo(x, y);
-  if (penStyle_ == PenStyle::Clear)
+  if (penStyle_ == PenStyle::Clear || !keepsPixels_)
     return;
   if (penWidth_ == 1)
     ThinLine(x0, y0, x, y);
@@ -517,12 +531,16 @@ void Surface::WideLine(i64 x0, i64 y0, i64 x1, i64 y1) {
 void Surface::SetPixel(int x, int y, TColor c) {
   if (recorder_)
     recorder_->Pixel(*this, x, y, c);
+  if (!keepsPixels_)
+    return;
   WritePixel(x, y, c, PenMode::Copy);
 }
 
 void Surface::TextOut(int x, int y, std::string_view utf8) {
   if (recorder_)
     recorder_->Text(*this, x, y, utf8);
+  if (!keepsPixels_)
+    return;
   FontEngine &font = FontEngine::Shared();
   if (brushStyle_ == BrushStyle::Solid) {
     const i64 right = static_cast<i64>(x) + font.TextWidth(utf8) - 1;

@@ -29,9 +29,13 @@ class Surface {
 public:
   // A white surface of the given size (negative sizes count as 0).
   Surface(int width, int height);
+  // A surface of the given size that keeps no pixels: its drawing calls reach only its
+  // recorder, so a picture of any size (a model a million pixels wide, for a printer) costs
+  // no memory for its pixels. Pixel() answers white; Bits() holds nothing.
+  static Surface WithoutPixels(int width, int height);
 
-  // Reallocates the buffer (white) and resets the clip rectangle to the whole surface.
-  // Pens, brush and font colour are kept.
+  // Reallocates the buffer (white; none without pixels) and resets the clip rectangle to the whole
+  // surface. Pens, brush and font colour are kept.
   void Resize(int width, int height);
 
   int Width() const { return width_; }
@@ -99,8 +103,9 @@ public:
   int TextHeight() const;
 
   // A recorder told of every drawing call from now on (nullptr: none); not owned. The
-  // pixels are drawn as before.
-  void SetRecorder(TSurfaceRecorder *recorder) { recorder_ = recorder; }
+  // pixels are drawn as before. It records this surface only: a copy starts without one,
+  // and an assignment keeps the recorder of the surface assigned to.
+  void SetRecorder(TSurfaceRecorder *recorder) { recorder_.to = recorder; }
 
 private:
   enum class Outline { Pen, Brush };
@@ -141,7 +146,16 @@ private:
   TColor fontColor_ = kBlack;
   int penX_ = 0;
   int penY_ = 0;
-  TSurfaceRecorder *recorder_ = nullptr;
+  struct RecorderLink {
+    RecorderLink() = default;
+    RecorderLink(const RecorderLink &) {}
+    RecorderLink &operator=(const RecorderLink &) { return *this; }
+    explicit operator bool() const { return to != nullptr; }
+    TSurfaceRecorder *operator->() const { return to; }
+    TSurfaceRecorder *to = nullptr;
+  };
+  RecorderLink recorder_;
+  bool keepsPixels_ = true;
 };
 
 } // namespace causim

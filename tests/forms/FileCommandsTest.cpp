@@ -27,6 +27,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -581,7 +582,10 @@ private slots:
   }
 
   void printToPdf() {
-    Place(Button("bVarContinua"), A);
+    const QString model = InFolder("duas.CSM");
+    WriteAll(model, TwoVariableModel());
+    Document().OpenModelFile(model);
+    QCOMPARE(Editor().Variables.size(), size_t(2));
     const QString pdf = InFolder("janela.pdf");
     int printerAsked = 0;
     PrintInto(pdf, &printerAsked);
@@ -596,7 +600,7 @@ private slots:
     ClickButton(Button("bImprimir"));
     QCOMPARE(printerAsked, 1);
     QVERIFY(barHidden);
-    QCOMPARE(title, QStringLiteral("Causim - SemNome.CSM"));
+    QCOMPARE(title, "Causim - " + model);
     QCOMPARE(date,
              "Data: " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     QVERIFY(Find<QWidget>("pBarraOpcoes")->isVisible());
@@ -605,13 +609,12 @@ private slots:
     const QByteArray bytes = ReadAll(pdf);
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(PdfPages(bytes), 1);
-    QVERIFY(bytes.contains("/Subtype /Image")); // the graph panel
-    QVERIFY(!bytes.contains("/DCTDecode"));     // stored without loss, not as a JPEG
-    // The model as vectors: its names are text in the page, as are the title and the date.
+    // Vectors only, the graph panel's included: no picture of pixels anywhere.
+    QVERIFY(!bytes.contains("/Subtype /Image"));
+    // The names are text in the page, as are the title and the date.
     const QString text = PdfText(pdf);
-    QVERIFY2(text.contains(QStringLiteral("Nome")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("SemNome.CSM")), qPrintable(text));
-    QVERIFY2(text.contains(date), qPrintable(text));
+    for (const QString &name : {QStringLiteral("Chuva"), QStringLiteral("Rio"), model, date})
+      QVERIFY2(text.contains(name), qPrintable(name + " not in: " + text));
     QVERIFY(messages.isEmpty());
   }
 
@@ -686,6 +689,89 @@ private slots:
       QVERIFY(!dark(column + 30.5 * scale * f, middle));
       QVERIFY(!dark(column + 1.5 * scale * f, middle));
     }
+  }
+
+  // The graph panel printed as the shapes it drew, after the strip chart has wrapped round
+  // twice: on the page at 96 dpi it covers the panel's pixels, and only them.
+  void printedGraphIsThePanelsDrawing() {
+    Window().showNormal();
+    Window().resize(640, 480);
+    QTRY_COMPARE(Window().size(), QSize(640, 480));
+    TVariavel *chuva = Place(Button("bVarContinua"), A);
+    chuva->SetName("Chuva");
+    chuva->PlotInGraph = true;
+    chuva->SetLevel(0.9);
+    chuva->SelfChangeRate = 0.01;
+    const Surface &panel = Graph()->Picture();
+    ClickButton(Button("bPlay"));
+    for (int tick = 0; tick < 2 * panel.Width() + 37; ++tick)
+      Animation().RelogioTimer();
+    ClickButton(Button("bPause"));
+
+    const QString pdf = InFolder("grafico.pdf");
+    QFile::remove(pdf);
+    PrintInto(pdf);
+    Window().Dialogs.AskYesNo = [](const QString &) { return true; };
+    ClickButton(Button("bImprimir"));
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!ReadAll(pdf).contains("/Subtype /Image"));
+    const QRectF printable = Printout().Printer->pageLayout().paintRectPixels(96);
+    const TPrintout::TPrintLayout layout = Printout().PrintLayout();
+    QVERIFY(layout.Size.width() <= printable.width() && layout.Size.height() <= printable.height());
+    QCOMPARE(layout.Graph.size(), QSizeF(panel.Width(), panel.Height()));
+    const QRect place = layout.Graph.translated(printable.topLeft()).toRect();
+    const QImage page = RenderPage(pdf, 96, place);
+    QCOMPARE(page.size(), place.size());
+
+    auto blank = [](QRgb c) { return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235; };
+    int drawn = 0, drawnShown = 0, clear = 0, clearShown = 0;
+    for (int y = 0; y < panel.Height(); ++y)
+      for (int x = 0; x < panel.Width(); ++x) {
+        bool nearDrawn = false, shownNear = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            nearDrawn |= panel.Pixel(x + dx, y + dy) != kWhite;
+            const int px = std::clamp(x + dx, 0, page.width() - 1);
+            const int py = std::clamp(y + dy, 0, page.height() - 1);
+            shownNear |= !blank(page.pixel(px, py));
+          }
+        if (panel.Pixel(x, y) != kWhite) {
+          ++drawn;
+          drawnShown += shownNear;
+        } else if (!nearDrawn) {
+          ++clear;
+          clearShown += !blank(page.pixel(x, y));
+        }
+      }
+    QVERIFY(drawn > panel.Width()); // the zero line, the cursor and the trace
+    QVERIFY2(drawnShown * 100 >= drawn * 98,
+             qPrintable(QStringLiteral("%1 of %2 drawn pixels").arg(drawnShown).arg(drawn)));
+    QVERIFY2(clearShown * 1000 <= clear,
+             qPrintable(QStringLiteral("%1 of %2 blank pixels").arg(clearShown).arg(clear)));
+  }
+
+  // A variable a million pixels from the origin, as a file may place it: the page holds the
+  // whole model scaled down, drawn as vectors with no picture of its size ever made.
+  void printsAModelAMillionPixelsWide() {
+    QByteArray far = TwoVariableModel();
+    far.replace("Rio\r\n300\r\n150\r\n", "Rio\r\n1000000\r\n1000000\r\n");
+    const QString model = InFolder("longe.CSM");
+    WriteAll(model, far);
+    Document().OpenModelFile(model);
+    QCOMPARE(Editor().Variables.size(), size_t(2));
+    QCOMPARE(Editor().Variables[1]->X, 1000000);
+    const QString pdf = InFolder("longe.pdf");
+    QFile::remove(pdf);
+    PrintInto(pdf);
+    Window().Dialogs.AskYesNo = [](const QString &) { return true; };
+    ClickButton(Button("bImprimir"));
+    QVERIFY(messages.isEmpty());
+    const QByteArray bytes = ReadAll(pdf);
+    QCOMPARE(PdfPages(bytes), 1);
+    QVERIFY(bytes.size() < 1000000);
+    const QString text = PdfText(pdf);
+    for (const QString &name : {QStringLiteral("Chuva"), QStringLiteral("Rio"), model})
+      QVERIFY2(text.contains(name), qPrintable(name + " not in: " + text));
   }
 
   // Ctrl+P and the tool button ask for the printer every time: a second printout never

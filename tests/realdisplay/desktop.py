@@ -235,10 +235,18 @@ class Desktop:
 
     def windows(self, name, pid=None):
         """Ids of the mapped windows whose title matches the regular expression `name`."""
-        args = ["search", "--onlyvisible"]
-        if pid is not None:
-            args += ["--pid", pid]
-        return [int(w) for w in self.xdotool(*args, "--name", name, check=False).split()]
+        if pid is None:
+            return [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", name,
+                                                 check=False).split()]
+        # The process's windows, their titles matched here: given both, xdotool takes a
+        # window that meets either (any window of the process, a dialog not yet mapped
+        # included), and its own match misses titles with accents.
+        found = []
+        for w in self.xdotool("search", "--onlyvisible", "--pid", pid, check=False).split():
+            title = self.xdotool("getwindowname", w, check=False).rstrip("\n")
+            if re.search(name, title):
+                found.append(int(w))
+        return found
 
     def title(self, window):
         return self.xdotool("getwindowname", window).rstrip("\n")
@@ -296,14 +304,15 @@ class Desktop:
 
     # --- causim ----------------------------------------------------------------------
 
-    def start_causim(self, *args, home=None, env=None):
+    def start_causim(self, *args, home=None, env=None, first=r"^Causim - "):
         """Starts the window with these arguments in a fresh home (settings, autosave),
-        waits for its main window to have the focus, and returns a Causim."""
-        return Causim(self, list(args), home, env)
+        waits for its main window (or the first window named `first`, a question asked at
+        the start) to have the focus, and returns a Causim."""
+        return Causim(self, list(args), home, env, first)
 
 
 class Causim:
-    def __init__(self, desktop, args, home, env):
+    def __init__(self, desktop, args, home, env, first):
         self.desktop = desktop
         self.home = home or tempfile.mkdtemp(prefix="home-", dir=desktop.folder)
         environment = dict(desktop.env)
@@ -325,7 +334,7 @@ class Causim:
         with open(self.log_path, "ab") as log:
             self.process = desktop.spawn([PROGRAM] + args, "causim", env=environment,
                                          cwd=self.home, stdout=log)
-        self.window = self.wait_window(r"^Causim - ")
+        self.window = self.wait_window(first)
 
     @property
     def pid(self):

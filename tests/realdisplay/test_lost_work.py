@@ -85,12 +85,11 @@ class AnEditSurvivesACrash(DesktopTest):
         app.process.send_signal(signal.SIGKILL)
         app.wait_end()
 
-        again = self.start(home=app.home)
-        # By its title alone: with a pid, xdotool's search also matches the main window.
-        self.desktop.wait_window(r"^Causim$")
+        # The recovery question comes first.
+        again = self.start(home=app.home, first=r"^Causim$")
         again.key("Return")  # "Recuperar", the default
         self.desktop.wait_no_window(r"^Causim$")
-        again.window = self.desktop.wait_window(r"^Causim - ")
+        again.window = again.wait_window(r"^Causim - ")
         # Recovered work is unsaved work: the title marks it.
         wait_until(lambda: again.title() == "Causim - " + path + "*", "the recovered model's name")
         again.focus()

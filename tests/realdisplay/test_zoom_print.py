@@ -172,6 +172,17 @@ class ZoomAndFit(DesktopTest):
         self.wait_colours(app, ["Longe"], "the far level bar zoomed out", variables=MILLION)
         self.assertIsNone(app.process.poll(), app.output())
 
+    def test_printed_names_are_text_and_the_page_has_no_picture(self):
+        app = self.open_model("quatro.csm")
+        pdf = self.print_to_pdf(app)
+        words = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                               timeout=60).stdout.split()
+        for name, *_ in VARIABLES:
+            self.assertIn(name, words)
+        # Every object and the graph are vectors: pdfimages lists no picture of pixels.
+        images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True,
+                                check=True, timeout=60).stdout.splitlines()
+        self.assertEqual(images[2:], [], "\n".join(images))
 
 if __name__ == "__main__":
     main()

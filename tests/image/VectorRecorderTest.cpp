@@ -1,14 +1,17 @@
-// The SVG back end of the drawing surface against the raster surface, primitive by
-// primitive, rendered at 1x with QSvgRenderer. Shapes along rows and columns must match
+// The vector back ends of the drawing surface against the raster surface, primitive by
+// primitive: the SVG rendered at 1x with QSvgRenderer, and the painter's shapes drawn on an
+// image with smoothing, as a PDF viewer draws them. Shapes along rows and columns must match
 // pixel for pixel (their strokes run on pixel centres, so smoothing has nothing to blend);
 // ellipses and slanted lines may differ only on the pixels at their edges.
 #include "SvgCompare.h"
 
+#include "image/PainterRecorder.h"
 #include "platform/SvgRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace causim::test {
 namespace {
@@ -20,13 +23,36 @@ struct Case {
   std::function<void(Surface &)> draw;
 };
 
-// Draws on a raster surface with the recorder attached; returns the SVG rendered at 1x.
-QImage DrawBoth(const Case &c, Surface &raster) {
-  TSvgRecorder svg(raster.Width(), raster.Height());
-  raster.SetRecorder(&svg);
-  c.draw(raster);
-  raster.SetRecorder(nullptr);
-  return RenderSvg(svg.Document(), raster.Width(), raster.Height());
+enum class Back { Svg, Painter };
+
+// Draws on a raster surface with the back end's recorder attached; returns its picture at
+// 1x on white.
+QImage DrawBoth(const Case &c, Surface &raster, Back back) {
+  if (back == Back::Svg) {
+    TSvgRecorder svg(raster.Width(), raster.Height());
+    raster.SetRecorder(&svg);
+    c.draw(raster);
+    raster.SetRecorder(nullptr);
+    return RenderSvg(svg.Document(), raster.Width(), raster.Height());
+  }
+  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  {
+    TPainterRecorder vectors(painter, raster.Width(), raster.Height());
+    raster.SetRecorder(&vectors);
+    c.draw(raster);
+    raster.SetRecorder(nullptr);
+  }
+  return image;
+}
+
+using BackCase = std::tuple<Case, Back>;
+
+std::string BackCaseName(const ::testing::TestParamInfo<BackCase> &info) {
+  return std::string(std::get<1>(info.param) == Back::Svg ? "svg" : "painter") + "_case" +
+         std::to_string(info.index);
 }
 
 void Pen(Surface &s, TColor colour, int width, PenStyle style = PenStyle::Solid) {
@@ -116,11 +142,11 @@ const Case kExactCases[] = {
      }},
 };
 
-class SvgExactTest : public ::testing::TestWithParam<Case> {};
+class VectorExactTest : public ::testing::TestWithParam<BackCase> {};
 
-TEST_P(SvgExactTest, MatchesTheRasterPixelForPixel) {
+TEST_P(VectorExactTest, MatchesTheRasterPixelForPixel) {
   Surface raster(kSide, kSide);
-  const QImage svg = DrawBoth(GetParam(), raster);
+  const QImage svg = DrawBoth(std::get<0>(GetParam()), raster, std::get<1>(GetParam()));
   int differing = 0;
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x)
@@ -130,10 +156,17 @@ TEST_P(SvgExactTest, MatchesTheRasterPixelForPixel) {
   EXPECT_EQ(differing, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Primitives, VectorExactTest,
+                         ::testing::Combine(::testing::ValuesIn(kExactCases),
+                                            ::testing::Values(Back::Svg, Back::Painter)),
+                         BackCaseName);
+
 // A surface holding a part of the plane (above and left of its corner, or inside it) gives
 // a picture of that part in the plane's coordinates, leaving out what lies outside: rendered,
 // it matches the whole drawing's raster over the part.
-TEST_P(SvgExactTest, APartsPictureMatchesTheRasterOverThePart) {
+class SvgPartTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SvgPartTest, APartsPictureMatchesTheRasterOverThePart) {
   Surface whole(kSide, kSide);
   GetParam().draw(whole);
   for (const Rect part : {Rect{-10, -6, 38, 42}, Rect{9, 13, 31, 40}, Rect{20, 2, 48, 20}}) {
@@ -159,7 +192,7 @@ TEST_P(SvgExactTest, APartsPictureMatchesTheRasterOverThePart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, SvgExactTest, ::testing::ValuesIn(kExactCases),
+INSTANTIATE_TEST_SUITE_P(Primitives, SvgPartTest, ::testing::ValuesIn(kExactCases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 const Case kEdgeCases[] = {
@@ -193,14 +226,14 @@ const Case kEdgeCases[] = {
      }},
 };
 
-class SvgEdgeTest : public ::testing::TestWithParam<Case> {};
+class VectorEdgeTest : public ::testing::TestWithParam<BackCase> {};
 
 // A smoothed edge pixel differs from the raster's whole pixel; away from the raster's
 // edges nothing may differ (a misplaced or missing figure would), and the figure's own
 // pixels must mostly carry its colour in the SVG too.
-TEST_P(SvgEdgeTest, DiffersOnlyAtEdges) {
+TEST_P(VectorEdgeTest, DiffersOnlyAtEdges) {
   Surface raster(kSide, kSide);
-  const QImage svg = DrawBoth(GetParam(), raster);
+  const QImage svg = DrawBoth(std::get<0>(GetParam()), raster, std::get<1>(GetParam()));
   int drawn = 0, drawnMatching = 0;
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
@@ -217,8 +250,10 @@ TEST_P(SvgEdgeTest, DiffersOnlyAtEdges) {
   EXPECT_GE(drawnMatching * 10, drawn * 7) << drawnMatching << " of " << drawn;
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, SvgEdgeTest, ::testing::ValuesIn(kEdgeCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Primitives, VectorEdgeTest,
+                         ::testing::Combine(::testing::ValuesIn(kEdgeCases),
+                                            ::testing::Values(Back::Svg, Back::Painter)),
+                         BackCaseName);
 
 // Qt's SVG renderer of this version ignores clip paths, so the clip is checked in the
 // document: a group clipped to the rectangle, closed when the clip is the whole surface.
@@ -267,6 +302,48 @@ TEST(SvgRecorderTest, LeavesOutOnlyWhatLiesWhollyOutsideTheClip) {
     EXPECT_EQ(document.find("Fora") == std::string::npos, leaveOut) << document;
     EXPECT_EQ(document.find("x2=\"990") == std::string::npos, leaveOut) << document;
     EXPECT_EQ(document.find("M10 10 H30") == std::string::npos, leaveOut) << document;
+  }
+}
+
+// The painter keeps the surface's clip rectangles, inside the clip it was given.
+TEST(PainterRecorderTest, DrawsWithinTheClipRectangles) {
+  const Case clipped{"fill under a clip rectangle", [](Surface &s) {
+                       s.SetClipRect({10, 12, 30, 35});
+                       s.SetBrushColor(kBlue);
+                       s.FillRect(0, 0, 48, 48);
+                       s.SetClipRect({0, 0, 48, 48});
+                       s.SetPixel(1, 1, kGreen);
+                     }};
+  Surface raster(kSide, kSide);
+  const QImage painted = DrawBoth(clipped, raster, Back::Painter);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      ASSERT_EQ(SvgPixel(painted, x, y), raster.Pixel(x, y)) << "(" << x << ", " << y << ")";
+}
+
+// The painter's text stands where the surface's glyphs do, at their size: the dark pixels of
+// each span the same box within a pixel.
+TEST(PainterRecorderTest, TextCoversTheSurfacesGlyphs) {
+  for (const char *name : {"Chuva", "Represa", "Preço"}) {
+    const Case text{name, [name](Surface &s) {
+                      s.SetBrushStyle(BrushStyle::Clear);
+                      s.TextOut(6, 12, name);
+                    }};
+    Surface raster(kSide * 2, kSide);
+    const QImage painted = DrawBoth(text, raster, Back::Painter);
+    QRect dark, glyphs;
+    for (int y = 0; y < raster.Height(); ++y)
+      for (int x = 0; x < raster.Width(); ++x) {
+        if (ChannelDifference(raster.Pixel(x, y), kWhite) > 128)
+          glyphs |= QRect(x, y, 1, 1);
+        if (ChannelDifference(SvgPixel(painted, x, y), kWhite) > 128)
+          dark |= QRect(x, y, 1, 1);
+      }
+    ASSERT_FALSE(glyphs.isEmpty()) << name;
+    EXPECT_LE(std::abs(dark.left() - glyphs.left()), 1) << name;
+    EXPECT_LE(std::abs(dark.right() - glyphs.right()), 1) << name;
+    EXPECT_LE(std::abs(dark.top() - glyphs.top()), 1) << name;
+    EXPECT_LE(std::abs(dark.bottom() - glyphs.bottom()), 1) << name;
   }
 }
 
