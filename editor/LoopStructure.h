@@ -39,7 +39,8 @@ struct TLoopRelationship {
   friend bool operator==(const TLoopRelationship &, const TLoopRelationship &) = default;
 };
 
-// Indexed as TEditor::Variables and TEditor::Relationships at the time it was taken.
+// Indexed as TMadeOrder (MadeOrder.h) at the time it was taken: the order the objects were
+// made in, which a click does not change.
 struct TLoopStructure {
   std::vector<TLoopVariable> Variables;
   std::vector<TLoopRelationship> Relationships;

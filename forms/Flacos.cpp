@@ -2,6 +2,7 @@
 // drawing, and the dominant loop of a running animation.
 #include "forms/Flacos.h"
 
+#include "editor/MadeOrder.h"
 #include "editor/uEditor.h"
 #include "forms/LoopHighlight.h"
 
@@ -147,10 +148,11 @@ std::vector<const TObjGrafico *> TfLacos::ObjectsOf(int index) const {
   if (index < 0 || index >= static_cast<int>(loops_.Loops.size()))
     return objects;
   const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(index)];
+  const TMadeOrder order(editor_);
   for (int v : loop.Variables)
-    objects.push_back(editor_.Variables[static_cast<std::size_t>(v)].get());
+    objects.push_back(order.Variables[static_cast<std::size_t>(v)]);
   for (int r : loop.Relationships)
-    objects.push_back(editor_.Relationships[static_cast<std::size_t>(r)].get());
+    objects.push_back(order.Relationships[static_cast<std::size_t>(r)]);
   return objects;
 }
 
@@ -169,10 +171,11 @@ void TfLacos::Highlight(int index, bool describe) {
   }
   const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(drawn_)];
   TLoopHighlight highlight;
+  const TMadeOrder order(editor_);
   for (int v : loop.Variables)
-    highlight.Variables.push_back(editor_.Variables[static_cast<std::size_t>(v)].get());
+    highlight.Variables.push_back(order.Variables[static_cast<std::size_t>(v)]);
   for (int r : loop.Relationships)
-    highlight.Relationships.push_back(editor_.Relationships[static_cast<std::size_t>(r)].get());
+    highlight.Relationships.push_back(order.Relationships[static_cast<std::size_t>(r)]);
   highlight.Label = QString::fromStdString(loop.Name);
   if (ShowLoop)
     ShowLoop(&highlight);

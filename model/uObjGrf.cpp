@@ -1,7 +1,15 @@
 // TObjGrafico: base behaviour of every diagram object and the five pen set-ups.
 #include "model/uObjGrf.h"
 
+#include <atomic>
+
 namespace causim {
+
+// Objects are made on several threads at once by a headless sweep.
+unsigned long long TObjGrafico::NextMade() {
+  static std::atomic<unsigned long long> made{0};
+  return made.fetch_add(1, std::memory_order_relaxed);
+}
 
 void TObjGrafico::SetPosition(int x, int y) {
   X = x;

@@ -48,6 +48,14 @@ public:
   bool Selected = false;
   int DragOffsetX = 0;
   int DragOffsetY = 0;
+
+  // Grows with every object made (a model read from a file makes its objects in the
+  // file's order). A click brings an object to the end of its list, the drawing order;
+  // what must not change with a click (results, loop names) follows this number instead.
+  const unsigned long long Made = NextMade();
+
+private:
+  static unsigned long long NextMade();
 };
 
 // Is-a test, as the other units tell objects apart (never by a type field).

@@ -254,6 +254,38 @@ TEST_F(FeedbackLoopsTest, OrderStartAndNames) {
   EXPECT_TRUE(list.Loops.front().Relationships.empty());
 }
 
+// A click brings an object to the end of its list (the drawing order); the loops keep
+// their order, names and objects.
+TEST_F(EditorTest, ClicksRenameNoLoop) {
+  auto &chuva = AddVariable(Editor, 60, 60, "Chuva");
+  auto &represa = AddVariable(Editor, 300, 60, "Represa");
+  auto &rio = AddVariable(Editor, 300, 300, "Rio");
+  auto &mar = AddVariable(Editor, 60, 300, "Mar");
+  AddRelationship(Editor, rio, represa, kRate);
+  AddRelationship(Editor, represa, rio, kRate, false);
+  AddRelationship(Editor, mar, chuva, kRate);
+  AddRelationship(Editor, chuva, represa, kRate);
+  AddRelationship(Editor, represa, chuva, kRate);
+  AddRelationship(Editor, rio, mar, kRate);
+  represa.SelfChangeRate = 0.2;
+  const std::vector<std::string> before = Describe(Editor, FindFeedbackLoops(Editor));
+  ASSERT_EQ(before.size(), 4u);
+  const TObjGrafico *firstLink = Editor.Relationships[2].get(); // Mar -> Chuva, alone there
+  for (const TObjGrafico *clicked : {static_cast<const TObjGrafico *>(&chuva),
+                                     static_cast<const TObjGrafico *>(&represa), firstLink}) {
+    Editor.MouseDown(clicked->X, clicked->Y);
+    Editor.MouseUp();
+    ASSERT_EQ(Editor.SelectedObject, clicked);
+  }
+  ASSERT_EQ(Editor.Variables[0].get(), &rio); // the drawing order did change
+  ASSERT_EQ(Editor.Relationships.back().get(), firstLink);
+  const TLoopList after = FindFeedbackLoops(Editor);
+  EXPECT_EQ(Describe(Editor, after), before);
+  EXPECT_EQ(TakeLoopStructure(Editor).Variables[0].Name, "Chuva");
+  // The longest loop's links, by the order they were made: Chuva -> Represa -> Rio -> Mar.
+  EXPECT_EQ(after.Loops.back().Relationships, (std::vector<int>{3, 1, 5, 2}));
+}
+
 // Two relationships from A to B each close their own loop with the one back, in the
 // order of their list positions; a self-change comes before a relationship to itself.
 TEST_F(FeedbackLoopsTest, ParallelRelationshipsAreLoopsOfTheirOwn) {
