@@ -99,6 +99,15 @@ void TfEditor::CreateDefaultDialogs() {
     box.button(QMessageBox::No)->setIcon(style()->standardIcon(kNoPicture));
     return box.exec() == QMessageBox::Yes;
   };
+  Dialogs.ConfirmLoss = [this](const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Causim"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setIcon(style()->standardIcon(kYesPicture));
+    box.button(QMessageBox::No)->setIcon(style()->standardIcon(kNoPicture));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
   Dialogs.ConfirmSave = [this] { return fConfirma->exec(); };
   Dialogs.ChooseFileToOpen = [this] {
     QFileDialog dialog(this, tr("Abrir"), QString(),

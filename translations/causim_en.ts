@@ -807,6 +807,10 @@ Source&gt;Target); numbers with a decimal point
         <translation>Could not save the model to &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>As execuções guardadas em &quot;Resultados&quot; serão perdidas (&quot;Exportar CSV...&quot; as grava num arquivo). Deseja continuar assim mesmo?</source>
+        <translation>The runs kept in &quot;Results&quot; will be lost (&quot;Export CSV...&quot; writes them to a file). Go on anyway?</translation>
+    </message>
+    <message>
         <source>Não foi possível abrir &quot;%1&quot;.</source>
         <translation>Could not open &quot;%1&quot;.</translation>
     </message>

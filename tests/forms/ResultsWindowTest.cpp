@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -282,12 +283,62 @@ private slots:
     // Unchecked, it leaves the chart but not the store.
     window->lstExecucoes->item(1)->setCheckState(Qt::Unchecked);
     QCOMPARE(Model().Results.Kept()[0].Shown, false);
-    // A new model forgets it.
+    // A new model forgets it, after asking, though the model is saved.
     Model().Run.SetModified(false);
+    QStringList asked;
+    bool answer = false;
+    Window().Dialogs.ConfirmLoss = [&](const QString &question) {
+      asked.append(question);
+      return answer;
+    };
+    Document().bNovoClick();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0], QStringLiteral("As execuções guardadas em \"Resultados\" serão perdidas "
+                                      "(\"Exportar CSV...\" as grava num arquivo). Deseja "
+                                      "continuar assim mesmo?"));
+    QCOMPARE(Model().Results.Kept().size(), std::size_t(1)); // "Não": nothing happened
+    QCOMPARE(Model().Variables.size(), std::size_t(3));
+    answer = true;
     Document().bNovoClick();
     window->Refresh();
+    QCOMPARE(asked.size(), 2);
     QCOMPARE(window->lstExecucoes->count(), 1);
     QVERIFY(Model().Results.Kept().empty());
+    QVERIFY(Model().Variables.empty());
+    Document().bNovoClick(); // no kept runs: no question
+    QCOMPARE(asked.size(), 2);
+  }
+
+  // "Abrir", a recent or dropped file and closing the window ask as "Novo" does; "Não"
+  // leaves the model and its runs as they were.
+  void keptRunsAskBeforeTheModelGoes() {
+    Document().OpenModelFile(kModel);
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
+    window->AskRunName = [](const QString &proposed) { return proposed; };
+    AnimateFromZero(5);
+    Animation().SpeedButton2Click();
+    window->bGuardar->click();
+    QCOMPARE(Model().Results.Kept().size(), std::size_t(1));
+    Model().Run.SetModified(false);
+    int questions = 0, fileDialogs = 0;
+    Window().Dialogs.ConfirmLoss = [&](const QString &) { return ++questions, false; };
+    Window().Dialogs.ChooseFileToOpen = [&] { return ++fileDialogs, kModel; };
+    Document().bAbrirClick();
+    Document().OpenRecentFile(kModel);
+    QCloseEvent close;
+    QApplication::sendEvent(&Window(), &close);
+    QCOMPARE(questions, 3);
+    QCOMPARE(fileDialogs, 0);
+    QVERIFY(!close.isAccepted());
+    QCOMPARE(Model().Results.Kept().size(), std::size_t(1));
+
+    Window().Dialogs.ConfirmLoss = [&](const QString &) { return ++questions, true; };
+    Document().bAbrirClick();
+    QCOMPARE(questions, 4);
+    QCOMPARE(fileDialogs, 1);
+    QVERIFY(Model().Results.Kept().empty());
+    QCOMPARE(Model().Variables.size(), std::size_t(3));
   }
 
   // Only Chuva is plotted: the chart and the table show it alone, the exported CSV holds
