@@ -46,6 +46,8 @@ public:
   // are in the same group; groups are numbered in the order of their first loop.
   const std::vector<int> &Groups() const { return groups_; }
   bool Dominates(std::size_t loop) const;
+  // Whether some loop's score is not 0 this tick: something along the loops changed.
+  bool AnyScore() const { return scoring_ > 0; }
   // The loop to show as the one driving the model: among the loops that dominate their
   // group, the one of the group with the most loops, then of the highest relative score in
   // absolute value, then the first in the list; -1 when none dominates.

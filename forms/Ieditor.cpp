@@ -83,6 +83,9 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   Editor.AttachCanvas(&iModelo->Picture());
   Editor.GraphImage = &iGrafico->Picture();
   Editor.ResetGraph();
+  // Every run records its loops' scores, so that "Resultados", opened during or after a
+  // run, charts its dominance from the start.
+  Editor.Results.LoopScores().Ask();
 }
 
 TfEditor::~TfEditor() = default;
@@ -395,7 +398,7 @@ void TfEditor::ShowReplacedModel(bool fromFile) {
   Animation->ShowBlankGraph();
   ZoomView->FitModel();
   if (Lacos)
-    Lacos->Refresh();
+    Lacos->ModelReplaced();
   actions_.Restore->setEnabled(false);
   iModelo->update();
 }

@@ -1276,8 +1276,24 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <translation>Feedback loops: %1.</translation>
     </message>
     <message>
+        <source>R: reforço, B: equilíbrio, U: indeterminado</source>
+        <translation>R: reinforcing, B: balancing, U: undetermined</translation>
+    </message>
+    <message>
+        <source>R: reforço, B: equilíbrio</source>
+        <translation>R: reinforcing, B: balancing</translation>
+    </message>
+    <message>
+        <source>Nada muda agora (valores parados ou no limite de 6); nenhum laço dominou ainda.</source>
+        <translation>Nothing changes now (values at rest or at the limit of 6); no loop has dominated yet.</translation>
+    </message>
+    <message>
         <source>Nenhum laço domina agora.</source>
         <translation>No loop dominates now.</translation>
+    </message>
+    <message>
+        <source>Nada muda agora (valores parados ou no limite de 6); dominou por último %1: %2</source>
+        <translation>Nothing changes now (values at rest or at the limit of 6); last dominant %1: %2</translation>
     </message>
     <message>
         <source>Domina agora %1: %2</source>

@@ -491,23 +491,21 @@ private slots:
     QVERIFY(!messages_[0].Detail.isEmpty());
   }
 
-  // The "Dominância" chart: the loops are scored while the window is open, each loop's
-  // relative score drawn per tick in the loop's colour from -100 % (the plot's bottom) to
-  // 100 % (its top), and a kept run keeps its scores, dashed.
+  // The "Dominância" chart: every run's loops are scored, the window open or not, each
+  // loop's relative score drawn per tick in the loop's colour from -100 % (the plot's
+  // bottom) to 100 % (its top), and a kept run keeps its scores, dashed.
   void dominanceChartDrawsEachLoopsShareAndKeptRunsKeepTheirs() {
     Document().OpenModelFile(kModel);
-    QVERIFY(!Model().Results.LoopScores().Asked());
+    // Rio decays by itself, its one loop: balancing, all of the whole, -100 % every tick;
+    // the run is made before the window is first opened.
+    AnimateFromZero(12);
+    Animation().SpeedButton2Click();
     Window().Resultados1Click();
     TfResultados *window = ResultsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(Model().Results.LoopScores().Asked());
     window->AskRunName = [](const QString &) { return QStringLiteral("Rio secando"); };
     window->Abas->setCurrentWidget(window->iDominancia);
     QCOMPARE(window->Abas->tabText(window->Abas->currentIndex()), QStringLiteral("Dominância"));
-
-    // Rio decays by itself, its one loop: balancing, all of the whole, -100 % every tick.
-    AnimateFromZero(12);
-    Animation().SpeedButton2Click();
     window->Refresh();
     const TResultsStore &store = Model().Results;
     const TRecordedRun *scores = store.Live().LoopScores.get();
@@ -558,9 +556,12 @@ private slots:
     QVERIFY(window->ExportChartPng(png));
     QVERIFY(ColouredRows(QImage(png), colour).Coloured.empty());
 
-    // Closed, the window no longer asks for the scores.
+    // Closed, the window leaves the scores recorded all the same.
     window->close();
-    QVERIFY(!Model().Results.LoopScores().Asked());
+    AnimateFromZero(3);
+    Animation().SpeedButton2Click();
+    QVERIFY(store.Live().LoopScores);
+    QCOMPARE(store.Live().LoopScores->Rows(), std::size_t(3));
   }
 
   void pngAt2xIsThePictureWithEachPixelRepeated() {
