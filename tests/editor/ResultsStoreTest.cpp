@@ -302,5 +302,31 @@ TEST_F(ResultsStoreTest, AClickDuringTheRunsChangesNeitherTheSeriesNorTheCsvColu
   EXPECT_EQ(csv.rfind("run,tick,Chuva.value,Chuva.level,Represa.value,", 0), 0u);
 }
 
+// Names told apart for the CSV's columns: the first keeps its name, each later one the
+// first free " (n)"; a name that is already free stays as it is.
+TEST(ColumnNamesTest, RepeatedNamesGetTheFirstFreeNumber) {
+  const struct {
+    std::vector<std::string> Names, Columns;
+  } cases[] = {
+      {{"Chuva", "Rio"}, {"Chuva", "Rio"}},
+      {{"A", "A", "B", "A"}, {"A", "A (2)", "B", "A (3)"}},
+      {{"A", "A (2)", "A"}, {"A", "A (2)", "A (3)"}},
+      {{"A (2)", "A", "A"}, {"A (2)", "A", "A (3)"}},
+      {{"", ""}, {"", " (2)"}},
+      {{"a", "A"}, {"a", "A"}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ColumnNames(c.Names), c.Columns) << ::testing::PrintToString(c.Names);
+}
+
+TEST_F(ResultsStoreTest, TheWindowsCsvTellsVariablesOfTheSameNameApart) {
+  Editor.Variables[2]->SetName("Chuva");
+  Animate(1);
+  const std::string csv = ResultsCsv(Editor.Results, "Atual");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "run,tick,Chuva.value,Chuva.level,Represa.value,Represa.level,Chuva (2).value,"
+            "Chuva (2).level");
+}
+
 } // namespace
 } // namespace causim::test
