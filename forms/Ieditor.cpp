@@ -2,6 +2,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/KeyboardEditing.h"
+#include "forms/AnimatedLevelsNote.h"
 #include "forms/AnimationController.h"
 #include "forms/DialogLayout.h"
 #include "forms/EditHistory.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -390,6 +392,7 @@ void TfEditor::ConnectParts() {
   connect(Animation, &TAnimationController::AnimatingChanged, History,
           [this](bool animating) { History->ShowEditing(!animating); });
   connect(History, &TEditHistory::Moved, iModelo, [this] { iModelo->update(); });
+  new TAnimatedLevelsNote(*statusBar(), *Animation, *Document, *actions_.Restore);
 }
 
 void TfEditor::ShowReplacedModel(bool fromFile) {

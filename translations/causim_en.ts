@@ -797,6 +797,13 @@ Source&gt;Target); numbers with a decimal point
     </message>
 </context>
 <context>
+    <name>causim::TAnimatedLevelsNote</name>
+    <message>
+        <source>Os níveis são os do fim da animação, e assim serão gravados; &quot;Valores antes de animar&quot; traz de volta os do começo.</source>
+        <translation>The levels are those at the end of the animation, and will be saved so; &quot;Values before animating&quot; brings back those of the start.</translation>
+    </message>
+</context>
+<context>
     <name>causim::TDocumentController</name>
     <message>
         <source>Arquivos &amp;recentes</source>
