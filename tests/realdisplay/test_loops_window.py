@@ -1,7 +1,7 @@
 """"Exibir > Laços" as a person meets it: opened from the keyboard, walked with Down, each
 loop heard by a screen reader on its row and on the drawing area, drawn over the model in
-its own colour and gone when the window closes; and, during an animation, the dominant
-loop told on the live bus, calmly."""
+its own colour and gone when the window closes; a click on a variable renaming no loop;
+and, during an animation, the dominant loop told on the live bus, calmly."""
 
 import os
 import time
@@ -88,6 +88,29 @@ class LoopsWindow(DesktopTest):
         self.desktop.wait_no_window("^Laços$")
         wait_until(lambda: self.orange_in_area(box) == 0, "the loop gone from the drawing")
         wait_until(lambda: accessible.description(area) == "", "the area saying no loop")
+
+    def test_a_click_renames_no_loop(self):
+        # A click brings Temperatura to the top of the drawing, after Aquecedor; the list,
+        # searched again when the animation starts, keeps each loop's name and its order.
+        path, _ = self.copy_example("termostato.csm")
+        app = self.start(path)
+        root = accessible.application(app)
+        area = accessible.wait_find(root, "Área do modelo")
+        self.open_loops(app)
+        rows = accessible.wait_find(root, "Laços de realimentação", "list")
+        names = lambda: [accessible.name(r) for r in accessible.children(rows)]
+        wait_until(lambda: names() == [B1, B2], "the two loops listed")
+        app.focus()
+        self.desktop.click(*accessible.center(accessible.find(area, "Temperatura")))
+        wait_until(lambda: "selected" in accessible.states(accessible.find(area, "Temperatura")),
+                   "Temperatura selected")
+        app.key("F5")
+        # The window follows the run once it has looked at the model again.
+        wait_until(lambda: any(accessible.name(n).startswith("Domina agora")
+                               for n in accessible.find_all(root, role_name="label")),
+                   "the dominant loop shown")
+        app.key("F5")
+        self.assertEqual(names(), [B1, B2])
 
     def test_the_dominant_loop_is_told_calmly_while_animating(self):
         path, _ = self.copy_example("termostato.csm")
