@@ -18,7 +18,8 @@ enum class TLoopPolarity { Reinforcing, Balancing, Undetermined };
 
 struct TFeedbackLoop {
   // Indices into the variables in the order they were made (TMadeOrder), starting at the
-  // loop's variable made first, in the direction of its relationships.
+  // loop's variable of the lowest rank (TLoopVariable::Rank: by name), in the direction of
+  // its relationships.
   std::vector<int> Variables;
   // Indices into the relationships in the order they were made: link i goes from
   // Variables[i] to Variables[(i + 1) % size]. Empty for a variable's own self-change.
@@ -37,10 +38,11 @@ struct TLoopList {
 
 inline constexpr std::size_t kLoopCap = 10000;
 
-// Sorted by length, then by the order their variables were made in (a click, which brings
-// an object to the end of the drawing order, changes neither the order nor the names).
-// Loops through the same variables by different relationships follow the order those
-// relationships were made in, a variable's own self-change before them.
+// Sorted by length, then by their variables' ranks (by name, then place on the drawing),
+// so that the names depend on the model alone: not on the drawing order, which a click
+// changes and the file keeps, nor on the order the objects were made in. Loops through the
+// same variables by different relationships follow the order those relationships were
+// made in, a variable's own self-change before them.
 TLoopList FindFeedbackLoops(const TEditor &editor, std::size_t cap = kLoopCap);
 
 // The same over a copy of the structure (LoopStructure.h), for a search on another thread.

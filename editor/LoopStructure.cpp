@@ -5,6 +5,9 @@
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 
+#include <algorithm>
+#include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace causim {
@@ -41,6 +44,15 @@ TLoopStructure TakeLoopStructure(const TEditor &editor) {
     at.emplace(v, static_cast<int>(s.Variables.size())); // the first, should one repeat
     s.Variables.push_back(LoopVariable(*v));
   }
+  std::vector<int> ranked(order.Variables.size());
+  std::iota(ranked.begin(), ranked.end(), 0);
+  std::stable_sort(ranked.begin(), ranked.end(), [&order](int a, int b) {
+    const TVariavel &x = *order.Variables[static_cast<std::size_t>(a)];
+    const TVariavel &y = *order.Variables[static_cast<std::size_t>(b)];
+    return std::tie(x.Name, x.Y, x.X) < std::tie(y.Name, y.Y, y.X);
+  });
+  for (std::size_t r = 0; r < ranked.size(); ++r)
+    s.Variables[static_cast<std::size_t>(ranked[r])].Rank = static_cast<int>(r);
   auto position = [&at](const TVariavel *v) {
     const auto found = at.find(v);
     return found == at.end() ? -1 : found->second;

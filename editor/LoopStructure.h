@@ -15,6 +15,10 @@ class TEditor;
 
 struct TLoopVariable {
   std::string Name;
+  // The variable's place among the model's variables sorted by name, then top to bottom
+  // and left to right on the drawing: the loops are ordered and named by it, so that the
+  // same model has the same loop names whatever order its file lists the variables in.
+  int Rank = 0;
   bool Awake = true;
   TCombination Combination = TCombination::Sum;
   // The self-change rate with its direction: positive grows, negative decays.

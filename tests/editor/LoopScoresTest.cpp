@@ -215,7 +215,7 @@ TEST_P(LoopRun, APressDuringTheRunKeepsEachLoopOnItsVariables) {
   AddRelationship(Editor, represa, rio, 2);
   AddRelationship(Editor, rio, represa, 1, false, 0.5);
   const TLoopList list = FindFeedbackLoops(Editor);
-  ASSERT_EQ(list.Loops.size(), 3u); // R1 Represa, B1 Lago, B2 Represa -> Rio
+  ASSERT_EQ(list.Loops.size(), 3u); // B1 Lago, R1 Represa, B2 Represa -> Rio
   auto press = [&](const TObjGrafico *pressed) {
     Editor.DownX = pressed->X;
     Editor.DownY = pressed->Y;
@@ -244,9 +244,9 @@ TEST_P(LoopRun, APressDuringTheRunKeepsEachLoopOnItsVariables) {
   EXPECT_EQ(runs[1], runs[0]);
   for (std::size_t t = 0; t < runs[1].size(); ++t) {
     SCOPED_TRACE(t + 1);
-    EXPECT_DOUBLE_EQ(runs[1][t][1], -1.0); // Lago, alone, decays by itself
-    EXPECT_GT(runs[1][t][0], 0.0);
-    EXPECT_NEAR(runs[1][t][0] - runs[1][t][2], 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(runs[1][t][0], -1.0); // Lago, alone, decays by itself
+    EXPECT_GT(runs[1][t][1], 0.0);
+    EXPECT_NEAR(runs[1][t][1] - runs[1][t][2], 1.0, 1e-12);
   }
 }
 

@@ -113,10 +113,10 @@ private slots:
     QVERIFY(StartWindows({kThermostat}, messages_));
     TfLacos *lacos = OpenLoops();
     QCOMPARE(lacos->windowTitle(), QStringLiteral("Laços"));
-    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Temperatura → Aquecedor"}));
+    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Aquecedor → Temperatura"}));
     QCOMPARE(Rows(Qt::AccessibleTextRole),
              (QStringList{"Laço de equilíbrio B1: Temperatura",
-                          "Laço de equilíbrio B2: Temperatura, Aquecedor"}));
+                          "Laço de equilíbrio B2: Aquecedor, Temperatura"}));
     QCOMPARE(lacos->lSituacao->text(), QStringLiteral("Laços de realimentação: 2."));
     QVERIFY(lacos->lstLacos->hasFocus());
   }
@@ -158,7 +158,7 @@ private slots:
     const QImage chosen = AreaShown();
     QCOMPARE(Shown(), QStringLiteral("B2"));
     QCOMPARE(Area()->accessibleDescription(),
-             QStringLiteral("Laço de equilíbrio B2: Temperatura, Aquecedor"));
+             QStringLiteral("Laço de equilíbrio B2: Aquecedor, Temperatura"));
     QVERIFY(Count(chosen, kLoopColour) > 200);
     // Around both variables and over both relationships' symbols.
     for (const auto &v : Model().Variables)
@@ -220,7 +220,7 @@ private slots:
     QCOMPARE(Shown(), QString());
 
     Action("Desfazer1")->trigger();
-    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Temperatura → Aquecedor"}));
+    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Aquecedor → Temperatura"}));
     Action("Refazer1")->trigger();
     QCOMPARE(Rows().size(), 1);
 
