@@ -88,20 +88,24 @@ TResult TVariantRun::Apply(const std::vector<TOverride> &sets, const std::vector
 }
 
 std::string TVariantRun::Header(const std::string &prefix) const {
+  std::vector<std::string> names;
+  for (auto &v : editor_.Variables)
+    names.push_back(v->Name);
+  names = ColumnNames(names);
   std::string header = prefix;
   if (!options_.Summary) {
     header += "tick";
-    for (auto &v : editor_.Variables)
-      AppendValueLevelColumns(header, v->Name);
+    for (const std::string &name : names)
+      AppendValueLevelColumns(header, name);
     return header + kCsvLineEnd;
   }
   bool first = true;
-  for (auto &v : editor_.Variables)
+  for (const std::string &name : names)
     for (const char *column : {".value", ".level", ".level.min", ".level.max"}) {
       if (!first)
         header += ',';
       first = false;
-      header += CsvField(v->Name + column);
+      header += CsvField(name + column);
     }
   return header + kCsvLineEnd;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -164,14 +165,9 @@ bool CountPastCap(const TLoopStructure &structure, const TLoopGraph &graph, std:
   return !finished && count > cap;
 }
 
-} // namespace
-
-TLoopList FindFeedbackLoops(const TEditor &editor, std::size_t cap) {
-  return FindFeedbackLoops(TakeLoopStructure(editor), cap);
-}
-
-TLoopList FindFeedbackLoops(const TLoopStructure &structure, std::size_t cap,
-                            const std::atomic<bool> *cancel) {
+// The search over variables indexed by rank: the loops come out in order, named.
+TLoopList FindInRankOrder(const TLoopStructure &structure, std::size_t cap,
+                          const std::atomic<bool> *cancel) {
   const TLoopGraph graph(structure);
   TLoopCollector collector(structure, graph, cap, cancel);
   std::vector<std::vector<int>> circuits;
@@ -208,6 +204,42 @@ TLoopList FindFeedbackLoops(const TLoopStructure &structure, std::size_t cap,
     return {};
   Name(list.Loops);
   return list;
+}
+
+} // namespace
+
+TLoopList FindFeedbackLoops(const TLoopStructure &structure, std::size_t cap,
+                            const std::atomic<bool> *cancel) {
+  const std::size_t n = structure.Variables.size();
+  std::vector<int> byRank(n);
+  std::iota(byRank.begin(), byRank.end(), 0);
+  std::stable_sort(byRank.begin(), byRank.end(), [&structure](int a, int b) {
+    return structure.Variables[static_cast<std::size_t>(a)].Rank <
+           structure.Variables[static_cast<std::size_t>(b)].Rank;
+  });
+  std::vector<int> rankOf(n);
+  for (std::size_t r = 0; r < n; ++r)
+    rankOf[static_cast<std::size_t>(byRank[r])] = static_cast<int>(r);
+  TLoopStructure ranked;
+  ranked.Variables.reserve(n);
+  for (int v : byRank)
+    ranked.Variables.push_back(structure.Variables[static_cast<std::size_t>(v)]);
+  ranked.Relationships = structure.Relationships;
+  for (TLoopRelationship &r : ranked.Relationships) {
+    if (r.Source >= 0 && static_cast<std::size_t>(r.Source) < n)
+      r.Source = rankOf[static_cast<std::size_t>(r.Source)];
+    if (r.Target >= 0 && static_cast<std::size_t>(r.Target) < n)
+      r.Target = rankOf[static_cast<std::size_t>(r.Target)];
+  }
+  TLoopList list = FindInRankOrder(ranked, cap, cancel);
+  for (TFeedbackLoop &loop : list.Loops)
+    for (int &v : loop.Variables)
+      v = byRank[static_cast<std::size_t>(v)];
+  return list;
+}
+
+TLoopList FindFeedbackLoops(const TEditor &editor, std::size_t cap) {
+  return FindFeedbackLoops(TakeLoopStructure(editor), cap);
 }
 
 std::string CappedLoopsText(std::size_t cap) {

@@ -17,11 +17,12 @@ struct TLoopStructure;
 enum class TLoopPolarity { Reinforcing, Balancing, Undetermined };
 
 struct TFeedbackLoop {
-  // Indices into TEditor::Variables, starting at the loop's variable earliest in that list,
-  // in the direction of its relationships.
+  // Indices into the variables in the order they were made (TMadeOrder), starting at the
+  // loop's variable of the lowest rank (TLoopVariable::Rank: by name), in the direction of
+  // its relationships.
   std::vector<int> Variables;
-  // Indices into TEditor::Relationships: link i goes from Variables[i] to
-  // Variables[(i + 1) % size]. Empty for a variable's own self-change.
+  // Indices into the relationships in the order they were made: link i goes from
+  // Variables[i] to Variables[(i + 1) % size]. Empty for a variable's own self-change.
   std::vector<int> Relationships;
   bool SelfChange = false;
   TLoopPolarity Polarity = TLoopPolarity::Undetermined;
@@ -37,9 +38,11 @@ struct TLoopList {
 
 inline constexpr std::size_t kLoopCap = 10000;
 
-// Sorted by length, then by the list positions of their variables. Loops through the same
-// variables by different relationships follow the order of those relationships in their
-// list, a variable's own self-change before them.
+// Sorted by length, then by their variables' ranks (by name, then place on the drawing),
+// so that the names depend on the model alone: not on the drawing order, which a click
+// changes and the file keeps, nor on the order the objects were made in. Loops through the
+// same variables by different relationships follow the order those relationships were
+// made in, a variable's own self-change before them.
 TLoopList FindFeedbackLoops(const TEditor &editor, std::size_t cap = kLoopCap);
 
 // The same over a copy of the structure (LoopStructure.h), for a search on another thread.

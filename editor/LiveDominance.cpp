@@ -12,6 +12,7 @@ void TLiveDominance::Start(const TEditor &editor, std::vector<TFeedbackLoop> loo
   scores_ = std::make_unique<TLoopScores>(editor, std::move(loops));
   scores_->Start();
   ticks_ = 0;
+  lastDominant_ = -1;
   // Mid-run, the first tick's scores take the model to have stood still before it.
   firstTrusted_ = atStart ? 1 : 2;
 }
@@ -26,12 +27,20 @@ void TLiveDominance::Tick() {
     return;
   scores_->Tick();
   ++ticks_;
+  if (ticks_ < firstTrusted_)
+    return;
+  if (const int dominant = scores_->Dominant(); dominant >= 0)
+    lastDominant_ = dominant;
 }
 
 std::optional<int> TLiveDominance::Dominant() const {
   if (!scores_ || ticks_ < firstTrusted_)
     return std::nullopt;
   return scores_->Dominant();
+}
+
+bool TLiveDominance::Still() const {
+  return scores_ && ticks_ >= firstTrusted_ && !scores_->AnyScore();
 }
 
 } // namespace causim

@@ -29,11 +29,18 @@ public:
   // The loop that dominates at the last tick (its place in the list) or -1 for none; nothing
   // while no scored tick is known.
   std::optional<int> Dominant() const;
+  // Whether no loop's score moved at the last scored tick: nothing along the loops
+  // changes, the values standing still or held at their limit. A loop's share is then 0
+  // over 0, and which loop dominates is what it was when they last moved.
+  bool Still() const;
+  // The loop that last dominated since the start of the scores, or -1.
+  int LastDominant() const { return lastDominant_; }
 
 private:
   std::unique_ptr<TLoopScores> scores_;
   int ticks_ = 0;
   int firstTrusted_ = 1;
+  int lastDominant_ = -1;
 };
 
 } // namespace causim

@@ -1,6 +1,7 @@
 // Link, loop and relative loop scores per tick (docs/loops.md, "Which loop dominates").
 #include "editor/LoopScores.h"
 
+#include "editor/MadeOrder.h"
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <unordered_map>
 
 namespace causim {
 
@@ -38,9 +40,12 @@ int Find(std::vector<int> &parent, int i) {
 } // namespace
 
 TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops)
-    : editor_(editor), loops_(std::move(loops)) {
-  const auto &variables = editor.Variables;
-  const auto &relationships = editor.Relationships;
+    : loops_(std::move(loops)) {
+  const TMadeOrder order(editor);
+  variables_.assign(order.Variables.begin(), order.Variables.end());
+  relationships_.assign(order.Relationships.begin(), order.Relationships.end());
+  const auto &variables = variables_;
+  const auto &relationships = relationships_;
   const int nv = static_cast<int>(variables.size());
   const int nr = static_cast<int>(relationships.size());
 
@@ -58,20 +63,25 @@ TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops
   relationshipSource_.assign(nr, -1);
   relationshipTarget_.assign(nr, -1);
   relationshipInput_.assign(nr, -1);
-  const TVariablePositions positions = editor.VariablePositions();
+  std::unordered_map<const TVariavel *, int> positions;
+  for (int v = nv - 1; v >= 0; --v) // the first, should one repeat
+    positions[variables[v]] = v;
+  auto position = [&positions](const TVariavel *v) {
+    const auto found = positions.find(v);
+    return found == positions.end() ? -1 : found->second;
+  };
   for (int r = 0; r < nr; ++r) {
-    relationshipSource_[r] = positions.Of(relationships[r]->Source);
-    relationshipTarget_[r] = positions.Of(relationships[r]->Target);
+    relationshipSource_[r] = position(relationships[r]->Source);
+    relationshipTarget_[r] = position(relationships[r]->Target);
   }
   // Inputs in the order the tick combines them: the target's own list.
   for (int v = 0; v < nv; ++v) {
     TNode &node = nodes_[v];
     bool canAct = false;
     for (const TRelacionamento *rel : variables[v]->Relationships) {
-      if (rel->Target != variables[v].get())
+      if (rel->Target != variables[v])
         continue;
-      const auto it = std::find_if(relationships.begin(), relationships.end(),
-                                   [&](const auto &owned) { return owned.get() == rel; });
+      const auto it = std::find(relationships.begin(), relationships.end(), rel);
       if (it == relationships.end())
         continue;
       const int r = static_cast<int>(it - relationships.begin());
@@ -204,10 +214,9 @@ void TLoopScores::BuildLinkTree(int relationships) {
 }
 
 void TLoopScores::Read(std::vector<TState> &states) const {
-  const auto &variables = editor_.Variables;
-  for (std::size_t v = 0; v < variables.size(); ++v) {
-    states[v].Value = variables[v]->Value;
-    states[v].On = variables[v]->ActsOnTargets();
+  for (std::size_t v = 0; v < variables_.size(); ++v) {
+    states[v].Value = variables_[v]->Value;
+    states[v].On = variables_[v]->ActsOnTargets();
   }
 }
 
@@ -226,7 +235,7 @@ void TLoopScores::TakeEffects(int variable) {
   for (std::size_t k = 0; k < node.Inputs.size(); ++k) {
     const int r = node.Inputs[k];
     const int s = relationshipSource_[r];
-    const TRelacionamento &rel = *editor_.Relationships[r];
+    const TRelacionamento &rel = *relationships_[r];
     TInputEffect &e = effects_[k];
     e.Strength = rel.Strength;
     for (const bool now : {false, true}) {

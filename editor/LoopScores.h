@@ -18,6 +18,8 @@
 namespace causim {
 
 class TEditor;
+class TRelacionamento;
+class TVariavel;
 
 // A loop dominates while its relative score is at least this, in absolute value.
 inline constexpr double kDominanceShare = 0.5;
@@ -25,7 +27,8 @@ inline constexpr double kDominanceShare = 0.5;
 class TLoopScores {
 public:
   // `loops` are loops of `editor`'s model (as FindFeedbackLoops lists them): their indices
-  // refer to its lists, which must keep their objects for as long as the scores run.
+  // refer to its objects in the order they were made, which must stay in the model for as
+  // long as the scores run.
   TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops);
 
   // The state right after StartAnimation (tick 0). The model stood still before it.
@@ -43,6 +46,8 @@ public:
   // are in the same group; groups are numbered in the order of their first loop.
   const std::vector<int> &Groups() const { return groups_; }
   bool Dominates(std::size_t loop) const;
+  // Whether some loop's score is not 0 this tick: something along the loops changed.
+  bool AnyScore() const { return scoring_ > 0; }
   // The loop to show as the one driving the model: among the loops that dominate their
   // group, the one of the group with the most loops, then of the highest relative score in
   // absolute value, then the first in the list; -1 when none dominates.
@@ -105,7 +110,10 @@ private:
   void Read(std::vector<TState> &states) const;
   void BuildLinkTree(int relationships);
 
-  const TEditor &editor_;
+  // The model's objects in the order they were made, as the loops' indices take them: a
+  // click during the run reorders the editor's lists, not these.
+  std::vector<const TVariavel *> variables_;
+  std::vector<const TRelacionamento *> relationships_;
   std::vector<TFeedbackLoop> loops_;
   std::vector<int> groups_;
   std::vector<std::size_t> groupSizes_;

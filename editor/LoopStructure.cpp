@@ -1,8 +1,14 @@
 // Copying the loop-relevant structure out of the editor.
 #include "editor/LoopStructure.h"
 
+#include "editor/MadeOrder.h"
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+#include <unordered_map>
 
 namespace causim {
 
@@ -30,15 +36,31 @@ TLoopVariable LoopVariable(const TVariavel &v) {
 } // namespace
 
 TLoopStructure TakeLoopStructure(const TEditor &editor) {
+  const TMadeOrder order(editor);
   TLoopStructure s;
-  s.Variables.reserve(editor.Variables.size());
-  for (const auto &v : editor.Variables)
+  s.Variables.reserve(order.Variables.size());
+  std::unordered_map<const TVariavel *, int> at;
+  for (const TVariavel *v : order.Variables) {
+    at.emplace(v, static_cast<int>(s.Variables.size())); // the first, should one repeat
     s.Variables.push_back(LoopVariable(*v));
-  const TVariablePositions positions = editor.VariablePositions();
-  s.Relationships.reserve(editor.Relationships.size());
-  for (const auto &r : editor.Relationships)
-    s.Relationships.push_back({positions.Of(r->Source), positions.Of(r->Target), r->Awake,
-                               r->SameDirection, r->Strength});
+  }
+  std::vector<int> ranked(order.Variables.size());
+  std::iota(ranked.begin(), ranked.end(), 0);
+  std::stable_sort(ranked.begin(), ranked.end(), [&order](int a, int b) {
+    const TVariavel &x = *order.Variables[static_cast<std::size_t>(a)];
+    const TVariavel &y = *order.Variables[static_cast<std::size_t>(b)];
+    return std::tie(x.Name, x.Y, x.X) < std::tie(y.Name, y.Y, y.X);
+  });
+  for (std::size_t r = 0; r < ranked.size(); ++r)
+    s.Variables[static_cast<std::size_t>(ranked[r])].Rank = static_cast<int>(r);
+  auto position = [&at](const TVariavel *v) {
+    const auto found = at.find(v);
+    return found == at.end() ? -1 : found->second;
+  };
+  s.Relationships.reserve(order.Relationships.size());
+  for (const TRelacionamento *r : order.Relationships)
+    s.Relationships.push_back(
+        {position(r->Source), position(r->Target), r->Awake, r->SameDirection, r->Strength});
   return s;
 }
 

@@ -15,6 +15,10 @@ class TEditor;
 
 struct TLoopVariable {
   std::string Name;
+  // The variable's place among the model's variables sorted by name, then top to bottom
+  // and left to right on the drawing: the loops are ordered and named by it, so that the
+  // same model has the same loop names whatever order its file lists the variables in.
+  int Rank = 0;
   bool Awake = true;
   TCombination Combination = TCombination::Sum;
   // The self-change rate with its direction: positive grows, negative decays.
@@ -39,7 +43,8 @@ struct TLoopRelationship {
   friend bool operator==(const TLoopRelationship &, const TLoopRelationship &) = default;
 };
 
-// Indexed as TEditor::Variables and TEditor::Relationships at the time it was taken.
+// Indexed as TMadeOrder (MadeOrder.h) at the time it was taken: the order the objects were
+// made in, which a click does not change.
 struct TLoopStructure {
   std::vector<TLoopVariable> Variables;
   std::vector<TLoopRelationship> Relationships;

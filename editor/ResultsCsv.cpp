@@ -4,6 +4,7 @@
 #include "editor/ResultsStore.h"
 #include "platform/NumberFormat.h"
 
+#include <set>
 #include <string_view>
 
 namespace causim {
@@ -11,9 +12,12 @@ namespace causim {
 namespace {
 
 std::string HeaderLine(const TRecordedRun &run) {
-  std::string line = "run,tick";
+  std::vector<std::string> names;
   for (const TSeriesInfo &s : run.Series())
-    AppendValueLevelColumns(line, s.Name);
+    names.push_back(s.Name);
+  std::string line = "run,tick";
+  for (const std::string &name : ColumnNames(names))
+    AppendValueLevelColumns(line, name);
   return line + kCsvLineEnd;
 }
 
@@ -38,6 +42,19 @@ std::string CsvField(const std::string &text) {
     quoted += c;
   }
   return quoted + "\"";
+}
+
+std::vector<std::string> ColumnNames(const std::vector<std::string> &names) {
+  std::set<std::string> used;
+  std::vector<std::string> columns;
+  columns.reserve(names.size());
+  for (const std::string &name : names) {
+    std::string column = name;
+    for (int n = 2; !used.insert(column).second; ++n)
+      column = name + " (" + std::to_string(n) + ")";
+    columns.push_back(std::move(column));
+  }
+  return columns;
 }
 
 void AppendValueLevelColumns(std::string &line, const std::string &name) {

@@ -1,5 +1,6 @@
 // The recorded runs as CSV, in the headless run's format: a `run` column, then `tick` and
-// `<Name>.value`, `<Name>.level` for every variable in list order, numbers in the C
+// `<Name>.value`, `<Name>.level` for every variable in the order they were made (names
+// told apart by ColumnNames), numbers in the C
 // locale with 17 significant digits, CR LF after every line.
 #pragma once
 
@@ -22,6 +23,11 @@ std::string SpreadsheetText(const std::string &text);
 // A text field, spreadsheet-safe as above. RFC 4180: a field with a comma, quote or line
 // break is quoted, its quotes doubled.
 std::string CsvField(const std::string &text);
+
+// The variables' names as the CSV's columns know them, in the same order: a name that an
+// earlier one already has gets " (2)", " (3)"... (the first free one), so that a CSV reader
+// does not read two variables' values as one's.
+std::vector<std::string> ColumnNames(const std::vector<std::string> &names);
 
 // The pieces of every tick's line, shared with the headless run's CSV so that the two
 // cannot drift apart: ",<Name>.value,<Name>.level" in the header, ",<value>,<level>" in a

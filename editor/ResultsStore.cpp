@@ -1,6 +1,7 @@
 // The results store: recording rows, thinning long runs, keeping runs.
 #include "editor/ResultsStore.h"
 
+#include "editor/MadeOrder.h"
 #include "editor/uEditor.h"
 
 #include <algorithm>
@@ -79,11 +80,23 @@ void TRecordedRun::ThinOlderHalf() {
 
 TResultsStore::TResultsStore(std::size_t runBudgetBytes) : live_(runBudgetBytes) {}
 
+// The series follow the order the variables were made in, which a click does not change.
+// The list is walked every tick; it is sorted again only when it changed.
 bool TResultsStore::GatherVariables(const TEditor &editor) {
-  variables_.clear();
+  listed_.clear();
   for (const auto &v : editor.Variables)
-    variables_.push_back(v.get());
+    listed_.push_back(v.get());
+  if (listed_ != sortedFrom_) {
+    sortedFrom_ = listed_;
+    const TMadeOrder order(editor);
+    variables_.assign(order.Variables.begin(), order.Variables.end());
+  }
   return variables_ == sources_;
+}
+
+void TResultsStore::ForgetVariables() {
+  variables_.clear();
+  sortedFrom_.clear();
 }
 
 void TResultsStore::RestartLive() {
@@ -147,7 +160,7 @@ void TResultsStore::RecordTick(const TEditor &editor, long long tick) {
 }
 
 void TResultsStore::ZeroClock(const TEditor &editor) {
-  variables_.clear();
+  ForgetVariables();
   RestartLive();
   if (editor.RunState != TRunState::Editing) {
     Record(editor, 0, true);
@@ -157,7 +170,7 @@ void TResultsStore::ZeroClock(const TEditor &editor) {
 }
 
 void TResultsStore::Clear() {
-  variables_.clear();
+  ForgetVariables();
   RestartLive();
   kept_.clear();
   loopScores_.Forget();

@@ -1,6 +1,7 @@
 // The results of the animation: every variable's value and level at every tick of the
 // clock since the last "Zerar relógio" (the live run), and the runs the user kept for
-// comparison. Each series says whether its variable was plotted, which is what the chart
+// comparison. The series are the variables in the order they were made, which a click does
+// not change. Each series says whether its variable was plotted, which is what the chart
 // and the table show; the CSV holds them all. Fed by the window's tick; the results window only
 // draws and exports it.
 //
@@ -122,8 +123,10 @@ public:
 
 private:
   void Record(const TEditor &editor, long long tick, bool start);
-  // The model's variables into variables_; true when they are the live run's series.
+  // The model's variables into variables_, in the order they were made; true when they
+  // are the live run's series.
   bool GatherVariables(const TEditor &editor);
+  void ForgetVariables();
   void RestartLive();
   // The live run's series follow the variables' "Desenhar"; true when one changed.
   bool FollowPlotted();
@@ -134,6 +137,8 @@ private:
   // whether the model's variables changed.
   std::vector<const TVariavel *> sources_;
   std::vector<const TVariavel *> variables_;
+  // The editor's list as last seen, and as variables_ was sorted from.
+  std::vector<const TVariavel *> listed_, sortedFrom_;
   std::vector<Extended> values_, levels_;
   TLoopScoreRecorder loopScores_;
   unsigned long long revision_ = 0;

@@ -120,7 +120,18 @@ TDocumentController::TDiskAnswer TDocumentController::AskIfChangedOnDisk() {
   return box.clickedButton() == saveAs ? TDiskAnswer::SaveAs : TDiskAnswer::Keep;
 }
 
+// The kept runs are not in the model's file: they go with the model on screen.
+bool TDocumentController::AskToDropKeptRuns() {
+  if (editor_.Results.Kept().empty())
+    return true;
+  return dialogs_.ConfirmLoss(tr("As execuções guardadas em \"Resultados\" serão perdidas "
+                                 "(\"Exportar CSV...\" as grava num arquivo). Deseja "
+                                 "continuar assim mesmo?"));
+}
+
 bool TDocumentController::AskToSave() {
+  if (!AskToDropKeptRuns())
+    return false;
   if (!editor_.Run.Modified())
     return true;
   switch (dialogs_.ConfirmSave()) {

@@ -38,7 +38,8 @@ public:
   void OpenModelFile(const QString &path);
   // Opens a file of "Arquivos recentes" or a dropped one (asking to save first).
   void OpenRecentFile(const QString &path);
-  // Asking to save (new, open, closing): false abandons the command.
+  // Before the model goes (new, open, closing): asks whether to drop the kept runs, if
+  // any, then whether to save a modified model. False abandons the command.
   bool AskToSave();
   // The window closes: the autosave goes.
   void Closed();
@@ -78,6 +79,8 @@ private:
   TDiskAnswer AskIfChangedOnDisk();
   // Saves the model to the file; reports a failure (Run.Modified() then stays as it was).
   bool WriteModelTo(const QString &path);
+  // False when there are kept runs and the user would rather keep them.
+  bool AskToDropKeptRuns();
   // The model went to the user's file.
   void ModelSaved(const QString &path);
   // A new or opened model: the history and the autosave start afresh.

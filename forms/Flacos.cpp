@@ -2,6 +2,7 @@
 // drawing, and the dominant loop of a running animation.
 #include "forms/Flacos.h"
 
+#include "editor/MadeOrder.h"
 #include "editor/uEditor.h"
 #include "forms/LoopHighlight.h"
 
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace causim {
@@ -44,6 +46,10 @@ TfLacos::TfLacos(TEditor &editor, QWidget *parent) : QDialog(parent), editor_(ed
   lSituacao->setObjectName(QStringLiteral("lSituacao"));
   lSituacao->setWordWrap(true);
   column->addWidget(lSituacao);
+  lLegenda = new QLabel(this);
+  lLegenda->setObjectName(QStringLiteral("lLegenda"));
+  lLegenda->setWordWrap(true);
+  column->addWidget(lLegenda);
   lstLacos = new QListWidget(this);
   lstLacos->setObjectName(QStringLiteral("lstLacos"));
   lstLacos->setAccessibleName(tr("Laços de realimentação"));
@@ -83,10 +89,7 @@ void TfLacos::showEvent(QShowEvent *event) {
 
 // Hidden, the window neither follows the model nor leaves a loop drawn, and no scores run.
 void TfLacos::hideEvent(QHideEvent *event) {
-  dominance_.Stop();
-  dominanceTimer_->stop();
-  lDominante->hide();
-  shownDominant_ = toldDominant_ = -2;
+  ForgetDominance();
   {
     const QSignalBlocker quiet(lstLacos);
     lstLacos->setCurrentRow(-1);
@@ -109,10 +112,27 @@ void TfLacos::Refresh() {
   searchedAny_ = true;
   loops_ = FindFeedbackLoops(editor_);
   // Scores of the old loops mean nothing now; a running animation starts them afresh.
-  dominance_.Stop();
-  shownDominant_ = -2;
+  ForgetDominance();
   drawn_ = -1;
   FillList(chosen);
+}
+
+void TfLacos::ModelReplaced() {
+  ForgetDominance();
+  {
+    const QSignalBlocker quiet(lstLacos);
+    lstLacos->setCurrentRow(-1); // a loop of the last model is none of this one's
+  }
+  Highlight(-1);
+  Refresh();
+}
+
+void TfLacos::ForgetDominance() {
+  dominance_.Stop();
+  dominanceTimer_->stop();
+  lDominante->hide();
+  lDominante->clear();
+  shown_ = told_ = {};
 }
 
 void TfLacos::FillList(const std::vector<const TObjGrafico *> &chosen) {
@@ -136,6 +156,13 @@ void TfLacos::FillList(const std::vector<const TObjGrafico *> &chosen) {
   if (loops_.Capped)
     situation = QString::fromStdString(CappedLoopsText());
   lSituacao->setText(situation);
+  const bool undetermined =
+      std::any_of(loops_.Loops.begin(), loops_.Loops.end(), [](const TFeedbackLoop &loop) {
+        return loop.Polarity == TLoopPolarity::Undetermined;
+      });
+  lLegenda->setText(undetermined ? tr("R: reforço, B: equilíbrio, U: indeterminado")
+                                 : tr("R: reforço, B: equilíbrio"));
+  lLegenda->setVisible(count > 0);
   if (again >= 0)
     lstLacos->setCurrentRow(again); // draws it, under its new name
   else
@@ -147,10 +174,14 @@ std::vector<const TObjGrafico *> TfLacos::ObjectsOf(int index) const {
   if (index < 0 || index >= static_cast<int>(loops_.Loops.size()))
     return objects;
   const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(index)];
+  const TMadeOrder order(editor_);
+  // The loops of a search before an edit may name objects that have gone since.
   for (int v : loop.Variables)
-    objects.push_back(editor_.Variables[static_cast<std::size_t>(v)].get());
+    if (static_cast<std::size_t>(v) < order.Variables.size())
+      objects.push_back(order.Variables[static_cast<std::size_t>(v)]);
   for (int r : loop.Relationships)
-    objects.push_back(editor_.Relationships[static_cast<std::size_t>(r)].get());
+    if (static_cast<std::size_t>(r) < order.Relationships.size())
+      objects.push_back(order.Relationships[static_cast<std::size_t>(r)]);
   return objects;
 }
 
@@ -169,10 +200,11 @@ void TfLacos::Highlight(int index, bool describe) {
   }
   const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(drawn_)];
   TLoopHighlight highlight;
+  const TMadeOrder order(editor_);
   for (int v : loop.Variables)
-    highlight.Variables.push_back(editor_.Variables[static_cast<std::size_t>(v)].get());
+    highlight.Variables.push_back(order.Variables[static_cast<std::size_t>(v)]);
   for (int r : loop.Relationships)
-    highlight.Relationships.push_back(editor_.Relationships[static_cast<std::size_t>(r)].get());
+    highlight.Relationships.push_back(order.Relationships[static_cast<std::size_t>(r)]);
   highlight.Label = QString::fromStdString(loop.Name);
   if (ShowLoop)
     ShowLoop(&highlight);
@@ -191,7 +223,7 @@ void TfLacos::AnimationStarted() {
     return;
   Refresh();
   dominance_.Start(editor_, loops_.Loops, true);
-  shownDominant_ = -2;
+  shown_ = {};
   dominanceTimer_->start();
 }
 
@@ -216,38 +248,48 @@ void TfLacos::AnimationStopped() {
 }
 
 void TfLacos::ShowDominance() {
-  const std::optional<int> dominant =
-      dominance_.Running() ? dominance_.Dominant() : std::optional<int>();
-  if (dominant && *dominant != shownDominant_) {
-    shownDominant_ = *dominant;
+  std::optional<TDominanceShown> now;
+  if (dominance_.Running())
+    if (const std::optional<int> dominant = dominance_.Dominant())
+      now = dominance_.Still() ? TDominanceShown{dominance_.LastDominant(), true}
+                               : TDominanceShown{*dominant, false};
+  if (now && *now != shown_) {
+    shown_ = *now;
     // The drawing changes at once; what the area says, when the change is told.
-    Highlight(shownDominant_, false);
-    QString text = tr("Nenhum laço domina agora.");
-    if (shownDominant_ >= 0) {
-      const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(shownDominant_)];
-      text = tr("Domina agora %1: %2")
-                 .arg(QString::fromStdString(loop.Name),
-                      QString::fromStdString(LoopMemberNames(searched_, loop, ", ")));
-    }
-    lDominante->setText(text);
+    Highlight(shown_.Loop, false);
+    lDominante->setText(DominanceText(shown_));
     lDominante->show();
   }
   TellDominance();
-  if (!dominance_.Running() && toldDominant_ == shownDominant_)
+  if (!dominance_.Running() && told_ == shown_)
     dominanceTimer_->stop();
 }
 
+QString TfLacos::DominanceText(TDominanceShown shown) const {
+  if (shown.Loop < 0)
+    return shown.Still ? tr("Nada muda agora (valores parados ou no limite de 6); nenhum laço "
+                            "dominou ainda.")
+                       : tr("Nenhum laço domina agora.");
+  const TFeedbackLoop &loop = loops_.Loops[static_cast<std::size_t>(shown.Loop)];
+  const QString name = QString::fromStdString(loop.Name);
+  const QString members = QString::fromStdString(LoopMemberNames(searched_, loop, ", "));
+  if (shown.Still)
+    return tr("Nada muda agora (valores parados ou no limite de 6); dominou por último %1: %2")
+        .arg(name, members);
+  return tr("Domina agora %1: %2").arg(name, members);
+}
+
 void TfLacos::TellDominance() {
-  if (shownDominant_ == -2 || shownDominant_ == toldDominant_)
+  if (shown_.Loop == -2 || shown_ == told_)
     return;
   const qint64 now = Now();
   if (toldOnce_ && now - toldAt_ < kTellInterval)
     return;
-  toldDominant_ = shownDominant_;
+  told_ = shown_;
   toldAt_ = now;
   toldOnce_ = true;
   lDominante->setAccessibleName(lDominante->text());
-  if (drawn_ == shownDominant_)
+  if (drawn_ == shown_.Loop)
     DescribeDrawn();
   emit DominanceTold(lDominante->text());
 }

@@ -40,6 +40,8 @@ public:
   // structure changed, and shows the chosen loop again as it now is. Does nothing while
   // the window is hidden (showing it looks).
   void Refresh();
+  // Another model: the dominance of the last one goes, then the list follows the new one.
+  void ModelReplaced();
   const TLoopList &Loops() const { return loops_; }
 
   // The spoken name of a loop: "Laço de reforço R1: Chuva, Represa".
@@ -59,9 +61,12 @@ public:
   std::function<qint64()> Now;
 
   QLabel *lSituacao;
+  // What R, B (and U, when the model has such loops) stand for.
+  QLabel *lLegenda;
   QListWidget *lstLacos;
   // "Domina agora B1: Represa, Rio": shown at once, its accessible name changed (what a
-  // screen reader speaks) at most once a second.
+  // screen reader speaks) at most once a second. While nothing along the loops changes
+  // (values at rest or at their limit) it names the loop that dominated last instead.
   QLabel *lDominante;
 
 signals:
@@ -82,6 +87,8 @@ private:
   void DescribeDrawn();
   std::vector<const TObjGrafico *> ObjectsOf(int index) const;
   void TellDominance();
+  // No dominance shown, told or scored.
+  void ForgetDominance();
 
   TEditor &editor_;
   // The structure of the last search and its loops.
@@ -94,9 +101,16 @@ private:
   TLiveDominance dominance_;
   QTimer *dominanceTimer_;
   QElapsedTimer clock_;
-  // The dominant loop shown and the one last told (-2: nothing yet), and when it was told.
-  int shownDominant_ = -2;
-  int toldDominant_ = -2;
+  // What the dominance line says: a loop by its place in loops_ (-1 none, -2 nothing yet),
+  // and whether the loops stand still, the loop then being the one that dominated last.
+  struct TDominanceShown {
+    int Loop = -2;
+    bool Still = false;
+    friend bool operator==(const TDominanceShown &, const TDominanceShown &) = default;
+  };
+  QString DominanceText(TDominanceShown shown) const;
+  // The dominance shown and the one last told, and when it was told.
+  TDominanceShown shown_, told_;
   qint64 toldAt_ = 0;
   bool toldOnce_ = false;
 };

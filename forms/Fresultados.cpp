@@ -230,30 +230,18 @@ TfResultados::TfResultados(TEditor &editor, QWidget *parent)
   connect(refresh_, &QTimer::timeout, this, &TfResultados::Refresh);
 }
 
-// The loops are scored while the window is open, for its "Dominância" chart.
 void TfResultados::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!askingForScores_) {
-    editor_.Results.LoopScores().Ask();
-    askingForScores_ = true;
-  }
   Refresh();
   refresh_->start();
 }
 
 void TfResultados::hideEvent(QHideEvent *event) {
   refresh_->stop();
-  if (askingForScores_) {
-    editor_.Results.LoopScores().StopAsking();
-    askingForScores_ = false;
-  }
   QWidget::hideEvent(event);
 }
 
-TfResultados::~TfResultados() {
-  if (askingForScores_)
-    editor_.Results.LoopScores().StopAsking();
-}
+TfResultados::~TfResultados() = default;
 
 void TfResultados::FillRunList() {
   filling_ = true;

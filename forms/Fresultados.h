@@ -3,7 +3,7 @@
 // list drawn over them), a table of a run or of every run tick by tick, the list of runs
 // with check boxes, Ctrl+C for the table or the chart, "Guardar execução" and the exports (CSV of
 // every run, the chart shown as PNG or SVG). A "Dominância" chart shows the loops' relative
-// scores of every run; the loops are scored while the window is open. It only shows and
+// scores of every run, recorded whether the window is open or not. It only shows and
 // exports the editor's results store, following it while it is visible.
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/KeyboardEditing.h"
+#include "forms/AnimatedLevelsNote.h"
 #include "forms/AnimationController.h"
 #include "forms/DialogLayout.h"
 #include "forms/EditHistory.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -85,6 +87,9 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   Editor.AttachCanvas(&iModelo->Picture());
   Editor.GraphImage = &iGrafico->Picture();
   Editor.ResetGraph();
+  // Every run records its loops' scores, so that "Resultados", opened during or after a
+  // run, charts its dominance from the start.
+  Editor.Results.LoopScores().Ask();
 }
 
 TfEditor::~TfEditor() = default;
@@ -99,6 +104,15 @@ void TfEditor::CreateDefaultDialogs() {
     // The pictures of TfConfirma's answers.
     box.button(QMessageBox::Yes)->setIcon(style()->standardIcon(kYesPicture));
     box.button(QMessageBox::No)->setIcon(style()->standardIcon(kNoPicture));
+    return box.exec() == QMessageBox::Yes;
+  };
+  Dialogs.ConfirmLoss = [this](const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Causim"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setIcon(style()->standardIcon(kYesPicture));
+    box.button(QMessageBox::No)->setIcon(style()->standardIcon(kNoPicture));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   };
   Dialogs.ConfirmSave = [this] { return fConfirma->exec(); };
@@ -396,6 +410,7 @@ void TfEditor::ConnectParts() {
   connect(Animation, &TAnimationController::AnimatingChanged, History,
           [this](bool animating) { History->ShowEditing(!animating); });
   connect(History, &TEditHistory::Moved, iModelo, [this] { iModelo->update(); });
+  new TAnimatedLevelsNote(*statusBar(), *Animation, *Document, *actions_.Restore);
 }
 
 void TfEditor::ShowReplacedModel(bool fromFile) {
@@ -404,7 +419,7 @@ void TfEditor::ShowReplacedModel(bool fromFile) {
   Animation->ShowBlankGraph();
   ZoomView->FitModel();
   if (Lacos)
-    Lacos->Refresh();
+    Lacos->ModelReplaced();
   actions_.Restore->setEnabled(false);
   iModelo->update();
 }

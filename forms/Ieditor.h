@@ -63,6 +63,9 @@ struct TWindowDialogs {
       ShowMessage;
   // A question with the information icon and the buttons Yes and No; true for Yes.
   std::function<bool(const QString &question)> AskYesNo;
+  // A question before something is lost, with the buttons Yes and No; No is the default
+  // and Escape's answer. True for Yes.
+  std::function<bool(const QString &question)> ConfirmLoss;
   // The save-confirmation dialog: a TfConfirma::Answer.
   std::function<int()> ConfirmSave;
   // "Abrir": the chosen file's path, or empty when cancelled.

@@ -11,7 +11,7 @@ namespace causim {
 
 // An object's identity for its whole life, never given to another object: what outlives the
 // object (assistive technology's handles of it) names it by this, not by its address, which
-// a later object may get.
+// a later object may get. Serials grow in the order objects are made.
 using TObjectSerial = std::uint64_t;
 
 class TObjGrafico {
@@ -55,6 +55,9 @@ public:
   bool Selected = false;
   int DragOffsetX = 0;
   int DragOffsetY = 0;
+  // Grows with every object made (a model read from a file makes its objects in the file's
+  // order). A click brings an object to the end of its list, the drawing order; what must
+  // not change with a click (results, loop names) follows this number instead.
   const TObjectSerial Serial = NextSerial();
 
 private:

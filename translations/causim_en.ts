@@ -888,6 +888,13 @@ For them to be remembered again, delete that file or replace it with a regular f
     </message>
 </context>
 <context>
+    <name>causim::TAnimatedLevelsNote</name>
+    <message>
+        <source>Os níveis são os do fim da animação, e assim serão gravados; &quot;Valores antes de animar&quot; traz de volta os do começo.</source>
+        <translation>The levels are those at the end of the animation, and will be saved so; &quot;Values before animating&quot; brings back those of the start.</translation>
+    </message>
+</context>
+<context>
     <name>causim::TDocumentController</name>
     <message>
         <source>Arquivos &amp;recentes</source>
@@ -916,6 +923,10 @@ For them to be remembered again, delete that file or replace it with a regular f
     <message>
         <source>Manter o arquivo</source>
         <translation>Keep the file</translation>
+    </message>
+    <message>
+        <source>As execuções guardadas em &quot;Resultados&quot; serão perdidas (&quot;Exportar CSV...&quot; as grava num arquivo). Deseja continuar assim mesmo?</source>
+        <translation>The runs kept in &quot;Results&quot; will be lost (&quot;Export CSV...&quot; writes them to a file). Go on anyway?</translation>
     </message>
     <message>
         <source>Não foi possível abrir &quot;%1&quot;.</source>
@@ -1455,8 +1466,24 @@ Causim keeps trying every minute. Meanwhile, save the model so as not to lose th
         <translation>Feedback loops: %1.</translation>
     </message>
     <message>
+        <source>R: reforço, B: equilíbrio, U: indeterminado</source>
+        <translation>R: reinforcing, B: balancing, U: undetermined</translation>
+    </message>
+    <message>
+        <source>R: reforço, B: equilíbrio</source>
+        <translation>R: reinforcing, B: balancing</translation>
+    </message>
+    <message>
+        <source>Nada muda agora (valores parados ou no limite de 6); nenhum laço dominou ainda.</source>
+        <translation>Nothing changes now (values at rest or at the limit of 6); no loop has dominated yet.</translation>
+    </message>
+    <message>
         <source>Nenhum laço domina agora.</source>
         <translation>No loop dominates now.</translation>
+    </message>
+    <message>
+        <source>Nada muda agora (valores parados ou no limite de 6); dominou por último %1: %2</source>
+        <translation>Nothing changes now (values at rest or at the limit of 6); last dominant %1: %2</translation>
     </message>
     <message>
         <source>Domina agora %1: %2</source>

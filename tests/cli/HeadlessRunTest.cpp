@@ -234,6 +234,28 @@ TEST_F(HeadlessRunTest, NamesWithCommasAndQuotesAreQuotedInTheHeader) {
                     "Alvo.value,Alvo.level");
 }
 
+// Two variables of the same name are two columns of their own, the later " (2)", in the
+// run's CSV and in the summary's; the values under each are its own variable's.
+TEST_F(HeadlessRunTest, VariablesOfTheSameNameGetColumnsOfTheirOwn) {
+  auto lines = RateModel();
+  lines[18] = "Fonte";
+  std::string model = WriteModel("iguais.csm", lines);
+  ASSERT_EQ(Run({"--simulate", model, "--ticks", "1", "--csv", "-"}), 0) << err.str();
+  const std::string csv = out.str();
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "tick,Fonte.value,Fonte.level,Fonte (2).value,Fonte (2).level");
+  // Tick 0: the source at level 0.5 (value ln 3), the target at 0.
+  std::string first = csv.substr(csv.find("\r\n") + 2);
+  first = first.substr(0, first.find("\r\n"));
+  EXPECT_EQ(first.rfind("0,1.0986", 0), 0u) << first;
+  EXPECT_EQ(first.substr(first.size() - 8), ",0.5,0,0") << first;
+  out.str("");
+  ASSERT_EQ(Run({"--simulate", model, "--ticks", "1", "--summary", "--csv", "-"}), 0) << err.str();
+  EXPECT_EQ(out.str().substr(0, out.str().find("\r\n")),
+            "Fonte.value,Fonte.level,Fonte.level.min,Fonte.level.max,Fonte (2).value,"
+            "Fonte (2).level,Fonte (2).level.min,Fonte (2).level.max");
+}
+
 // A name a spreadsheet would run as a formula is written as text, with a leading apostrophe
 // and nothing else changed; the file stays RFC 4180 (quoted where it needs to be).
 TEST_F(HeadlessRunTest, NamesThatLookLikeFormulasReachSpreadsheetsAsText) {

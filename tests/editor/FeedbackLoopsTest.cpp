@@ -6,7 +6,9 @@
 #include "editor/FeedbackLoops.h"
 #include "editor/LoopStructure.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace causim::test {
 namespace {
@@ -135,7 +137,7 @@ const PolarityCase kPolarityCases[] = {
        AddRelationship(e, s, b, kRate);
        AddRelationship(e, b, s, kProportion);
      },
-     {"R1 S,B"}},
+     {"R1 B,S"}},
     {"SwitchOnBelowTurnsTheSign",
      [](TEditor &e) {
        auto &heater = Switch(e, "Temperatura", true, 0.4, TOnOffOutput::Strong);
@@ -163,7 +165,7 @@ const PolarityCase kPolarityCases[] = {
        AddRelationship(e, AddVariable(e, 250, 50, "C"), b, kProportion);
        AddRelationship(e, b, s, kRate);
      },
-     {"U1 S,B"}},
+     {"U1 B,S"}},
     {"WeakSwitchIntoAProductShrinksIt",
      [](TEditor &e) {
        auto &s = Switch(e, "S", false, 0.5, TOnOffOutput::Weak);
@@ -172,7 +174,7 @@ const PolarityCase kPolarityCases[] = {
        AddRelationship(e, s, b, kProportion);
        AddRelationship(e, b, s, kRate);
      },
-     {"B1 S,B"}},
+     {"B1 B,S"}},
     {"SelfChange",
      [](TEditor &e) {
        auto [a, b] = Pair(e);
@@ -227,8 +229,8 @@ protected:
   TEditor editor{host};
 };
 
-// Loops by length, then by their variables' list positions, each written from its
-// earliest variable; numbered within each polarity in that order.
+// Loops by length, then by their variables' names (Chuva, Mar, Represa, Rio), each written
+// from its first variable by name; numbered within each polarity in that order.
 TEST_F(FeedbackLoopsTest, OrderStartAndNames) {
   auto &chuva = Add("Chuva");
   auto &represa = Add("Represa");
@@ -244,14 +246,82 @@ TEST_F(FeedbackLoopsTest, OrderStartAndNames) {
   represa.SelfChangeRate = 0.2; // B: Represa
   const TLoopList list = FindFeedbackLoops(editor);
   EXPECT_EQ(Describe(editor, list),
-            (std::vector<std::string>{"B1 Represa", "R1 Mar", "R2 Chuva,Represa", "B2 Represa,Rio",
+            (std::vector<std::string>{"R1 Mar", "B1 Represa", "R2 Chuva,Represa", "B2 Represa,Rio",
                                       "B3 Chuva,Represa,Rio,Mar"}));
-  // Chuva -> Represa -> Rio is opposite, so the long loop balances.
+  // Chuva -> Represa -> Rio is opposite, so the long loop balances. Its indices are the
+  // variables' and relationships' places in the order they were made.
   const TFeedbackLoop &longest = list.Loops.back();
   EXPECT_EQ(longest.Variables, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(longest.Relationships, (std::vector<int>{3, 1, 5, 2}));
-  EXPECT_TRUE(list.Loops.front().SelfChange);
-  EXPECT_TRUE(list.Loops.front().Relationships.empty());
+  EXPECT_EQ(list.Loops[0].Relationships, (std::vector<int>{6})); // Mar -> Mar
+  EXPECT_TRUE(list.Loops[1].SelfChange);
+  EXPECT_TRUE(list.Loops[1].Relationships.empty());
+}
+
+// A click brings an object to the end of its list (the drawing order); the loops keep
+// their order, names and objects.
+TEST_F(EditorTest, ClicksRenameNoLoop) {
+  auto &chuva = AddVariable(Editor, 60, 60, "Chuva");
+  auto &represa = AddVariable(Editor, 300, 60, "Represa");
+  auto &rio = AddVariable(Editor, 300, 300, "Rio");
+  auto &mar = AddVariable(Editor, 60, 300, "Mar");
+  AddRelationship(Editor, rio, represa, kRate);
+  AddRelationship(Editor, represa, rio, kRate, false);
+  AddRelationship(Editor, mar, chuva, kRate);
+  AddRelationship(Editor, chuva, represa, kRate);
+  AddRelationship(Editor, represa, chuva, kRate);
+  AddRelationship(Editor, rio, mar, kRate);
+  represa.SelfChangeRate = 0.2;
+  const std::vector<std::string> before = Describe(Editor, FindFeedbackLoops(Editor));
+  ASSERT_EQ(before.size(), 4u);
+  const TObjGrafico *firstLink = Editor.Relationships[2].get(); // Mar -> Chuva, alone there
+  for (const TObjGrafico *clicked : {static_cast<const TObjGrafico *>(&chuva),
+                                     static_cast<const TObjGrafico *>(&represa), firstLink}) {
+    Editor.MouseDown(clicked->X, clicked->Y);
+    Editor.MouseUp();
+    ASSERT_EQ(Editor.SelectedObject, clicked);
+  }
+  ASSERT_EQ(Editor.Variables[0].get(), &rio); // the drawing order did change
+  ASSERT_EQ(Editor.Relationships.back().get(), firstLink);
+  const TLoopList after = FindFeedbackLoops(Editor);
+  EXPECT_EQ(Describe(Editor, after), before);
+  EXPECT_EQ(TakeLoopStructure(Editor).Variables[0].Name, "Chuva");
+  // The longest loop's links, by the order they were made: Chuva -> Represa -> Rio -> Mar.
+  EXPECT_EQ(after.Loops.back().Relationships, (std::vector<int>{3, 1, 5, 2}));
+}
+
+// The model of OrderStartAndNames, its variables made (as a file lists them) in every
+// order: the loops are the same, with the same names, whatever the order. Two variables of
+// one name are told apart by their place, top to bottom.
+TEST(LoopNamesTest, DependOnTheModelNotOnTheOrderOfItsVariables) {
+  std::vector<std::string> order = {"Chuva", "Mar", "Represa", "Rio"};
+  std::vector<std::string> first;
+  do {
+    TPlainEditorHost host;
+    TEditor editor{host};
+    std::map<std::string, TVariavel *> v;
+    for (const std::string &name : order)
+      v[name] = &AddVariable(editor, 0, name == "Rio" ? 10 : 0, name == "Rio" ? "Chuva" : name);
+    auto join = [&](const char *a, const char *b, bool same = true) {
+      AddRelationship(editor, *v.at(a), *v.at(b), kRate, same);
+    };
+    join("Rio", "Represa");
+    join("Represa", "Rio", false);
+    join("Mar", "Chuva");
+    join("Chuva", "Represa");
+    join("Represa", "Chuva");
+    join("Rio", "Mar");
+    join("Mar", "Mar");
+    v.at("Represa")->SelfChangeRate = 0.2;
+    const std::vector<std::string> loops = Describe(editor, FindFeedbackLoops(editor));
+    if (first.empty())
+      first = loops;
+    EXPECT_EQ(loops, first) << ::testing::PrintToString(order);
+  } while (std::next_permutation(order.begin(), order.end()));
+  // "Rio" is a second Chuva, below the first: by rank Chuva, Chuva (Rio), Mar, Represa. The
+  // loop through the lower Chuva is written from it and comes after the upper one's.
+  EXPECT_EQ(first, (std::vector<std::string>{"R1 Mar", "B1 Represa", "R2 Chuva,Represa",
+                                             "B2 Chuva,Represa", "B3 Chuva,Represa,Chuva,Mar"}));
 }
 
 // Two relationships from A to B each close their own loop with the one back, in the

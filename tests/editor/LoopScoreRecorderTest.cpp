@@ -145,12 +145,12 @@ TEST_F(LoopScoreRecorderTest, ScoresStartWhereTheyAreAskedForOrTheModelChanged) 
   }
   scores = Editor.Results.Live().LoopScores.get();
   ASSERT_NE(scores, nullptr);
-  EXPECT_EQ(Names(*scores), (std::vector<std::string>{"R1", "B1", "B2"}));
+  EXPECT_EQ(Names(*scores), (std::vector<std::string>{"B1", "R1", "B2"}));
   ASSERT_EQ(scores->Rows(), 1u);
   EXPECT_EQ(scores->Tick(0), 5);
-  // Lago's loop, of length 1, comes before the drain's; the first group's two still share
+  // Lago's loop, of length 1 and first by name, comes first; Represa's two still share
   // the whole.
-  EXPECT_NEAR(double(scores->Value(0, 0)) - double(scores->Value(0, 2)), 1.0, 1e-12);
+  EXPECT_NEAR(double(scores->Value(0, 1)) - double(scores->Value(0, 2)), 1.0, 1e-12);
 }
 
 } // namespace

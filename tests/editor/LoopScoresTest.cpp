@@ -203,6 +203,53 @@ TEST_P(LoopRun, LoopsSharingAVariableShareTheWholeAndSeparateOnesDoNot) {
   EXPECT_GT(counted, 40);
 }
 
+// A press brings the variable pressed to the end of the drawing order; the scores keep
+// reading the variables their loops name: a run with presses scores as one without.
+TEST_P(LoopRun, APressDuringTheRunKeepsEachLoopOnItsVariables) {
+  auto &represa = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 100, 100, "Represa");
+  auto &rio = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 100, "Rio");
+  auto &lago = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 300, "Lago");
+  represa.SelfChangeRate = 0.001;
+  represa.SelfChangeDecreases = false;
+  lago.SelfChangeRate = 0.001;
+  AddRelationship(Editor, represa, rio, 2);
+  AddRelationship(Editor, rio, represa, 1, false, 0.5);
+  const TLoopList list = FindFeedbackLoops(Editor);
+  ASSERT_EQ(list.Loops.size(), 3u); // B1 Lago, R1 Represa, B2 Represa -> Rio
+  auto press = [&](const TObjGrafico *pressed) {
+    Editor.DownX = pressed->X;
+    Editor.DownY = pressed->Y;
+    Editor.PressTarget = const_cast<TObjGrafico *>(pressed);
+    Editor.SelectAt();
+    Editor.PressTarget = nullptr;
+    Editor.ClearSelection();
+  };
+  std::vector<std::vector<double>> runs[2];
+  for (int pressing = 0; pressing < 2; ++pressing) {
+    represa.SetLevel(0.2);
+    rio.SetLevel(0);
+    lago.SetLevel(0.9);
+    TLoopScores scores(Editor, list.Loops);
+    Run(scores, 40, [&](int t) {
+      runs[pressing].push_back(scores.Relative());
+      if (pressing && t == 10) { // Represa, then the link back into it, to their lists' ends
+        press(&represa);
+        press(Editor.Relationships[1].get());
+        ASSERT_EQ(Editor.Variables.back().get(), &represa);
+        ASSERT_EQ(Editor.Relationships.back()->Target, &represa);
+      }
+    });
+    Editor.StopAnimation();
+  }
+  EXPECT_EQ(runs[1], runs[0]);
+  for (std::size_t t = 0; t < runs[1].size(); ++t) {
+    SCOPED_TRACE(t + 1);
+    EXPECT_DOUBLE_EQ(runs[1][t][0], -1.0); // Lago, alone, decays by itself
+    EXPECT_GT(runs[1][t][1], 0.0);
+    EXPECT_NEAR(runs[1][t][1] - runs[1][t][2], 1.0, 1e-12);
+  }
+}
+
 // Many loops share their beginnings and are scored together; each must score exactly as
 // it does alone, including the loops that pass a link scoring 0 (a source at its limit,
 // or standing still) while others move.

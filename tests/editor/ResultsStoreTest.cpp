@@ -6,6 +6,7 @@
 #include "editor/ResultsStore.h"
 #include "platform/NumberFormat.h"
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace causim::test {
@@ -259,6 +260,72 @@ TEST_F(ResultsStoreTest, CsvHasARunColumnAndRepeatsTheHeaderOnlyForOtherColumns)
     expected += row("Execução atual", live, i);
   EXPECT_EQ(csv, expected);
   EXPECT_NE(FormatRealC17(first.Value(2, 1)), FormatRealC17(first.Value(0, 1)));
+}
+
+// A click brings a variable to the end of the drawing order; the run goes on, its series
+// keep their order, and the CSV keeps one header whose columns hold their own variables.
+TEST_F(ResultsStoreTest, AClickDuringTheRunsChangesNeitherTheSeriesNorTheCsvColumns) {
+  Animate(3);
+  Editor.Results.KeepLive("Primeira");
+  TVariavel *chuva = Editor.Variables[0].get();
+  Editor.MouseDown(chuva->X, chuva->Y);
+  Editor.MouseUp();
+  ASSERT_EQ(Editor.Variables.back().get(), chuva); // drawn on top now
+  for (int i = 0; i < 3; ++i)
+    Editor.Run.Tick();
+  Editor.Results.KeepLive("Segunda");
+
+  const auto &kept = Editor.Results.Kept();
+  ASSERT_EQ(kept.size(), 2u);
+  for (const TRecordedRun &run : kept) {
+    ASSERT_EQ(run.Series().size(), 3u);
+    EXPECT_EQ(run.Series()[0].Name, "Chuva");
+    EXPECT_EQ(run.Series()[1].Name, "Represa");
+    EXPECT_EQ(run.Series()[2].Name, "Rio");
+  }
+  // The live run went on through the click: the second holds the first's rows and more.
+  ASSERT_EQ(kept[1].Rows(), kept[0].Rows() + 3);
+  EXPECT_EQ(kept[1].Value(2, 1), kept[0].Value(2, 1));
+  const std::size_t last = kept[1].Rows() - 1;
+  for (std::size_t s = 0; s < 3; ++s) {
+    const std::string &name = kept[1].Series()[s].Name;
+    const auto held = std::find_if(Editor.Variables.begin(), Editor.Variables.end(),
+                                   [&](const auto &v) { return v->Name == name; });
+    EXPECT_EQ(kept[1].Value(last, s), (*held)->Value) << name;
+  }
+  const std::string csv = ResultsCsv(Editor.Results, "Execução atual");
+  std::size_t headers = 0;
+  for (std::size_t at = csv.find("run,tick"); at != std::string::npos;
+       at = csv.find("run,tick", at + 1))
+    ++headers;
+  EXPECT_EQ(headers, 1u);
+  EXPECT_EQ(csv.rfind("run,tick,Chuva.value,Chuva.level,Represa.value,", 0), 0u);
+}
+
+// Names told apart for the CSV's columns: the first keeps its name, each later one the
+// first free " (n)"; a name that is already free stays as it is.
+TEST(ColumnNamesTest, RepeatedNamesGetTheFirstFreeNumber) {
+  const struct {
+    std::vector<std::string> Names, Columns;
+  } cases[] = {
+      {{"Chuva", "Rio"}, {"Chuva", "Rio"}},
+      {{"A", "A", "B", "A"}, {"A", "A (2)", "B", "A (3)"}},
+      {{"A", "A (2)", "A"}, {"A", "A (2)", "A (3)"}},
+      {{"A (2)", "A", "A"}, {"A (2)", "A", "A (3)"}},
+      {{"", ""}, {"", " (2)"}},
+      {{"a", "A"}, {"a", "A"}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ColumnNames(c.Names), c.Columns) << ::testing::PrintToString(c.Names);
+}
+
+TEST_F(ResultsStoreTest, TheWindowsCsvTellsVariablesOfTheSameNameApart) {
+  Editor.Variables[2]->SetName("Chuva");
+  Animate(1);
+  const std::string csv = ResultsCsv(Editor.Results, "Atual");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "run,tick,Chuva.value,Chuva.level,Represa.value,Represa.level,Chuva (2).value,"
+            "Chuva (2).level");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUndoStack>
@@ -324,6 +326,47 @@ private slots:
     QCOMPARE(chuva->X, 160);
     Undo();
     QCOMPARE(chuva->X, 100);
+  }
+
+  // After an animation a line says that the levels are the animation's, as "Gravar" would
+  // write them, and what brings the start back; it goes with "Valores antes de animar",
+  // "Zerar valores" or another model, and no stop without a run shows it.
+  void afterAnAnimationTheWindowSaysWhoseTheLevelsAre() {
+    BuildScene();
+    auto *note = Find<QLabel>("lNiveis");
+    QStatusBar *bar = Window().statusBar();
+    QVERIFY(!bar->isVisible());
+    Animation().SpeedButton2Click(); // a stop with nothing run
+    QVERIFY(!bar->isVisible());
+    const int areaHeight = Zoom()->height();
+    Key(Qt::Key_F5);
+    QVERIFY(!bar->isVisible());
+    Animation().RelogioTimer();
+    Key(Qt::Key_F5);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Os níveis são os do fim da animação, e assim serão "
+                                          "gravados; \"Valores antes de animar\" traz de volta "
+                                          "os do começo."));
+    QVERIFY(note->isVisible());
+    QVERIFY(note->width() > 100);
+    QTest::mouseClick(Button("bReinicializar"), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QTRY_COMPARE(Zoom()->height(), areaHeight); // the layout is as it was
+
+    for (const char *after : {"bZerar", "Novo"}) {
+      Key(Qt::Key_F5);
+      Animation().RelogioTimer();
+      Key(Qt::Key_F5);
+      QVERIFY(bar->isVisible());
+      if (QByteArray(after) == "bZerar") {
+        QTest::mouseClick(Button(after), Qt::LeftButton);
+      } else {
+        Window().Dialogs.ConfirmSave = [] { return int(TfConfirma::No); };
+        Window().Dialogs.ConfirmLoss = [](const QString &) { return true; };
+        Document().bNovoClick();
+      }
+      QVERIFY2(!bar->isVisible(), after);
+    }
   }
 
   // Opening replaces the history only when the model on screen is replaced.

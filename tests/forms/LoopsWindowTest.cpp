@@ -113,10 +113,10 @@ private slots:
     QVERIFY(StartWindows({kThermostat}, messages_));
     TfLacos *lacos = OpenLoops();
     QCOMPARE(lacos->windowTitle(), QStringLiteral("Laços"));
-    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Temperatura → Aquecedor"}));
+    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Aquecedor → Temperatura"}));
     QCOMPARE(Rows(Qt::AccessibleTextRole),
              (QStringList{"Laço de equilíbrio B1: Temperatura",
-                          "Laço de equilíbrio B2: Temperatura, Aquecedor"}));
+                          "Laço de equilíbrio B2: Aquecedor, Temperatura"}));
     QCOMPARE(lacos->lSituacao->text(), QStringLiteral("Laços de realimentação: 2."));
     QVERIFY(lacos->lstLacos->hasFocus());
   }
@@ -158,7 +158,7 @@ private slots:
     const QImage chosen = AreaShown();
     QCOMPARE(Shown(), QStringLiteral("B2"));
     QCOMPARE(Area()->accessibleDescription(),
-             QStringLiteral("Laço de equilíbrio B2: Temperatura, Aquecedor"));
+             QStringLiteral("Laço de equilíbrio B2: Aquecedor, Temperatura"));
     QVERIFY(Count(chosen, kLoopColour) > 200);
     // Around both variables and over both relationships' symbols.
     for (const auto &v : Model().Variables)
@@ -220,7 +220,7 @@ private slots:
     QCOMPARE(Shown(), QString());
 
     Action("Desfazer1")->trigger();
-    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Temperatura → Aquecedor"}));
+    QCOMPARE(Rows(), (QStringList{"B1  Temperatura", "B2  Aquecedor → Temperatura"}));
     Action("Refazer1")->trigger();
     QCOMPARE(Rows().size(), 1);
 
@@ -302,6 +302,83 @@ private slots:
     // Stopped, the last dominant loop stays drawn.
     Animation().SpeedButton2Click();
     QCOMPARE(Shown(), QStringLiteral("U1"));
+  }
+
+  // The letters explained for eyes too; U only where the model has such loops.
+  void aLegendSaysWhatTheLettersStandFor() {
+    QVERIFY(StartWindows({kThermostat}, messages_));
+    TfLacos *lacos = OpenLoops();
+    QVERIFY(lacos->lLegenda->isVisible());
+    QCOMPARE(lacos->lLegenda->text(), QStringLiteral("R: reforço, B: equilíbrio"));
+    Model().Run.SetModified(false);
+    Document().bNovoClick();
+    QVERIFY(!lacos->lLegenda->isVisible()); // no loops, nothing to explain
+    BuildSwitchingModel();
+    lacos->Refresh();
+    QVERIFY(lacos->lLegenda->isVisible());
+    QCOMPARE(lacos->lLegenda->text(),
+             QStringLiteral("R: reforço, B: equilíbrio, U: indeterminado"));
+  }
+
+  // "Novo" and "Abrir" take the last model's dominance away, even the same file again.
+  void anotherModelForgetsTheLastDominance() {
+    QVERIFY(StartWindows({kThermostat}, messages_));
+    TfLacos *lacos = OpenLoops();
+    lacos->lstLacos->setCurrentRow(-1);
+    Animation().bPlayClick();
+    Find<QTimer>("Relogio")->stop();
+    Tick(3);
+    lacos->ShowDominance();
+    Animation().SpeedButton2Click();
+    QVERIFY(lacos->lDominante->isVisible());
+    QVERIFY2(lacos->lDominante->text().startsWith(QStringLiteral("Domina agora B")),
+             qPrintable(lacos->lDominante->text()));
+    QVERIFY(!Shown().isEmpty());
+
+    Model().Run.SetModified(false);
+    Document().OpenModelFile(kThermostat);
+    QVERIFY(!lacos->lDominante->isVisible());
+    QCOMPARE(lacos->lDominante->text(), QString());
+    QCOMPARE(Shown(), QString());
+
+    Animation().bPlayClick();
+    Find<QTimer>("Relogio")->stop();
+    Tick(3);
+    lacos->ShowDominance();
+    Animation().SpeedButton2Click();
+    QVERIFY(lacos->lDominante->isVisible());
+    Model().Run.SetModified(false);
+    Document().bNovoClick();
+    QVERIFY(!lacos->lDominante->isVisible());
+    QCOMPARE(Shown(), QString());
+  }
+
+  // Rio grows by itself up to the limit of 6 and stays there: nothing along its loop
+  // changes, so no share can be worked out; the window names the loop that took it there
+  // rather than saying that none dominates.
+  void atTheLimitTheLoopThatDominatedLastIsNamed() {
+    QVERIFY(StartWindows({}, messages_));
+    auto &rio = Place<TVariableClass::ContinuousAnyValue>(200, 150, "Rio", 0.9);
+    rio.SelfChangeRate = 0.02;
+    rio.SelfChangeDecreases = false;
+    TfLacos *lacos = OpenLoops();
+    QCOMPARE(Rows(), QStringList{"R1  Rio"});
+    lacos->lstLacos->setCurrentRow(-1);
+    Animation().bPlayClick();
+    Find<QTimer>("Relogio")->stop();
+    Tick();
+    lacos->ShowDominance();
+    QCOMPARE(lacos->lDominante->text(), QStringLiteral("Domina agora R1: Rio"));
+    for (int t = 0; t < 400 && rio.Value != rio.PreviousValue; ++t)
+      Tick();
+    QCOMPARE(double(rio.Value), 6.0);
+    Tick();
+    lacos->ShowDominance();
+    QCOMPARE(lacos->lDominante->text(),
+             QStringLiteral("Nada muda agora (valores parados ou no limite de 6); dominou por "
+                            "último R1: Rio"));
+    QCOMPARE(Shown(), QStringLiteral("R1"));
+    Animation().SpeedButton2Click();
   }
 
   // The 250 ms timer shows the dominant loop by itself while the animation runs.

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -282,12 +283,62 @@ private slots:
     // Unchecked, it leaves the chart but not the store.
     window->lstExecucoes->item(1)->setCheckState(Qt::Unchecked);
     QCOMPARE(Model().Results.Kept()[0].Shown, false);
-    // A new model forgets it.
+    // A new model forgets it, after asking, though the model is saved.
     Model().Run.SetModified(false);
+    QStringList asked;
+    bool answer = false;
+    Window().Dialogs.ConfirmLoss = [&](const QString &question) {
+      asked.append(question);
+      return answer;
+    };
+    Document().bNovoClick();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0], QStringLiteral("As execuções guardadas em \"Resultados\" serão perdidas "
+                                      "(\"Exportar CSV...\" as grava num arquivo). Deseja "
+                                      "continuar assim mesmo?"));
+    QCOMPARE(Model().Results.Kept().size(), std::size_t(1)); // "Não": nothing happened
+    QCOMPARE(Model().Variables.size(), std::size_t(3));
+    answer = true;
     Document().bNovoClick();
     window->Refresh();
+    QCOMPARE(asked.size(), 2);
     QCOMPARE(window->lstExecucoes->count(), 1);
     QVERIFY(Model().Results.Kept().empty());
+    QVERIFY(Model().Variables.empty());
+    Document().bNovoClick(); // no kept runs: no question
+    QCOMPARE(asked.size(), 2);
+  }
+
+  // "Abrir", a recent or dropped file and closing the window ask as "Novo" does; "Não"
+  // leaves the model and its runs as they were.
+  void keptRunsAskBeforeTheModelGoes() {
+    Document().OpenModelFile(kModel);
+    Window().Resultados1Click();
+    TfResultados *window = ResultsWindow();
+    window->AskRunName = [](const QString &proposed) { return proposed; };
+    AnimateFromZero(5);
+    Animation().SpeedButton2Click();
+    window->bGuardar->click();
+    QCOMPARE(Model().Results.Kept().size(), std::size_t(1));
+    Model().Run.SetModified(false);
+    int questions = 0, fileDialogs = 0;
+    Window().Dialogs.ConfirmLoss = [&](const QString &) { return ++questions, false; };
+    Window().Dialogs.ChooseFileToOpen = [&] { return ++fileDialogs, kModel; };
+    Document().bAbrirClick();
+    Document().OpenRecentFile(kModel);
+    QCloseEvent close;
+    QApplication::sendEvent(&Window(), &close);
+    QCOMPARE(questions, 3);
+    QCOMPARE(fileDialogs, 0);
+    QVERIFY(!close.isAccepted());
+    QCOMPARE(Model().Results.Kept().size(), std::size_t(1));
+
+    Window().Dialogs.ConfirmLoss = [&](const QString &) { return ++questions, true; };
+    Document().bAbrirClick();
+    QCOMPARE(questions, 4);
+    QCOMPARE(fileDialogs, 1);
+    QVERIFY(Model().Results.Kept().empty());
+    QCOMPARE(Model().Variables.size(), std::size_t(3));
   }
 
   // Only Chuva is plotted: the chart and the table show it alone, the exported CSV holds
@@ -492,23 +543,21 @@ private slots:
     QVERIFY(!messages_[0].Detail.isEmpty());
   }
 
-  // The "Dominância" chart: the loops are scored while the window is open, each loop's
-  // relative score drawn per tick in the loop's colour from -100 % (the plot's bottom) to
-  // 100 % (its top), and a kept run keeps its scores, dashed.
+  // The "Dominância" chart: every run's loops are scored, the window open or not, each
+  // loop's relative score drawn per tick in the loop's colour from -100 % (the plot's
+  // bottom) to 100 % (its top), and a kept run keeps its scores, dashed.
   void dominanceChartDrawsEachLoopsShareAndKeptRunsKeepTheirs() {
     Document().OpenModelFile(kModel);
-    QVERIFY(!Model().Results.LoopScores().Asked());
+    // Rio decays by itself, its one loop: balancing, all of the whole, -100 % every tick;
+    // the run is made before the window is first opened.
+    AnimateFromZero(12);
+    Animation().SpeedButton2Click();
     Window().Resultados1Click();
     TfResultados *window = ResultsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(Model().Results.LoopScores().Asked());
     window->AskRunName = [](const QString &) { return QStringLiteral("Rio secando"); };
     window->Abas->setCurrentWidget(window->iDominancia);
     QCOMPARE(window->Abas->tabText(window->Abas->currentIndex()), QStringLiteral("Dominância"));
-
-    // Rio decays by itself, its one loop: balancing, all of the whole, -100 % every tick.
-    AnimateFromZero(12);
-    Animation().SpeedButton2Click();
     window->Refresh();
     const TResultsStore &store = Model().Results;
     const TRecordedRun *scores = store.Live().LoopScores.get();
@@ -559,9 +608,12 @@ private slots:
     QVERIFY(window->ExportChartPng(png));
     QVERIFY(ColouredRows(QImage(png), colour).Coloured.empty());
 
-    // Closed, the window no longer asks for the scores.
+    // Closed, the window leaves the scores recorded all the same.
     window->close();
-    QVERIFY(!Model().Results.LoopScores().Asked());
+    AnimateFromZero(3);
+    Animation().SpeedButton2Click();
+    QVERIFY(store.Live().LoopScores);
+    QCOMPARE(store.Live().LoopScores->Rows(), std::size_t(3));
   }
 
   // The "Dominância" chart in words, for those who cannot see it: which loop dominates

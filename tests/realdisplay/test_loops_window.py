@@ -1,7 +1,7 @@
 """"Exibir > Laços" as a person meets it: opened from the keyboard, walked with Down, each
 loop heard by a screen reader on its row and on the drawing area, drawn over the model in
-its own colour and gone when the window closes; and, during an animation, the dominant
-loop told on the live bus, calmly."""
+its own colour and gone when the window closes; a click on a variable renaming no loop;
+and, during an animation, the dominant loop told on the live bus, calmly."""
 
 import os
 import time
@@ -9,8 +9,16 @@ import time
 from desktop import DesktopTest, main, wait_until
 
 ORANGE = (235, 110, 0)  # the loop's own colour
+# Two variables that decay by themselves, no relationship: two balancing loops of one.
+TWO_DECAYS = b"CAUSIM - VERSAO 1.0\r\n\r\n" + b"".join(
+    b"VARIAVEL------------------------------------------\r\nVARIAVEL CONTINUA\r\n" +
+    name + b"\r\n" + x + b"\r\n150\r\n0,8\r\n0\r\nTRACAR GRAFICO\r\n2\r\nACORDADA\r\n"
+    b"AUTOMUDANCA: DIMINUI\r\n0,01\r\nCOMBINACAO DE RELACIONAMENTOS: SOMA\r\n\r\n"
+    for name, x in ((b"Lago", b"150"), (b"Represa", b"400"))) + (
+    b"AMBIENTE------------------------------------------\r\n1\r\n0\r\ndias\r\n100\r\n"
+    b"\r\nFIM\r\n")
 B1 = "Laço de equilíbrio B1: Temperatura"
-B2 = "Laço de equilíbrio B2: Temperatura, Aquecedor"
+B2 = "Laço de equilíbrio B2: Aquecedor, Temperatura"
 
 
 class LoopsWindow(DesktopTest):
@@ -89,6 +97,33 @@ class LoopsWindow(DesktopTest):
         wait_until(lambda: self.orange_in_area(box) == 0, "the loop gone from the drawing")
         wait_until(lambda: accessible.description(area) == "", "the area saying no loop")
 
+    def test_a_click_renames_no_loop(self):
+        # Lago and Represa, in that order in the file, each decay by themselves: B1 and B2.
+        # A click brings Lago to the top of the drawing, after Represa; the list, searched
+        # again when the animation starts, keeps each loop's name.
+        path = os.path.join(self.work, "dois-lagos.csm")
+        with open(path, "wb") as f:
+            f.write(TWO_DECAYS)
+        app = self.start(path)
+        root = accessible.application(app)
+        area = accessible.wait_find(root, "Área do modelo")
+        self.open_loops(app)
+        rows = accessible.wait_find(root, "Laços de realimentação", "list")
+        names = lambda: [accessible.name(r) for r in accessible.children(rows)]
+        listed = ["Laço de equilíbrio B1: Lago", "Laço de equilíbrio B2: Represa"]
+        wait_until(lambda: names() == listed, "the two loops listed")
+        app.focus()
+        self.desktop.click(*accessible.center(accessible.find(area, "Lago")))
+        wait_until(lambda: "selected" in accessible.states(accessible.find(area, "Lago")),
+                   "Lago selected")
+        app.key("F5")
+        # The window follows the run once it has looked at the model again.
+        wait_until(lambda: any(accessible.name(n).startswith("Domina agora")
+                               for n in accessible.find_all(root, role_name="label")),
+                   "the dominant loop shown")
+        app.key("F5")
+        self.assertEqual(names(), listed)
+
     def test_the_dominant_loop_is_told_calmly_while_animating(self):
         path, _ = self.copy_example("termostato.csm")
         app = self.start(path)
@@ -100,7 +135,7 @@ class LoopsWindow(DesktopTest):
         app.key("F5")
         started = time.monotonic()
         wait_until(told, "a dominant loop told")
-        self.assertRegex(told()[0][2], r"^Domina agora B[12]: Temperatura(, Aquecedor)?$")
+        self.assertRegex(told()[0][2], r"^Domina agora (B1: Temperatura|B2: Aquecedor, Temperatura)$")
         status = told()[0][4]
         self.assertEqual(accessible.role(status), "label")
         self.assertRegex(accessible.name(status), r"^Domina agora ")
