@@ -23,6 +23,12 @@ namespace causim {
 
 namespace {
 
+// A legend name that does not fit its column ends in an ellipsis, as a cut one would be
+// read as another name.
+QString Fitted(const QPainter &painter, const QString &name, double width) {
+  return painter.fontMetrics().elidedText(name, Qt::ElideRight, int(width));
+}
+
 constexpr const char *kTimeAxis = QT_TRANSLATE_NOOP("ResultsChart", "Tempo (%1)");
 constexpr const char *kValueAxis = QT_TRANSLATE_NOOP("ResultsChart", "Valor");
 
@@ -292,7 +298,7 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
     painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 22, y + line / 2));
     painter.setPen(colour.darker(130));
     painter.drawText(QRectF(x + 28, y, legendWidth - 28, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     name);
+                     Fitted(painter, name, legendWidth - 28));
     y += line;
   }
   y += line / 2;
@@ -305,7 +311,8 @@ void PaintResultsChart(QPainter &painter, const QRectF &area, const TResultsStor
     named.setBold(run == highlighted);
     painter.setFont(named);
     painter.drawText(QRectF(x + 28, y, legendWidth - 28, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     live ? texts.LiveName : QString::fromStdString(run->Name));
+                     Fitted(painter, live ? texts.LiveName : QString::fromStdString(run->Name),
+                            legendWidth - 28));
     y += line;
   }
   painter.restore();

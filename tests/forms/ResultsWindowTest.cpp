@@ -403,6 +403,16 @@ private slots:
       patterns << it.next().captured(1);
     QVERIFY2(patterns.size() >= 2, qPrintable(QStringList(patterns.values()).join(" | ")));
 
+    // A run's name wider than the legend's column ends in an ellipsis, not cut off mid-letter.
+    const QString longName = QStringLiteral("Execução atual de nome comprido");
+    const QString narrow = QString::fromUtf8(
+        ResultsChartSvg(store, QSize(360, 300), FileChartTexts("dias", longName)));
+    QVERIFY(!narrow.contains(longName));
+    QVERIFY(narrow.contains(QStringLiteral("Execução")) && narrow.contains(QChar(0x2026)));
+    const QString wide = QString::fromUtf8(
+        ResultsChartSvg(store, QSize(1600, 500), FileChartTexts("dias", longName)));
+    QVERIFY(wide.contains(longName));
+
     // Choosing a run draws it over the others.
     auto chart = [window] { return window->iGraficoResultados->grab().toImage(); };
     window->Abas->setCurrentIndex(0);
