@@ -4,7 +4,9 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/HeadlessOptions.h"
+#include "cli/OptionTable.h"
 #include "cli/OutputSink.h"
+#include "cli/QtApplication.h"
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
 #include "editor/FeedbackLoops.h"
@@ -14,17 +16,12 @@
 #include "editor/LoopStructure.h"
 #include "editor/LoopsCsv.h"
 #include "editor/ModelFileIO.h"
-#include "editor/ModelPicture.h"
 #include "editor/ResultsCsv.h"
 #include "image/AnimationGif.h"
-#include "image/ResultsChart.h"
-#include "image/SurfaceImage.h"
 #include "platform/FontEngine.h"
 #include "platform/OutputFile.h"
 #include "platform/UserText.h"
 #include "translations/LanguageChoice.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,22 +38,6 @@ namespace causim {
 
 namespace {
 
-// A translation needs an application object to be installed in, and the chart's text needs
-// Qt's fonts, which need a GUI application object (`gui`). A run without one makes one for
-// the while, display-free.
-std::unique_ptr<QCoreApplication> ApplicationIfNone(bool gui) {
-  if (QCoreApplication::instance())
-    return nullptr;
-  static int argc = 1;
-  static char name[] = "causim";
-  static char *argv[] = {name, nullptr};
-  if (!gui)
-    return std::make_unique<QCoreApplication>(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // Whether the arguments ask for the results chart, before they are parsed (an application
 // made for the translation must then be the GUI one).
 bool AsksForTheChart(const std::vector<std::string> &args) {
@@ -64,26 +45,12 @@ bool AsksForTheChart(const std::vector<std::string> &args) {
                      [](const std::string &a) { return a.rfind("--graph-svg", 0) == 0; });
 }
 
-// The results chart of --graph-svg, the size of the results window's chart.
-constexpr QSize kGraphSvgSize(800, 500);
-
 // Every file the run writes, named by its option; "-" (standard output) is none.
-std::vector<std::pair<const char *, std::string>> OutputFiles(const THeadlessOptions &o) {
-  std::vector<std::pair<const char *, std::string>> files;
-  for (const auto &[option, path] :
-       std::initializer_list<std::pair<const char *, const std::optional<std::string> &>>{
-           {"--csv", o.CsvPath},
-           {"--png", o.GraphPngPath},
-           {"--model-png", o.ModelPngPath},
-           {"--model-svg", o.ModelSvgPath},
-           {"--graph-svg", o.GraphSvgPath},
-           {"--gif", o.GifPath},
-           {"--save", o.SavePath},
-           {"--loops", o.LoopsPath},
-           {"--loop-scores", o.LoopScoresPath},
-           {"--export-insightmaker", o.InsightMakerPath}})
-    if (path && !IsStandardOutput(*path))
-      files.emplace_back(option, *path);
+std::vector<std::pair<std::string, std::string>> OutputFiles(const THeadlessOptions &o) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const TOptionSpec *output : OutputOptions())
+    if (const auto &path = o.*output->Output; path && !IsStandardOutput(*path))
+      files.emplace_back(output->Dashed(), *path);
   return files;
 }
 
@@ -136,22 +103,6 @@ TModelLoops FindModelLoops(const TEditor &editor, std::ostream &err) {
   if (loops.List.Capped)
     err << "causim: " << CappedLoopsText() << "\n";
   return loops;
-}
-
-// The image as PNG, as SaveSurfacePng writes it, through WriteOutput.
-TResult WritePng(const Surface &surface, const std::string &path, const char *option,
-                 std::ostream &out) {
-  QByteArray png;
-  if (TResult encoded = SurfacePngBytes(surface, path, png); !encoded.Ok())
-    return encoded;
-  return WriteOutput(path, option, std::string_view(png.constData(), std::size_t(png.size())), out);
-}
-
-// The model file, as TEditor::SaveFile writes it, through WriteOutput.
-TResult WriteModel(TEditor &editor, const std::string &path, std::ostream &out) {
-  std::vector<std::string> lines;
-  editor.WriteLines(lines);
-  return WriteOutput(path, "--save", ModelFileBytes(lines), out);
 }
 
 // --loop-scores: the model's loops scored after every tick, one row each from tick 1.
@@ -305,25 +256,9 @@ int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
           << "\n";
   }
   report(exported);
-  if (o.GraphPngPath)
-    report(WritePng(run.Graph(), *o.GraphPngPath, "--png", out));
-  if (o.ModelPngPath)
-    report(WritePng(run.Area(), *o.ModelPngPath, "--model-png", out));
-  if (o.ModelSvgPath)
-    report(WriteOutput(*o.ModelSvgPath, "--model-svg",
-                       ModelSvg(run.Editor(), run.Area().Width(), run.Area().Height()), out));
-  if (o.GraphSvgPath) {
-    const auto fonts = ApplicationIfNone(true);
-    // A file: the same texts in every language.
-    const QByteArray svg =
-        ResultsChartSvg(run.Editor().Results, kGraphSvgSize,
-                        FileChartTexts(QString::fromStdString(run.Editor().Run.TimeUnit()),
-                                       QStringLiteral("Execução")));
-    report(WriteOutput(*o.GraphSvgPath, "--graph-svg",
-                       std::string_view(svg.constData(), std::size_t(svg.size())), out));
-  }
-  if (o.SavePath)
-    report(WriteModel(run.Editor(), *o.SavePath, out));
+  for (const TOptionSpec *output : OutputOptions())
+    if (output->Final && o.*output->Output)
+      report(output->Final(run, *(o.*output->Output), output->Dashed().c_str(), out));
   return status;
 }
 
@@ -396,15 +331,13 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
   const THeadlessOptions &o = line.Options;
   // An image written into a terminal would only garble it.
   if (&out == &std::cout && ::isatty(STDOUT_FILENO) == 1)
-    for (const auto &[option, path] :
-         {std::pair{"--png", o.GraphPngPath}, std::pair{"--model-png", o.ModelPngPath},
-          std::pair{"--gif", o.GifPath}})
-      if (path && IsStandardOutput(*path))
+    for (const TOptionSpec *output : OutputOptions())
+      if (output->Image && o.*output->Output && IsStandardOutput(*(o.*output->Output)))
         return Report(
             err, TResult::Failure(TResultKind::BadUsage,
                                   Fill(Tr("HeadlessRun", "%1 - escreveria uma imagem no terminal; "
                                                          "redirecione a saída padrão"),
-                                       {option})));
+                                       {output->Dashed()})));
   if (const TResult face = FontEngine::CheckFace(); !face.Ok())
     return Report(err, face);
   return o.Sweeps.empty() ? RunOnce(o, out, err) : RunSweepCommand(o, out, err, progressToErr);

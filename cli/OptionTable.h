@@ -3,6 +3,7 @@
 // parser, the output checks and the run read it.
 #pragma once
 
+#include "cli/FinalOutputs.h"
 #include "cli/HeadlessOptions.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ struct TOptionSpec {
   std::optional<std::string> THeadlessOptions::*Output = nullptr;
   bool Image = false;     // an output never written into a terminal
   bool WithSweep = false; // the one output a sweep writes, all its variants together
+  // An output written once a single run is over, in the table's order; the others are
+  // written before the run or as it goes.
+  TFinalOutput Final = nullptr;
   bool TakesValue() const { return *ValueName != '\0'; }
   std::string Dashed() const { return std::string("--") + Name; }
 };
