@@ -7,17 +7,15 @@
 #include "cli/OptionTable.h"
 #include "cli/OutputSink.h"
 #include "cli/QtApplication.h"
+#include "cli/StreamedOutputs.h"
 #include "cli/SweepRun.h"
 #include "cli/VariantRun.h"
 #include "editor/FeedbackLoops.h"
 #include "editor/InsightMakerExport.h"
 #include "editor/LineSource.h"
-#include "editor/LoopScores.h"
 #include "editor/LoopStructure.h"
 #include "editor/LoopsCsv.h"
 #include "editor/ModelFileIO.h"
-#include "editor/ResultsCsv.h"
-#include "image/AnimationGif.h"
 #include "platform/FontEngine.h"
 #include "platform/OutputFile.h"
 #include "platform/UserText.h"
@@ -105,161 +103,84 @@ TModelLoops FindModelLoops(const TEditor &editor, std::ostream &err) {
   return loops;
 }
 
-// --loop-scores: the model's loops scored after every tick, one row each from tick 1.
-class TLoopScoresOutput {
+// Every output after the run is tried; each that fails is told, the first decides the
+// exit status.
+class TOutcome {
 public:
-  TLoopScoresOutput(const TEditor &editor, std::vector<TFeedbackLoop> loops)
-      : scores_(editor, std::move(loops)) {}
-  TResult Open(const std::string &path, std::ostream &out) {
-    TResult opened = sink_.Open(path, "--loop-scores", out);
-    if (opened.Ok())
-      rows_ = LoopScoresHeader(scores_.Loops());
-    return opened;
+  explicit TOutcome(std::ostream &err) : err_(err) {}
+  void Tell(const TResult &written) {
+    if (written.Ok())
+      return;
+    const int status = Report(err_, written);
+    if (status_ == kExitSuccess)
+      status_ = status;
   }
-  // The first failed write, if any.
-  TResult Tick(long long tick) {
-    if (tick == 0) {
-      scores_.Start();
-      return TResult::Success();
-    }
-    scores_.Tick();
-    AppendLoopScoresRow(rows_, tick, scores_.Relative());
-    if (rows_.size() < kFlushBytes)
-      return TResult::Success();
-    sink_.Write(rows_);
-    rows_.clear();
-    return sink_.Written();
-  }
-  TResult Commit() {
-    sink_.Write(rows_);
-    rows_.clear();
-    return sink_.Commit();
-  }
+  int Status() const { return status_; }
 
 private:
-  static constexpr std::size_t kFlushBytes = 65536;
-  TLoopScores scores_;
-  TOutputSink sink_;
-  std::string rows_;
+  std::ostream &err_;
+  int status_ = kExitSuccess;
 };
+
+// The model read, the outputs checked and the --set values applied, with the run's method.
+TResult PrepareRun(const THeadlessOptions &o, TVariantRun &run) {
+  if (TResult read = run.Editor().OpenFile(o.ModelPath); !read.Ok())
+    return read;
+  if (TResult writable = OutputsMayBeWritten(o); !writable.Ok())
+    return writable;
+  if (TResult applied = run.Apply(o.Sets, {}, {}); !applied.Ok())
+    return applied;
+  if (o.Method)
+    run.Editor().Run.SetMethod(*o.Method);
+  return TResult::Success();
+}
+
+// Before the run: the model as the run starts it for another tool to run alike, then the
+// loops (whose failure ends the run unstarted). The export is told after the run.
+TResult WriteBeforeRun(const THeadlessOptions &o, TVariantRun &run, std::ostream &out,
+                       std::ostream &err, TResult &exported, std::vector<TFeedbackLoop> &loops) {
+  if (o.InsightMakerPath)
+    exported = WriteOutput(*o.InsightMakerPath, "--export-insightmaker",
+                           InsightMakerModel(run.Editor(), o.Ticks), out);
+  if (!o.LoopsPath && !o.LoopScoresPath)
+    return TResult::Success();
+  TModelLoops found = FindModelLoops(run.Editor(), err);
+  if (o.LoopsPath)
+    if (TResult written =
+            WriteOutput(*o.LoopsPath, "--loops", LoopsCsv(found.Structure, found.List), out);
+        !written.Ok())
+      return written;
+  loops = std::move(found.List.Loops);
+  return TResult::Success();
+}
 
 int RunOnce(const THeadlessOptions &o, std::ostream &out, std::ostream &err) {
   TVariantRun run(o, TPictures::Drawn);
-  if (TResult read = run.Editor().OpenFile(o.ModelPath); !read.Ok())
-    return Report(err, read);
-  if (TResult writable = OutputsMayBeWritten(o); !writable.Ok())
-    return Report(err, writable);
-  if (TResult applied = run.Apply(o.Sets, {}, {}); !applied.Ok())
-    return Report(err, applied);
-  // The model as the run starts it, with the run's method, for another tool to run alike.
-  if (o.Method)
-    run.Editor().Run.SetMethod(*o.Method);
-  const TResult exported = o.InsightMakerPath
-                               ? WriteOutput(*o.InsightMakerPath, "--export-insightmaker",
-                                             InsightMakerModel(run.Editor(), o.Ticks), out)
-                               : TResult::Success();
+  if (TResult ready = PrepareRun(o, run); !ready.Ok())
+    return Report(err, ready);
+  TResult exported;
+  std::vector<TFeedbackLoop> loops;
+  if (TResult written = WriteBeforeRun(o, run, out, err, exported, loops); !written.Ok())
+    return Report(err, written);
 
-  std::optional<TModelLoops> loops;
-  if (o.LoopsPath || o.LoopScoresPath)
-    loops = FindModelLoops(run.Editor(), err);
-  if (o.LoopsPath)
-    if (TResult written =
-            WriteOutput(*o.LoopsPath, "--loops", LoopsCsv(loops->Structure, loops->List), out);
-        !written.Ok())
-      return Report(err, written);
-
-  std::optional<TOutputSink> csv;
-  if (o.CsvPath)
-    if (TResult opened = csv.emplace().Open(*o.CsvPath, "--csv", out); !opened.Ok())
-      return Report(err, opened);
-  std::optional<TOutputSink> gifFile;
-  std::optional<TAnimationGif> gif;
-  if (o.GifPath) {
-    if (TResult opened = gifFile.emplace().Open(*o.GifPath, "--gif", out); !opened.Ok())
-      return Report(err, opened);
-    const TAnimationGif::TWrite write = [&](std::string_view bytes) {
-      gifFile->Write(bytes);
-      return gifFile->Written();
-    };
-    if (TResult opened = gif.emplace(run.Editor()).Open(write, *o.GifPath); !opened.Ok())
-      return Report(err, opened);
-  }
-  std::optional<TLoopScoresOutput> loopScores;
-  if (o.LoopScoresPath)
-    if (TResult opened = loopScores.emplace(run.Editor(), std::move(loops->List.Loops))
-                             .Open(*o.LoopScoresPath, out);
-        !opened.Ok())
-      return Report(err, opened);
-
-  // Every output after the run is tried; each that fails is told, the first decides.
-  int status = kExitSuccess;
-  auto report = [&](const TResult &written) {
-    if (!written.Ok() && status == kExitSuccess)
-      status = Report(err, written);
-    else if (!written.Ok())
-      Report(err, written);
-  };
-  // The first write that fails during the run ends it: no tick is spent for an output that
-  // cannot be written, and the outputs of the end of the run are not made of a part of it.
-  TResult failed;
-  const auto fail = [&](const TResult &written) {
-    if (failed.Ok())
-      failed = written;
-    run.Stop();
-  };
-  if (gif || loopScores) {
-    TGifFrameClock clock(run.Editor().Run.Interval(), o.GifEvery);
-    run.OnTick = [&, clock](long long tick) mutable {
-      if (gif && failed.Ok() && tick % o.GifEvery == 0)
-        if (TResult added = gif->AddFrame(clock.Next()); !added.Ok())
-          fail(added);
-      if (loopScores && failed.Ok())
-        if (TResult scored = loopScores->Tick(tick); !scored.Ok())
-          fail(scored);
-    };
-  }
-
-  std::string rows;
-  if (csv)
-    rows = run.Header("");
-  run.Animate("", csv ? &rows : nullptr, [&] {
-    if (!csv->Write(rows))
-      fail(csv->Written());
-    rows.clear();
-    return failed.Ok();
-  });
-  if (!failed.Ok()) {
+  TStreamedOutputs streamed(o, run);
+  if (TResult opened = streamed.Open(std::move(loops), out); !opened.Ok())
+    return Report(err, opened);
+  TOutcome outcome(err);
+  if (TResult failed = streamed.Animate(); !failed.Ok()) {
     // The outputs not yet committed leave their files as they were.
-    report(failed);
-    report(exported);
-    return status;
+    outcome.Tell(failed);
+    outcome.Tell(exported);
+    return outcome.Status();
   }
-  if (csv) {
-    csv->Write(rows);
-    if (TResult committed = csv->Commit(); !committed.Ok())
-      return Report(err, committed);
-  }
-  if (loopScores)
-    if (TResult committed = loopScores->Commit(); !committed.Ok())
-      return Report(err, committed);
-
-  if (gif) {
-    TResult gifWritten = gif->Commit();
-    if (gifWritten.Ok())
-      gifWritten = gifFile->Commit();
-    report(gifWritten);
-    if (gifWritten.Ok() && !gif->Exact())
-      err << "causim: "
-          << Fill(Tr("HeadlessRun", "%1: mais de 255 cores; as demais ficaram com a cor mais "
-                                    "próxima"),
-                  {*o.GifPath})
-          << "\n";
-  }
-  report(exported);
+  if (TResult committed = streamed.CommitRows(); !committed.Ok())
+    return Report(err, committed);
+  outcome.Tell(streamed.CommitGif(err));
+  outcome.Tell(exported);
   for (const TOptionSpec *output : OutputOptions())
     if (output->Final && o.*output->Output)
-      report(output->Final(run, *(o.*output->Output), output->Dashed().c_str(), out));
-  return status;
+      outcome.Tell(output->Final(run, *(o.*output->Output), output->Dashed().c_str(), out));
+  return outcome.Status();
 }
 
 // The model is read once, as far as its reader goes (a file refused at its first line is
