@@ -70,6 +70,187 @@ TResult RunVariant(const THeadlessOptions &options, const std::string &model, lo
   return TResult::Success();
 }
 
+// The shared state of a sweep's threads. With `mutex_` held, always:
+// - written_ <= next_ <= total_, and next_ < written_ + ahead_ whenever a worker takes
+//   variant next_: the workers run at most `ahead_` variants past the writer;
+// - live_ holds the variants taken and not yet written, [written_, next_), each with its
+//   rows; only live_[written_] may be Head, and a Head variant hands its rows to Pieces
+//   (at most kMaxPieces of them), never to its spill file;
+// - stop_, once set, stays set; failed_ is the first failure, unexpected_ the first
+//   exception out of a variant.
+// Every change is followed by changed_.notify_all().
+class TSweepPool {
+public:
+  TSweepPool(const THeadlessOptions &options, const std::string &model,
+             const std::string &spillFolder,
+             const std::function<TResult(const std::string &rows)> &write)
+      : options_(options), model_(model), spillFolder_(spillFolder), write_(write),
+        total_(ShardRunCount(options)),
+        threads_(static_cast<int>(std::min<long long>(SweepJobs(options), total_))),
+        ahead_(2LL * threads_) {}
+
+  TResult Run(const std::function<void(long long done, long long total)> &progress) {
+    try {
+      for (int i = 0; i < threads_; ++i)
+        pool_.emplace_back([this] { Work(); });
+      while (written_ < total_ && WriteNext())
+        if (progress)
+          progress(written_, total_);
+    } catch (...) {
+      Finish();
+      throw;
+    }
+    Finish();
+    if (unexpected_)
+      std::rethrow_exception(unexpected_);
+    return failed_;
+  }
+
+private:
+  // With the mutex held.
+  void Fail(TResult result) {
+    if (failed_.Ok())
+      failed_ = std::move(result);
+    stop_ = true;
+  }
+
+  // A variant's rows, emptied: to the writer when it is at the variant, else to the disk.
+  // False when the sweep stopped.
+  bool Hand(TVariantRows &to, std::string &rows) {
+    std::unique_lock lock(mutex_);
+    if (stop_)
+      return false;
+    if (to.Head) {
+      to.Pieces.push_back(std::move(rows));
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return stop_ || to.Pieces.size() < kMaxPieces; });
+    } else {
+      to.Spilling = true;
+      lock.unlock();
+      TResult spilled = to.Spill.Append(rows);
+      lock.lock();
+      to.Spilling = false;
+      if (!spilled.Ok())
+        Fail(std::move(spilled));
+      changed_.notify_all();
+    }
+    rows.clear();
+    return !stop_;
+  }
+
+  // A worker: takes the next variant and runs it, until there is none or the sweep stops.
+  void Work() {
+    for (;;) {
+      TVariantRows *rows;
+      long long run;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || next_ >= total_ || next_ < written_ + ahead_; });
+        if (stop_ || next_ >= total_)
+          return;
+        run = next_++;
+        rows = live_.emplace(run, std::make_unique<TVariantRows>(spillFolder_)).first->second.get();
+      }
+      changed_.notify_all(); // the writer may be waiting for this very variant
+      try {
+        TResult ran = RunVariant(options_, model_, ShardRun(options_, run),
+                                 [&](std::string &piece) { return Hand(*rows, piece); });
+        std::lock_guard lock(mutex_);
+        if (!ran.Ok())
+          Fail(std::move(ran));
+        rows->Done = true;
+      } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (!unexpected_)
+          unexpected_ = std::current_exception();
+        stop_ = true;
+      }
+      changed_.notify_all();
+    }
+  }
+
+  // On the caller's thread: writes variant written_ whole, what waited on the disk first;
+  // false when the sweep stopped first.
+  bool WriteNext() {
+    TVariantRows *rows;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(
+          lock, [&] { return stop_ || (live_.count(written_) > 0 && !live_[written_]->Spilling); });
+      if (stop_)
+        return false;
+      rows = live_[written_].get();
+      rows->Head = true;
+    }
+    TResult output = TResult::Success(); // the output's first failed write
+    const auto put = [&](const std::string &piece) {
+      if (output.Ok())
+        output = write_(piece);
+    };
+    const auto stopOnFailure = [&](TResult result) {
+      if (result.Ok())
+        return false;
+      std::lock_guard lock(mutex_);
+      Fail(std::move(result));
+      return true;
+    };
+    if (stopOnFailure(rows->Spill.Drain(put)) || stopOnFailure(output))
+      return false;
+    for (bool done = false; !done;) {
+      std::deque<std::string> pieces;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || !rows->Pieces.empty() || rows->Done; });
+        if (stop_)
+          return false;
+        pieces.swap(rows->Pieces);
+        done = rows->Done;
+      }
+      changed_.notify_all();
+      for (const std::string &piece : pieces)
+        put(piece);
+      if (stopOnFailure(output))
+        return false;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      live_.erase(written_);
+      ++written_;
+    }
+    changed_.notify_all();
+    return true;
+  }
+
+  // Stops the workers and waits for them.
+  void Finish() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread &t : pool_)
+      t.join();
+    pool_.clear();
+  }
+
+  const THeadlessOptions &options_;
+  const std::string &model_;
+  const std::string &spillFolder_;
+  const std::function<TResult(const std::string &rows)> &write_;
+  const long long total_;
+  const int threads_;
+  const long long ahead_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  long long next_ = 0, written_ = 0;
+  std::map<long long, std::unique_ptr<TVariantRows>> live_;
+  TResult failed_;
+  std::exception_ptr unexpected_;
+  bool stop_ = false;
+  std::vector<std::thread> pool_;
+};
+
 } // namespace
 
 long long SweepRunCount(const std::vector<TSweep> &sweeps) {
@@ -115,154 +296,7 @@ TResult RunSweep(const THeadlessOptions &options, const std::string &model,
                  const std::string &spillFolder,
                  const std::function<TResult(const std::string &rows)> &write,
                  const std::function<void(long long done, long long total)> &progress) {
-  const long long total = ShardRunCount(options);
-  const int threads = static_cast<int>(std::min<long long>(SweepJobs(options), total));
-  const long long ahead = 2LL * threads;
-
-  std::mutex mutex;
-  std::condition_variable changed;
-  long long next = 0, written = 0;
-  std::map<long long, std::unique_ptr<TVariantRows>> live;
-  TResult failed;                // the first failure; it stops the sweep
-  std::exception_ptr unexpected; // an exception out of a variant, rethrown
-  bool stop = false;
-  // With the mutex held.
-  auto fail = [&](TResult result) {
-    if (failed.Ok())
-      failed = std::move(result);
-    stop = true;
-  };
-
-  // A variant's rows, emptied: to the writer when it is at the variant, else to the disk.
-  // False when the sweep stopped.
-  auto hand = [&](TVariantRows &to, std::string &rows) {
-    std::unique_lock lock(mutex);
-    if (stop)
-      return false;
-    if (to.Head) {
-      to.Pieces.push_back(std::move(rows));
-      changed.notify_all();
-      changed.wait(lock, [&] { return stop || to.Pieces.size() < kMaxPieces; });
-    } else {
-      to.Spilling = true;
-      lock.unlock();
-      TResult spilled = to.Spill.Append(rows);
-      lock.lock();
-      to.Spilling = false;
-      if (!spilled.Ok())
-        fail(std::move(spilled));
-      changed.notify_all();
-    }
-    rows.clear();
-    return !stop;
-  };
-
-  auto work = [&] {
-    for (;;) {
-      TVariantRows *rows;
-      long long run;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return stop || next >= total || next < written + ahead; });
-        if (stop || next >= total)
-          return;
-        run = next++;
-        rows = live.emplace(run, std::make_unique<TVariantRows>(spillFolder)).first->second.get();
-      }
-      changed.notify_all(); // the writer may be waiting for this very variant
-      try {
-        TResult ran = RunVariant(options, model, ShardRun(options, run),
-                                 [&](std::string &piece) { return hand(*rows, piece); });
-        std::lock_guard lock(mutex);
-        if (!ran.Ok())
-          fail(std::move(ran));
-        rows->Done = true;
-      } catch (...) {
-        std::lock_guard lock(mutex);
-        if (!unexpected)
-          unexpected = std::current_exception();
-        stop = true;
-      }
-      changed.notify_all();
-    }
-  };
-
-  // Writes variant `written` whole; false when the sweep stopped first.
-  auto writeNext = [&] {
-    TVariantRows *rows;
-    {
-      std::unique_lock lock(mutex);
-      changed.wait(lock,
-                   [&] { return stop || (live.count(written) > 0 && !live[written]->Spilling); });
-      if (stop)
-        return false;
-      rows = live[written].get();
-      rows->Head = true;
-    }
-    TResult output = TResult::Success(); // the output's first failed write
-    const auto put = [&](const std::string &piece) {
-      if (output.Ok())
-        output = write(piece);
-    };
-    const auto stopOnFailure = [&](TResult result) {
-      if (result.Ok())
-        return false;
-      std::lock_guard lock(mutex);
-      fail(std::move(result));
-      return true;
-    };
-    if (stopOnFailure(rows->Spill.Drain(put)) || stopOnFailure(output))
-      return false;
-    for (bool done = false; !done;) {
-      std::deque<std::string> pieces;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return stop || !rows->Pieces.empty() || rows->Done; });
-        if (stop)
-          return false;
-        pieces.swap(rows->Pieces);
-        done = rows->Done;
-      }
-      changed.notify_all();
-      for (const std::string &piece : pieces)
-        put(piece);
-      if (stopOnFailure(output))
-        return false;
-    }
-    {
-      std::lock_guard lock(mutex);
-      live.erase(written);
-      ++written;
-    }
-    changed.notify_all();
-    return true;
-  };
-
-  std::vector<std::thread> pool;
-  auto finish = [&] {
-    {
-      std::lock_guard lock(mutex);
-      stop = true;
-    }
-    changed.notify_all();
-    for (std::thread &t : pool)
-      t.join();
-    pool.clear();
-  };
-  try {
-    for (int i = 0; i < threads; ++i)
-      pool.emplace_back(work);
-    while (written < total && writeNext())
-      if (progress)
-        progress(written, total);
-  } catch (...) {
-    finish();
-    throw;
-  }
-  finish();
-  if (unexpected)
-    std::rethrow_exception(unexpected);
-  return failed;
+  return TSweepPool(options, model, spillFolder, write).Run(progress);
 }
 
 } // namespace causim
