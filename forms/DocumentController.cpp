@@ -5,10 +5,10 @@
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/Fconfirm.h"
-#include "forms/Ieditor.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/ResultMessage.h"
 #include "forms/UserSettings.h"
+#include "forms/WindowDialogs.h"
 #include "platform/RegularFile.h"
 
 #include <QAction>
