@@ -107,12 +107,12 @@ private:
   void CreateClientArea();
   void CreateParts();
   void ConnectParts();
-  // Edit menu, shortcuts, recent files, drops and the object menu.
+  // The undo history's steps, drops, the object menu and the divider's place.
   void CreateDesktopHabits();
   // Tab reaches the tool buttons and the drawing area; accessible names (IeditorAccess.cpp).
   void CreateKeyboardAccess();
-  void CreateEditMenu();
-  void CreateShortcuts();
+  // "Editar": undo, redo and zoom.
+  QMenu *CreateEditMenu();
   void AddViewMenu(QMenuBar *mainMenu);
   // The window-wide keys also in a tool window ("Resultados", "Laços").
   void ShareWindowKeys(QWidget &tool);
@@ -152,12 +152,14 @@ private:
   QSplitter *Splitter1;
   QWidget *pGrafico;
   TGraphView *iGrafico;
-  QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
-  QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1, *Guia1;
+  QAction *Abrir1 = nullptr, *Abrir2 = nullptr, *Gravar1 = nullptr, *SalvarComo1 = nullptr,
+          *Imprimir1 = nullptr, *Sair1 = nullptr;
+  QAction *Velocidade2 = nullptr, *MetodoEuler = nullptr, *MetodoHangeKuta = nullptr,
+          *Sobre1 = nullptr, *Guia1 = nullptr;
   QMenu *Editar1 = nullptr, *MenuObjeto = nullptr;
   QAction *Ampliar1 = nullptr, *Reduzir1 = nullptr, *TamanhoNormal1 = nullptr,
           *Propriedades1 = nullptr, *Apagar1 = nullptr;
-  QAction *Resultados1, *Lacos1, *AjustarJanela1;
+  QAction *Resultados1 = nullptr, *Lacos1 = nullptr, *AjustarJanela1 = nullptr;
 
   // Historico; not a child of the window, so that it goes (emitting its last signals) while
   // the window is still whole.
