@@ -12,10 +12,7 @@
 // the picture kept up to date around it (AnimationPainter.h).
 #pragma once
 
-#include "editor/DialogPorts.h"
 #include "editor/EditorHost.h"
-#include "editor/LineSource.h"
-#include "editor/ResultsStore.h"
 #include "editor/RunController.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
@@ -23,7 +20,6 @@
 #include "platform/Surface.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +27,11 @@
 namespace causim {
 
 class TAnimationKernel;
+class TLineSource;
+class TRelationshipDialogPort;
+class TResultsStore;
 class TTickIntegrator;
+class TVariableDialogPort;
 
 // Positions of the variables in the editor's list, as IndexOfVariable gives them.
 class TVariablePositions {
@@ -160,9 +160,15 @@ public:
   // Decimal separator of the reals WriteModel writes: the user's regional setting.
   char DecimalSeparator;
 
+private:
+  // Behind a pointer, so that only those who read the results include their header (and the
+  // loop scorer's).
+  std::unique_ptr<TResultsStore> results_;
+
+public:
   // The plotted variables at every tick since the last "Zerar relógio", and the kept runs;
   // the window feeds it, Clear (a new or opened model) empties it.
-  TResultsStore Results;
+  TResultsStore &Results;
 
   // Position of a variable in Variables, or -1.
   int IndexOfVariable(const TVariavel *v) const;

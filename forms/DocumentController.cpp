@@ -2,6 +2,7 @@
 
 #include "editor/ModelAutosave.h"
 #include "editor/ModelFileIO.h"
+#include "editor/ResultsStore.h"
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/Fconfirm.h"

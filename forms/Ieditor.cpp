@@ -2,6 +2,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/KeyboardEditing.h"
+#include "editor/ResultsStore.h"
 #include "forms/AnimatedLevelsNote.h"
 #include "forms/AnimationController.h"
 #include "forms/DialogLayout.h"
