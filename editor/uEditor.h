@@ -90,6 +90,10 @@ public:
   void ZeroValues();
 
   // Graph.
+  // Points the graph at `graph` (null: no graph panel), drawing nothing; the graph methods
+  // draw there.
+  void PointGraphAt(Surface *graph) { graphImage_ = graph; }
+  Surface *GraphImage() const { return graphImage_; }
   void ResetGraph();
   void DrawGraphAxis();
   void PlotGraph();
@@ -142,7 +146,6 @@ public:
   int GraphZeroY = 0;
   int GraphColumn = 0;
   double GraphScale = 0;
-  Surface *GraphImage = nullptr;
   bool AnyPlotted = true;
 
   TEditorHost &Host;
@@ -203,6 +206,7 @@ private:
   // Moves an element of one of the lists to its end.
   template <class T> static void MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item);
 
+  Surface *graphImage_ = nullptr;
   std::unique_ptr<TAnimationKernel> kernel_;
   TTickIntegrator *integrator_;
 };

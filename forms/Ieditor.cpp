@@ -88,7 +88,7 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   CreateDesktopHabits();
 
   Editor.AttachCanvas(&iModelo->Picture());
-  Editor.GraphImage = &iGrafico->Picture();
+  Editor.PointGraphAt(&iGrafico->Picture());
   Editor.ResetGraph();
   // Every run records its loops' scores, so that "Resultados", opened during or after a
   // run, charts its dominance from the start.
@@ -351,14 +351,14 @@ void TfEditor::resizeEvent(QResizeEvent *event) {
 // The graph panel has already followed the window (pGraficoResize).
 void TfEditor::FormResize() {
   iGrafico->FitPictureWidth();
-  if (Editor.GraphImage)
+  if (Editor.GraphImage())
     Editor.DrawGraphAxis();
   iGrafico->update();
 }
 
 void TfEditor::pGraficoResize() {
   iGrafico->FitPicture();
-  if (Editor.GraphImage)
+  if (Editor.GraphImage())
     Editor.ResetGraph();
   iGrafico->update();
 }

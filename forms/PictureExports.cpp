@@ -165,7 +165,7 @@ void TPictureExports::ExportarAnimacao1Click() {
 }
 
 bool TPictureExports::ExportAnimation(const QString &path, long long ticks, long long every) {
-  if (!editor_.Canvas || !editor_.GraphImage)
+  if (!editor_.Canvas || !editor_.GraphImage())
     return false;
   TAnimationRecording recording(editor_, ticks, every);
   const auto report = [&](const TResult &result) {
