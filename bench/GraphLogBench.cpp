@@ -19,7 +19,7 @@ void BM_GraphTick(benchmark::State &state) {
   TPlainEditorHost host;
   TEditor editor(host);
   editor.AttachCanvas(&area);
-  editor.GraphImage = &graph;
+  editor.PointGraphAt(&graph);
   BuildBenchModel(editor, 10, 1);
   for (auto &v : editor.Variables)
     v->PlotInGraph = true;

@@ -63,7 +63,7 @@ TVariantRun::TVariantRun(const THeadlessOptions &options, TPictures pictures)
   area_.emplace(options.AreaWidth, options.AreaHeight);
   graph_.emplace(options.GraphWidth, options.GraphHeight);
   editor_.AttachCanvas(&*area_);
-  editor_.GraphImage = &*graph_;
+  editor_.PointGraphAt(&*graph_);
   editor_.ResetGraph();
 }
 

@@ -2,6 +2,7 @@
 #include "editor/RunController.h"
 
 #include "editor/EditorHost.h"
+#include "editor/ResultsStore.h"
 #include "editor/uEditor.h"
 
 namespace causim {

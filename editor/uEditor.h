@@ -12,10 +12,7 @@
 // the picture kept up to date around it (AnimationPainter.h).
 #pragma once
 
-#include "editor/DialogPorts.h"
 #include "editor/EditorHost.h"
-#include "editor/LineSource.h"
-#include "editor/ResultsStore.h"
 #include "editor/RunController.h"
 #include "model/uRel.h"
 #include "model/uVar.h"
@@ -23,7 +20,6 @@
 #include "platform/Surface.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +27,11 @@
 namespace causim {
 
 class TAnimationKernel;
+class TLineSource;
+class TRelationshipDialogPort;
+class TResultsStore;
 class TTickIntegrator;
+class TVariableDialogPort;
 
 // Positions of the variables in the editor's list, as IndexOfVariable gives them.
 class TVariablePositions {
@@ -90,6 +90,10 @@ public:
   void ZeroValues();
 
   // Graph.
+  // Points the graph at `graph` (null: no graph panel), drawing nothing; the graph methods
+  // draw there.
+  void PointGraphAt(Surface *graph) { graphImage_ = graph; }
+  Surface *GraphImage() const { return graphImage_; }
   void ResetGraph();
   void DrawGraphAxis();
   void PlotGraph();
@@ -142,7 +146,6 @@ public:
   int GraphZeroY = 0;
   int GraphColumn = 0;
   double GraphScale = 0;
-  Surface *GraphImage = nullptr;
   bool AnyPlotted = true;
 
   TEditorHost &Host;
@@ -160,9 +163,15 @@ public:
   // Decimal separator of the reals WriteModel writes: the user's regional setting.
   char DecimalSeparator;
 
+private:
+  // Behind a pointer, so that only those who read the results include their header (and the
+  // loop scorer's).
+  std::unique_ptr<TResultsStore> results_;
+
+public:
   // The plotted variables at every tick since the last "Zerar relógio", and the kept runs;
   // the window feeds it, Clear (a new or opened model) empties it.
-  TResultsStore Results;
+  TResultsStore &Results;
 
   // Position of a variable in Variables, or -1.
   int IndexOfVariable(const TVariavel *v) const;
@@ -197,6 +206,7 @@ private:
   // Moves an element of one of the lists to its end.
   template <class T> static void MoveToEnd(std::vector<std::unique_ptr<T>> &list, T *item);
 
+  Surface *graphImage_ = nullptr;
   std::unique_ptr<TAnimationKernel> kernel_;
   TTickIntegrator *integrator_;
 };

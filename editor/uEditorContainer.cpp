@@ -4,6 +4,7 @@
 
 #include "editor/AnimationKernel.h"
 #include "editor/EditorMessages.h"
+#include "editor/ResultsStore.h"
 #include "platform/NumberFormat.h"
 #include "platform/UserText.h"
 
@@ -26,6 +27,7 @@ std::string DuplicateRelationshipMessage() {
 
 TEditor::TEditor(TEditorHost &host)
     : Host(host), DecimalSeparator(SystemDecimalSeparator()),
+      results_(std::make_unique<TResultsStore>()), Results(*results_),
       kernel_(std::make_unique<TAnimationKernel>()), integrator_(kernel_.get()) {}
 
 TEditor::~TEditor() = default;

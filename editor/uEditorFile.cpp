@@ -2,6 +2,7 @@
 // into the file's lines; ReadModel rebuilds the model from them, line by line.
 #include "editor/uEditor.h"
 
+#include "editor/LineSource.h"
 #include "editor/ModelKeywords.h"
 #include "model/VariableClasses.h"
 #include "platform/NumberFormat.h"

@@ -16,9 +16,9 @@ constexpr double kGraphValueRange = 5.8;
 
 void TEditor::ResetGraph() {
   GraphColumn = 0;
-  if (!GraphImage)
+  if (!graphImage_)
     return;
-  Surface &g = *GraphImage;
+  Surface &g = *graphImage_;
   GraphZeroY = HalfTowardZero(g.Height());
   GraphScale = GraphZeroY / kGraphValueRange;
   g.SetPenColor(kWhite);
@@ -28,9 +28,9 @@ void TEditor::ResetGraph() {
 }
 
 void TEditor::DrawGraphAxis() {
-  if (!GraphImage)
+  if (!graphImage_)
     return;
-  Surface &g = *GraphImage;
+  Surface &g = *graphImage_;
   GraphZeroY = HalfTowardZero(g.Height());
   g.SetPenWidth(1);
   g.SetPenColor(kSilver);
@@ -40,9 +40,9 @@ void TEditor::DrawGraphAxis() {
 }
 
 void TEditor::PlotGraph() {
-  if (!GraphImage)
+  if (!graphImage_)
     return;
-  Surface &g = *GraphImage;
+  Surface &g = *graphImage_;
   // Wipe the cursor's column with the ends of the last segments, mending the zero line.
   g.SetPenWidth(1);
   g.SetPenColor(kWhite);

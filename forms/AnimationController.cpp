@@ -119,12 +119,12 @@ void TAnimationController::ShowTick() {
     if (v->Awake)
       touched = touched.United(ObjectBox(*v));
   area_.UpdateSurfaceRect(touched);
-  if (!editor_.AnyPlotted || !editor_.GraphImage)
+  if (!editor_.AnyPlotted || !editor_.GraphImage())
     return;
   // The wiped column, the cursor and the 2-pixel segments ending at it; after the wrap
   // also the right edge.
   const int column = editor_.GraphColumn;
-  const int height = editor_.GraphImage->Height();
+  const int height = editor_.GraphImage()->Height();
   if (column < 3)
     graph_.update();
   else

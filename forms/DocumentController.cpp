@@ -2,13 +2,14 @@
 
 #include "editor/ModelAutosave.h"
 #include "editor/ModelFileIO.h"
+#include "editor/ResultsStore.h"
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/Fconfirm.h"
-#include "forms/Ieditor.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/ResultMessage.h"
 #include "forms/UserSettings.h"
+#include "forms/WindowDialogs.h"
 #include "platform/RegularFile.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "editor/LoopScores.h"
 #include "editor/ModelFileIO.h"
 #include "editor/ResultsCsv.h"
+#include "editor/ResultsStore.h"
 #include "editor/TimeUnits.h"
 #include "editor/uEditor.h"
 #include "forms/FileDialogs.h"

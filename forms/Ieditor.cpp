@@ -2,6 +2,7 @@
 #include "forms/Ieditor.h"
 
 #include "editor/KeyboardEditing.h"
+#include "editor/ResultsStore.h"
 #include "forms/AnimatedLevelsNote.h"
 #include "forms/AnimationController.h"
 #include "forms/DialogLayout.h"
@@ -76,16 +77,18 @@ TfEditor::TfEditor(const QStringList &commandLine, QWidget *parent)
   Historico = history_.get();
   CreateDefaultDialogs();
   CreateToolBar();
-  CreateMenus();
+  // Before the client area, so that a screen reader meets the menus first.
+  menuBar()->setObjectName(QStringLiteral("mainMenu"));
   CreateClientArea();
   CreateParts();
+  CreateMenus();
   ConnectParts();
 
   SetCaptionFileName(UnnamedModel());
   CreateDesktopHabits();
 
   Editor.AttachCanvas(&iModelo->Picture());
-  Editor.GraphImage = &iGrafico->Picture();
+  Editor.PointGraphAt(&iGrafico->Picture());
   Editor.ResetGraph();
   // Every run records its loops' scores, so that "Resultados", opened during or after a
   // run, charts its dominance from the start.
@@ -157,44 +160,56 @@ void TfEditor::CreateToolBar() {
   connect(units->lineEdit(), &QLineEdit::returnPressed, this, [this] { iModelo->setFocus(); });
 }
 
+// The whole menu bar, in the order it shows; the parts are made before it and give it their
+// items.
 void TfEditor::CreateMenus() {
   QMenuBar *mainMenu = menuBar();
-  mainMenu->setObjectName(QStringLiteral("mainMenu"));
-  // The parts are made after the menus: the commands find them when they run.
   auto add = [this](QMenu *menu, const char *name, const QString &caption,
-                    std::function<void()> command, const QAction *keyGate = nullptr) {
+                    std::function<void()> command, const QAction *keyGate = nullptr,
+                    const QKeySequence &key = {}) {
     QAction *action =
         keyGate ? new TGatedKeyItem(caption, *keyGate, menu) : new QAction(caption, menu);
     menu->addAction(action);
     action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
     connect(action, &QAction::triggered, this, std::move(command));
     return action;
   };
 
   QMenu *arquivo = mainMenu->addMenu(tr("&Arquivo"));
-  // The first three run the clicks of bNovo, bAbrir and bSalvar, even while they are
-  // disabled by an animation; their keys (CreateShortcuts) rest with the buttons.
+  // The file items run the clicks of bNovo, bAbrir, bSalvar and bImprimir even while an
+  // animation disables the buttons; their keys rest with the buttons (TGatedKeyItem). F5 is
+  // the window's own action.
   Abrir1 = add(
-      arquivo, "Abrir1", tr("&Novo"), [this] { Document->bNovoClick(); }, actions_.New);
+      arquivo, "Abrir1", tr("&Novo"), [this] { Document->bNovoClick(); }, actions_.New,
+      QKeySequence(Qt::CTRL | Qt::Key_N));
   Abrir1->setIcon(ToolPictureIcon(TToolPicture::New));
   Abrir2 = add(
-      arquivo, "Abrir2", tr("&Abrir"), [this] { Document->bAbrirClick(); }, actions_.Open);
+      arquivo, "Abrir2", tr("&Abrir"), [this] { Document->bAbrirClick(); }, actions_.Open,
+      QKeySequence(Qt::CTRL | Qt::Key_O));
   Abrir2->setIcon(ToolPictureIcon(TToolPicture::Open));
   Gravar1 = add(
-      arquivo, "Gravar1", tr("&Salvar"), [this] { Document->bSalvarClick(); }, actions_.Save);
+      arquivo, "Gravar1", tr("&Salvar"), [this] { Document->bSalvarClick(); }, actions_.Save,
+      QKeySequence(Qt::CTRL | Qt::Key_S));
   Gravar1->setIcon(ToolPictureIcon(TToolPicture::Save));
   SalvarComo1 = add(
       arquivo, "SalvarComo1", tr("Salvar &como..."), [this] { Document->SalvarComo1Click(); },
-      actions_.Save);
-  Exports = new TPictureExports(Editor, Dialogs, *this);
-  Exports->AddMenuItems(*arquivo);
-  Exports->ModelFile = [this] { return Document ? Document->ModelFileName() : QString(); };
+      actions_.Save, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  arquivo->addMenu(Document->RecentFilesMenu());
+  arquivo->addSeparator();
+  arquivo->addActions({Exports->ExportarImagem1, Exports->ExportarAnimacao1,
+                       Exports->ExportarInsightMaker1, Exports->CopiarImagem1});
   arquivo->addSeparator();
   Imprimir1 = add(
-      arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); }, actions_.Print);
+      arquivo, "Imprimir1", tr("&Imprimir..."), [this] { Imprimir1Click(); }, actions_.Print,
+      QKeySequence(Qt::CTRL | Qt::Key_P));
   Imprimir1->setIcon(ToolPictureIcon(TToolPicture::Print));
   arquivo->addSeparator();
-  Sair1 = add(arquivo, "Sair1", tr("Sai&r"), [this] { close(); });
+  Sair1 = add(
+      arquivo, "Sair1", tr("Sai&r"), [this] { close(); }, nullptr,
+      QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  mainMenu->addMenu(CreateEditMenu());
 
   QMenu *configuracoes = mainMenu->addMenu(tr("&Configurações"));
   Velocidade2 = add(configuracoes, "Velocidade2", tr("&Velocidade..."),
@@ -211,7 +226,8 @@ void TfEditor::CreateMenus() {
 
   AddViewMenu(mainMenu);
   QMenu *ajuda = mainMenu->addMenu(tr("A&juda"));
-  Guia1 = add(ajuda, "Guia1", tr("&Guia"), [this] { Guia1Click(); });
+  Guia1 = add(
+      ajuda, "Guia1", tr("&Guia"), [this] { Guia1Click(); }, nullptr, QKeySequence(Qt::Key_F1));
   Sobre1 = add(ajuda, "Sobre1", tr("Sobre"), [this] { Sobre1Click(); });
 }
 
@@ -335,14 +351,14 @@ void TfEditor::resizeEvent(QResizeEvent *event) {
 // The graph panel has already followed the window (pGraficoResize).
 void TfEditor::FormResize() {
   iGrafico->FitPictureWidth();
-  if (Editor.GraphImage)
+  if (Editor.GraphImage())
     Editor.DrawGraphAxis();
   iGrafico->update();
 }
 
 void TfEditor::pGraficoResize() {
   iGrafico->FitPicture();
-  if (Editor.GraphImage)
+  if (Editor.GraphImage())
     Editor.ResetGraph();
   iGrafico->update();
 }
@@ -374,6 +390,8 @@ void TfEditor::CreateParts() {
   frmSobre = new TfrmSobre(this);
   Animation = new TAnimationController(Editor, actions_, *iModelo, *iGrafico, *fVelocidade, this);
   Document = new TDocumentController(Editor, Dialogs, *Historico, *this);
+  Exports = new TPictureExports(Editor, Dialogs, *this);
+  Exports->ModelFile = [this] { return Document->ModelFileName(); };
   History = new TEditHistory(Editor, Recorder, *Historico, this);
 }
 

@@ -13,12 +13,11 @@
 #include "editor/uEditor.h"
 #include "forms/DocumentController.h"
 #include "forms/WindowActions.h"
+#include "forms/WindowDialogs.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +29,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QPrinter;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -54,35 +52,6 @@ class TAnimationController;
 class TPrintout;
 class TPictureExports;
 class TEditHistory;
-
-// The questions the window asks through standard dialogs. Each defaults to the real
-// dialog; tests put in their own answers.
-struct TWindowDialogs {
-  // A message box with one OK button; `detail` (may be empty) goes under the text.
-  std::function<void(QMessageBox::Icon icon, const QString &text, const QString &detail)>
-      ShowMessage;
-  // A question with the information icon and the buttons Yes and No; true for Yes.
-  std::function<bool(const QString &question)> AskYesNo;
-  // A question before something is lost, with the buttons Yes and No; No is the default
-  // and Escape's answer. True for Yes.
-  std::function<bool(const QString &question)> ConfirmLoss;
-  // The save-confirmation dialog: a TfConfirma::Answer.
-  std::function<int()> ConfirmSave;
-  // "Abrir": the chosen file's path, or empty when cancelled.
-  std::function<QString()> ChooseFileToOpen;
-  // "Gravar", proposing the model's file name: the chosen path, or empty when cancelled.
-  std::function<QString(const QString &proposed)> ChooseFileToSave;
-  // "Imprimir": the printer-selection dialog on this printer; true when confirmed.
-  std::function<bool(QPrinter &printer)> ChoosePrinter;
-  // "Exportar imagem...": the chosen path and in `factor` the picture: a PNG at 1, 2 or 4
-  // times the size, or 0 for the SVG; empty when cancelled.
-  std::function<QString(int &factor)> ChooseImageFile;
-  // "Exportar animação...": the ticks to record, a frame every `every` ticks, then the GIF
-  // file; empty when cancelled.
-  std::function<QString(long long &ticks, long long &every)> ChooseAnimationFile;
-  // "Exportar para Insight Maker...": the chosen path, or empty when cancelled.
-  std::function<QString()> ChooseInsightMakerFile;
-};
 
 class TfEditor : public QMainWindow, public TEditorHost {
   Q_OBJECT
@@ -138,12 +107,12 @@ private:
   void CreateClientArea();
   void CreateParts();
   void ConnectParts();
-  // Edit menu, shortcuts, recent files, drops and the object menu.
+  // The undo history's steps, drops, the object menu and the divider's place.
   void CreateDesktopHabits();
   // Tab reaches the tool buttons and the drawing area; accessible names (IeditorAccess.cpp).
   void CreateKeyboardAccess();
-  void CreateEditMenu();
-  void CreateShortcuts();
+  // "Editar": undo, redo and zoom.
+  QMenu *CreateEditMenu();
   void AddViewMenu(QMenuBar *mainMenu);
   // The window-wide keys also in a tool window ("Resultados", "Laços").
   void ShareWindowKeys(QWidget &tool);
@@ -183,12 +152,14 @@ private:
   QSplitter *Splitter1;
   QWidget *pGrafico;
   TGraphView *iGrafico;
-  QAction *Abrir1, *Abrir2, *Gravar1, *SalvarComo1, *Imprimir1, *Sair1;
-  QAction *Velocidade2, *MetodoEuler, *MetodoHangeKuta, *Sobre1, *Guia1;
+  QAction *Abrir1 = nullptr, *Abrir2 = nullptr, *Gravar1 = nullptr, *SalvarComo1 = nullptr,
+          *Imprimir1 = nullptr, *Sair1 = nullptr;
+  QAction *Velocidade2 = nullptr, *MetodoEuler = nullptr, *MetodoHangeKuta = nullptr,
+          *Sobre1 = nullptr, *Guia1 = nullptr;
   QMenu *Editar1 = nullptr, *MenuObjeto = nullptr;
   QAction *Ampliar1 = nullptr, *Reduzir1 = nullptr, *TamanhoNormal1 = nullptr,
           *Propriedades1 = nullptr, *Apagar1 = nullptr;
-  QAction *Resultados1, *Lacos1, *AjustarJanela1;
+  QAction *Resultados1 = nullptr, *Lacos1 = nullptr, *AjustarJanela1 = nullptr;
 
   // Historico; not a child of the window, so that it goes (emitting its last signals) while
   // the window is still whole.

@@ -1,7 +1,6 @@
 // What every desktop editor has, around the main window's own commands: the "Editar" menu
-// (undo and redo from EditHistory.h, zoom), the standard shortcuts, zoom, "Arquivos recentes" in
-// the menu, opening a dropped model file, the object menu of a right click, and the window's place
-// remembered between runs.
+// (undo and redo from EditHistory.h, zoom), opening a dropped model file, the object menu of a
+// right click, and the window's place remembered between runs.
 #include "forms/Ieditor.h"
 
 #include "editor/ZoomGeometry.h"
@@ -48,12 +47,6 @@ void TfEditor::CreateDesktopHabits() {
     History->RecordStep(std::move(step));
   };
   iModelo->OnContextMenu = [this](QPoint global) { ShowObjectMenu(global); };
-  CreateEditMenu();
-  CreateShortcuts();
-  // "Arquivos recentes" under "Salvar como...", before the separator.
-  QMenu *arquivo = menuBar()->actions().value(0)->menu();
-  const QList<QAction *> items = arquivo->actions();
-  arquivo->insertMenu(items.value(items.indexOf(SalvarComo1) + 1), Document->RecentFilesMenu());
   CreateKeyboardAccess();
   setAcceptDrops(true);
 
@@ -64,7 +57,7 @@ void TfEditor::CreateDesktopHabits() {
 
 // --- Edit menu ---------------------------------------------------------------------------
 
-void TfEditor::CreateEditMenu() {
+QMenu *TfEditor::CreateEditMenu() {
   Editar1 = new QMenu(tr("&Editar"), this);
   Editar1->setObjectName(QStringLiteral("Editar1"));
   History->AddMenuItems(*Editar1);
@@ -84,10 +77,7 @@ void TfEditor::CreateEditMenu() {
   TamanhoNormal1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   connect(ZoomView, &TZoomView::ZoomChanged, this, &TfEditor::ShowZoomActions);
   ShowZoomActions();
-
-  // Between "Arquivo" and "Configurações".
-  const QList<QAction *> menus = menuBar()->actions();
-  menuBar()->insertMenu(menus.value(1), Editar1);
+  return Editar1;
 }
 
 // The zoom commands rest at the ends of the range.
@@ -95,23 +85,6 @@ void TfEditor::ShowZoomActions() {
   const int zoom = ZoomView->Zoom();
   Ampliar1->setEnabled(zoom < kMaxZoom);
   Reduzir1->setEnabled(zoom > kMinZoom);
-}
-
-// --- Shortcuts ---------------------------------------------------------------------------
-
-void TfEditor::CreateShortcuts() {
-  // The file items hold the file keys and show them; each key rests with its tool bar
-  // command while an animation runs (TGatedKeyItem). F5 is the window's own action.
-  const std::pair<QAction *, QKeySequence> items[] = {
-      {Abrir1, QKeySequence(Qt::CTRL | Qt::Key_N)},
-      {Abrir2, QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {Gravar1, QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {SalvarComo1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {Imprimir1, QKeySequence(Qt::CTRL | Qt::Key_P)},
-      {Sair1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {Guia1, QKeySequence(Qt::Key_F1)}};
-  for (const auto &[item, key] : items)
-    item->setShortcut(key);
 }
 
 // --- Drops ------------------------------------------------------------------------------

@@ -6,9 +6,9 @@
 #include "editor/uEditor.h"
 #include "forms/Fanimacao.h"
 #include "forms/FileDialogs.h"
-#include "forms/Ieditor.h"
 #include "forms/OpenModelGuard.h"
 #include "forms/ResultMessage.h"
+#include "forms/WindowDialogs.h"
 #include "image/AnimationRecording.h"
 #include "image/ModelImage.h"
 #include "image/SurfaceImage.h"
@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -84,26 +83,21 @@ TPictureExports::TPictureExports(TEditor &editor, TWindowDialogs &dialogs, QWidg
       return QString();
     return dialog.selectedFiles().value(0);
   };
-}
 
-void TPictureExports::AddMenuItems(QMenu &arquivo) {
-  arquivo.addSeparator();
-  ExportarImagem1 = arquivo.addAction(tr("E&xportar imagem..."));
-  ExportarImagem1->setObjectName(QStringLiteral("ExportarImagem1"));
-  connect(ExportarImagem1, &QAction::triggered, this, &TPictureExports::ExportarImagem1Click);
-
-  ExportarAnimacao1 = arquivo.addAction(tr("Exportar ani&mação..."));
-  ExportarAnimacao1->setObjectName(QStringLiteral("ExportarAnimacao1"));
-  connect(ExportarAnimacao1, &QAction::triggered, this, &TPictureExports::ExportarAnimacao1Click);
-
-  ExportarInsightMaker1 = arquivo.addAction(tr("Exportar para Insi&ght Maker..."));
-  ExportarInsightMaker1->setObjectName(QStringLiteral("ExportarInsightMaker1"));
-  connect(ExportarInsightMaker1, &QAction::triggered, this,
-          &TPictureExports::ExportarInsightMaker1Click);
-  CopiarImagem1 = arquivo.addAction(tr("C&opiar imagem"));
-  CopiarImagem1->setObjectName(QStringLiteral("CopiarImagem1"));
+  auto item = [this](const char *name, const QString &caption, void (TPictureExports::*command)()) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, command);
+    return action;
+  };
+  ExportarImagem1 =
+      item("ExportarImagem1", tr("E&xportar imagem..."), &TPictureExports::ExportarImagem1Click);
+  ExportarAnimacao1 = item("ExportarAnimacao1", tr("Exportar ani&mação..."),
+                           &TPictureExports::ExportarAnimacao1Click);
+  ExportarInsightMaker1 = item("ExportarInsightMaker1", tr("Exportar para Insi&ght Maker..."),
+                               &TPictureExports::ExportarInsightMaker1Click);
+  CopiarImagem1 = item("CopiarImagem1", tr("C&opiar imagem"), &TPictureExports::CopiarImagem1Click);
   CopiarImagem1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  connect(CopiarImagem1, &QAction::triggered, this, &TPictureExports::CopiarImagem1Click);
 }
 
 bool TPictureExports::ExportModelImage(const QString &path, int factor) {
@@ -171,7 +165,7 @@ void TPictureExports::ExportarAnimacao1Click() {
 }
 
 bool TPictureExports::ExportAnimation(const QString &path, long long ticks, long long every) {
-  if (!editor_.Canvas || !editor_.GraphImage)
+  if (!editor_.Canvas || !editor_.GraphImage())
     return false;
   TAnimationRecording recording(editor_, ticks, every);
   const auto report = [&](const TResult &result) {

@@ -10,7 +10,6 @@
 #include <functional>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace causim {
@@ -23,9 +22,6 @@ class TPictureExports : public QObject {
 public:
   // Sets the dialogs' default file choices for the exports; `window` is their parent.
   TPictureExports(TEditor &editor, TWindowDialogs &dialogs, QWidget &window);
-
-  // Adds the four items to the menu.
-  void AddMenuItems(QMenu &arquivo);
 
   void ExportarImagem1Click();
   void ExportarAnimacao1Click();
@@ -44,6 +40,7 @@ public:
   // The file of the model open in the window, which no export replaces (empty for none).
   std::function<QString()> ModelFile = [] { return QString(); };
 
+  // The four items, for the window's "Arquivo" menu.
   QAction *ExportarImagem1 = nullptr, *ExportarAnimacao1 = nullptr,
           *ExportarInsightMaker1 = nullptr, *CopiarImagem1 = nullptr;
 

@@ -4,8 +4,8 @@
 #include "editor/ZoomGeometry.h"
 #include "forms/DialogLayout.h"
 #include "forms/GraphView.h"
-#include "forms/Ieditor.h"
 #include "forms/WindowCaption.h"
+#include "forms/WindowDialogs.h"
 #include "image/PainterRecorder.h"
 
 #include <QDate>

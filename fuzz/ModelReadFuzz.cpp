@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   TPlainEditorHost host;
   TEditor editor(host);
   editor.AttachCanvas(&area);
-  editor.GraphImage = &graph;
+  editor.PointGraphAt(&graph);
   editor.ResetGraph();
   // Most inputs are refused or stop at a bad line: whatever was read is written back below.
   static_cast<void>(editor.ReadModel(lines));

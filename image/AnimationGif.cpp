@@ -47,7 +47,7 @@ double TGifFrameClock::FrameSeconds() const {
 TAnimationGif::TAnimationGif(TEditor &editor)
     : editor_(editor),
       layout_(FrameLayoutFor(editor.Canvas->Width(), editor.Canvas->Height(),
-                             editor.GraphImage->Width(), editor.GraphImage->Height())) {}
+                             editor.GraphImage()->Width(), editor.GraphImage()->Height())) {}
 
 TResult TAnimationGif::Open(const std::string &path) {
   path_ = path;
@@ -97,7 +97,7 @@ TResult TAnimationGif::Unwritten(const std::string &reason) const {
 const std::uint32_t *TAnimationGif::Row(int y) {
   const bool area = y < layout_.GraphTop - kFrameDivider;
   const bool graph = y >= layout_.GraphTop;
-  const Surface *picture = area ? &stopped_ : graph ? editor_.GraphImage : nullptr;
+  const Surface *picture = area ? &stopped_ : graph ? editor_.GraphImage() : nullptr;
   const int at = graph ? y - layout_.GraphTop : y;
   if (picture && picture->Width() == layout_.Width)
     return picture->Bits() + std::size_t(at) * std::size_t(picture->Width());

@@ -4,8 +4,8 @@
 namespace causim {
 
 TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, long long every)
-    : area_(model.Canvas->Width(), model.Canvas->Height()), graph_(*model.GraphImage), copy_(host_),
-      ticks_(ticks), every_(every), clock_(model.Run.Interval(), every) {
+    : area_(model.Canvas->Width(), model.Canvas->Height()), graph_(*model.GraphImage()),
+      copy_(host_), ticks_(ticks), every_(every), clock_(model.Run.Interval(), every) {
   // The window's part of the plane; names are measured on the canvas as they are read, as
   // the window's own were.
   area_.SetOrigin(model.Canvas->OriginX(), model.Canvas->OriginY());
@@ -27,7 +27,7 @@ TAnimationRecording::TAnimationRecording(const TEditor &model, long long ticks, 
     }
   }
   copy_.Run.SetMethod(model.Run.Method());
-  copy_.GraphImage = &graph_;
+  copy_.PointGraphAt(&graph_);
   copy_.GraphColumn = model.GraphColumn;
   copy_.GraphZeroY = model.GraphZeroY;
   copy_.GraphScale = model.GraphScale;

@@ -31,7 +31,7 @@ void HoldValue(TVariavel &v, Extended value) {
 
 EditorTest::EditorTest() {
   Editor.AttachCanvas(&Area);
-  Editor.GraphImage = &Graph;
+  Editor.PointGraphAt(&Graph);
   Editor.ResetGraph();
 }
 

@@ -122,7 +122,7 @@ TEST_F(GraphTest, AxisAfterAHeightChangeKeepsTraceCursorAndScale) {
     for (int x = 0; x < 200; ++x)
       taller.SetPixel(x, y, Graph.Pixel(x, y));
   const auto before = Snapshot(taller);
-  Editor.GraphImage = &taller;
+  Editor.PointGraphAt(&taller);
   Editor.DrawGraphAxis();
 
   EXPECT_EQ(Editor.GraphZeroY, 60);
@@ -162,7 +162,7 @@ TEST_F(GraphTest, AsleepPlottedVariableDrawsTheSegmentItKept) {
 
 TEST_F(GraphTest, WithoutAnImageNothingIsDrawn) {
   Plotted(kBlue, 1, 1);
-  Editor.GraphImage = nullptr;
+  Editor.PointGraphAt(nullptr);
   const auto before = Snapshot(Graph);
   Editor.ResetGraph();
   Editor.DrawGraphAxis();

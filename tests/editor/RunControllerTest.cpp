@@ -2,6 +2,8 @@
 // told of each change, the clock counting ticks and the results recorded only when asked.
 #include "EditorFixture.h"
 
+#include "editor/ResultsStore.h"
+
 #include <algorithm>
 #include <limits>
 

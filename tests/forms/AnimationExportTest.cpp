@@ -70,13 +70,13 @@ private slots:
     messages_.clear();
     QVERIFY(StartWindows({}, messages_));
     Document().OpenModelFile(kModel);
-    QVERIFY(Model().Canvas && Model().GraphImage);
+    QVERIFY(Model().Canvas && Model().GraphImage());
   }
   void cleanup() { EndWindows(); }
 
   void windowRecordsWhatTheHeadlessRunRecordsAndChangesNothing() {
     TEditor &editor = Model();
-    const Surface areaBefore = *editor.Canvas, graphBefore = *editor.GraphImage;
+    const Surface areaBefore = *editor.Canvas, graphBefore = *editor.GraphImage();
     std::vector<Extended> levels;
     for (auto &v : editor.Variables)
       levels.push_back(v->Level);
@@ -102,7 +102,7 @@ private slots:
     QCOMPARE(bytes, ReadFile(QString::fromStdString(headless)));
 
     QVERIFY(SamePixels(*editor.Canvas, areaBefore));
-    QVERIFY(SamePixels(*editor.GraphImage, graphBefore));
+    QVERIFY(SamePixels(*editor.GraphImage(), graphBefore));
     for (std::size_t i = 0; i < levels.size(); ++i)
       QCOMPARE(editor.Variables[i]->Level, levels[i]);
     QVERIFY(!editor.Run.Modified());
@@ -171,7 +171,7 @@ private slots:
     movedFile.write(TwoVariables(a - origin, b - origin));
     movedFile.close();
     const std::string headless = Path("movido.gif").toStdString();
-    const Surface &graph = *Model().GraphImage;
+    const Surface &graph = *Model().GraphImage();
     std::ostringstream out, err;
     const int status = RunHeadless(
         {"--simulate", moved.toStdString(), "--ticks", "4", "--gif", headless, "--gif-every", "2",

@@ -7,6 +7,7 @@
 #include "WindowDriver.h"
 
 #include "editor/ObjectDescription.h"
+#include "editor/ResultsStore.h"
 #include "forms/Fconfirm.h"
 #include "forms/Frel.h"
 #include "forms/Fresultados.h"

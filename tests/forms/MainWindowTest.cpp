@@ -6,6 +6,7 @@
 #include "editor/EditorMessages.h"
 #include "forms/Fconfirm.h"
 #include "forms/Fveloc.h"
+#include "forms/GatedKeyItem.h"
 #include "forms/GraphView.h"
 #include "forms/PictureButton.h"
 
@@ -232,6 +233,76 @@ private slots:
       QCOMPARE(action->shortcut(), QKeySequence(key));
 
     QCOMPARE(Action("AjustarJanela1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+  }
+
+  // The whole menu bar, item by item: names, captions, keys, separators, the submenu, the
+  // check marks and which items keep their key only while their tool bar command works.
+  // Each item is also the one found by its name.
+  void menuBarLayout() {
+    QStringList shown;
+    for (QAction *top : Window().menuBar()->actions()) {
+      shown << top->text();
+      for (QAction *item : top->menu()->actions()) {
+        if (item->isSeparator()) {
+          shown << QStringLiteral("  -");
+          continue;
+        }
+        QStringList line{item->menu() ? QStringLiteral(">") + item->menu()->objectName()
+                                      : item->objectName(),
+                         item->text()};
+        for (const QKeySequence &key : item->shortcuts())
+          line << key.toString();
+        if (item->isCheckable())
+          line << (item->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+        if (dynamic_cast<TGatedKeyItem *>(item))
+          line << QStringLiteral("gated");
+        shown << QStringLiteral("  ") + line.join(u'|');
+        if (!item->menu())
+          QCOMPARE(Action(qPrintable(item->objectName())), item);
+      }
+    }
+    const QStringList expected = {"&Arquivo",
+                                  "  Abrir1|&Novo|Ctrl+N|gated",
+                                  "  Abrir2|&Abrir|Ctrl+O|gated",
+                                  "  Gravar1|&Salvar|Ctrl+S|gated",
+                                  "  SalvarComo1|Salvar &como...|Ctrl+Shift+S|gated",
+                                  "  >ArquivosRecentes1|Arquivos &recentes",
+                                  "  -",
+                                  "  ExportarImagem1|E&xportar imagem...",
+                                  "  ExportarAnimacao1|Exportar ani&mação...",
+                                  "  ExportarInsightMaker1|Exportar para Insi&ght Maker...",
+                                  "  CopiarImagem1|C&opiar imagem|Ctrl+Shift+C",
+                                  "  -",
+                                  "  Imprimir1|&Imprimir...|Ctrl+P|gated",
+                                  "  -",
+                                  "  Sair1|Sai&r|Ctrl+Q",
+                                  "&Editar",
+                                  "  Desfazer1|&Desfazer|Ctrl+Z",
+                                  "  Refazer1|&Refazer|Ctrl+Shift+Z|Ctrl+Y",
+                                  "  -",
+                                  "  Ampliar1|&Ampliar|Ctrl++|Ctrl+=",
+                                  "  Reduzir1|Red&uzir|Ctrl+-",
+                                  "  TamanhoNormal1|&Tamanho normal|Ctrl+0",
+                                  "&Configurações",
+                                  "  Velocidade2|&Velocidade...",
+                                  "  -",
+                                  "  MetodoEuler|Método de &Euler|[ ]",
+                                  "  MetodoHangeKuta|Método &Runge Kutta|[x]",
+                                  "E&xibir",
+                                  "  Resultados1|&Resultados",
+                                  "  Lacos1|&Laços",
+                                  "  AjustarJanela1|&Ajustar à janela|Ctrl+Shift+F",
+                                  "A&juda",
+                                  "  Guia1|&Guia|F1",
+                                  "  Sobre1|Sobre"};
+    QCOMPARE(shown, expected);
+    QCOMPARE(Window().menuBar()->actions().at(1)->menu(), Find<QMenu>("Editar1"));
+    // A screen reader meets the menu bar before the tool bar and the drawing.
+    QStringList parts;
+    for (QObject *child : Window().children())
+      if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow())
+        parts << widget->objectName();
+    QCOMPARE(parts, QStringList({"mainMenu", "ClientArea", "BarraEstado"}));
   }
 
   void placeBothKindsOfVariables() {

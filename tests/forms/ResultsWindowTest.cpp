@@ -10,6 +10,7 @@
 #include "editor/InsightMakerExport.h"
 #include "editor/LoopScoreRecorder.h"
 #include "editor/ResultsCsv.h"
+#include "editor/ResultsStore.h"
 #include "forms/Fresultados.h"
 #include "forms/Fvar.h"
 #include "forms/Fveloc.h"
