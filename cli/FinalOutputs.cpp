@@ -20,10 +20,11 @@ constexpr QSize kGraphSvgSize(800, 500);
 // The image as PNG, as SaveSurfacePng writes it, through WriteOutput.
 TResult WritePng(const Surface &surface, const std::string &path, const char *option,
                  std::ostream &out) {
-  QByteArray png;
-  if (TResult encoded = SurfacePngBytes(surface, path, png); !encoded.Ok())
-    return encoded;
-  return WriteOutput(path, option, std::string_view(png.constData(), std::size_t(png.size())), out);
+  const TResultOf<QByteArray> png = SurfacePngBytes(surface, path);
+  if (!png.Ok())
+    return png.Status();
+  return WriteOutput(path, option, std::string_view(png->constData(), std::size_t(png->size())),
+                     out);
 }
 
 } // namespace

@@ -65,18 +65,19 @@ TResult OutputsMayBeWritten(const THeadlessOptions &o) {
   const auto clash = [](std::string reason) {
     return TResult::Failure(TResultKind::BadInput, std::move(reason));
   };
-  TFileIdentity model;
-  if (TResult found = IdentifyFile(o.ModelPath, model); !found.Ok())
-    return unknown(found, Tr("HeadlessRun", "Não foi possível abrir %1"));
+  const TResultOf<TFileIdentity> model = IdentifyFile(o.ModelPath);
+  if (!model.Ok())
+    return unknown(model.Status(), Tr("HeadlessRun", "Não foi possível abrir %1"));
   const auto files = OutputFiles(o);
   std::vector<TFileIdentity> seen;
   for (const auto &[option, path] : files) {
-    TFileIdentity id;
-    if (TResult found = IdentifyFile(path, id); !found.Ok())
-      return unknown(found, Tr("HeadlessRun", "Não foi possível gravar %1"));
+    const TResultOf<TFileIdentity> found = IdentifyFile(path);
+    if (!found.Ok())
+      return unknown(found.Status(), Tr("HeadlessRun", "Não foi possível gravar %1"));
+    const TFileIdentity &id = *found;
     if (TResult replaceable = MayReplace(path, TDevices::WriteIntoWithPipes); !replaceable.Ok())
       return replaceable;
-    if (id == model)
+    if (id == *model)
       return clash(Fill(Tr("HeadlessRun", "%1 \"%2\" é o próprio modelo lido"), {option, path}));
     // Outputs into one device (two discarded into /dev/null) do not destroy each other.
     for (size_t i = 0; i < seen.size(); ++i)

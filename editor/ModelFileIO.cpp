@@ -105,15 +105,17 @@ TResult TModelFileLines::ReadWell() const {
   return TResult::Success();
 }
 
-TResult LoadModelLines(const std::string &path, std::vector<std::string> &lines) {
+TResultOf<std::vector<std::string>> LoadModelLines(const std::string &path) {
   TModelFileLines file;
   if (TResult opened = file.Open(path); !opened.Ok())
     return opened;
-  lines.clear();
+  std::vector<std::string> lines;
   std::string line;
   while (file.NextLine(line))
     lines.push_back(line);
-  return file.ReadWell();
+  if (TResult read = file.ReadWell(); !read.Ok())
+    return read;
+  return lines;
 }
 
 std::string ModelFileBytes(const std::vector<std::string> &lines) {

@@ -52,7 +52,7 @@ private:
 };
 
 // Reads all the lines of a model file. A FileError when they cannot be read.
-TResult LoadModelLines(const std::string &path, std::vector<std::string> &lines);
+TResultOf<std::vector<std::string>> LoadModelLines(const std::string &path);
 
 // The bytes of a model file of these lines, as SaveModelLines writes them.
 std::string ModelFileBytes(const std::vector<std::string> &lines);

@@ -31,6 +31,7 @@ class TLineSource;
 class TRelationshipDialogPort;
 class TResultsStore;
 class TTickIntegrator;
+struct TModelRecords;
 class TVariableDialogPort;
 
 // Positions of the variables in the editor's list, as IndexOfVariable gives them.
@@ -122,12 +123,12 @@ public:
   TResult ReadModel(TLineSource &lines);
 
   // Opening and saving a model file (uEditorOpenSave.cpp): the way every caller does it.
-  // Opening reads into a model of its own and replaces this one, with the environment values
-  // the file sets, only when the whole file was read; a file refused, cut by a bad line or
-  // not reached leaves the model, its values and Run.Modified() as they were; Run.Modified()
-  // is cleared when a model was opened or saved. Nothing is shown: the caller reports the
-  // result: FileError (the file named in the reason), Refused or BadLine, File the path as
-  // given.
+  // Opening reads the records aside (editor/ModelRecords.h) and replaces this model, with the
+  // environment values the file sets, only when the whole file was read; a file refused, cut
+  // by a bad line or not reached leaves the model, its values and Run.Modified() as they
+  // were; Run.Modified() is cleared when a model was opened or saved. Nothing is shown: the
+  // caller reports the result: FileError (the file named in the reason), Refused or BadLine,
+  // File the path as given.
   TResult OpenFile(const std::string &path);
   TResult SaveFile(const std::string &path);
 
@@ -195,10 +196,10 @@ private:
   void ApplyVariableDialog(TVariableDialogPort &dialog);
   void SetToolRelationship(TRelationshipKind kind);
 
-  // Model file: reading the lines without touching Run.Modified() before the header is accepted.
-  TResult ReadLines(TLineSource &lines);
-  // Replaces the model by `other`'s objects, drawn on this surface; `other` is left empty.
-  void TakeModelOf(TEditor &other);
+  // Model file: the objects of records read (editor/ModelRecords.h) become the model's, as
+  // they are (the model cleared first); the run values they hold are set, in the file's order.
+  void TakeObjects(TModelRecords &records);
+  void TakeRunValues(const TModelRecords &records);
 
   // Frees an object taken out of the model, or keeps it in Removed.
   void Discard(std::unique_ptr<TObjGrafico> object);

@@ -4,6 +4,7 @@
 
 #include "editor/LineSource.h"
 #include "editor/ModelKeywords.h"
+#include "editor/ModelRecords.h"
 #include "model/VariableClasses.h"
 #include "platform/NumberFormat.h"
 #include "platform/UserText.h"
@@ -57,13 +58,6 @@ int StoredPosition(int position) {
 constexpr const char *kRefusedFileMessage =
     QT_TRANSLATE_NOOP("ModelFile", "Este arquivo não pode ser aberto nesta versão do Causim");
 
-// A line that does not hold what its place in the file asks for: thrown from deep inside a
-// record, caught in ReadLines, which turns it into the result. It never leaves the reader.
-struct TLineError {
-  int Line;
-  std::string Expected;
-};
-
 class TVectorLines : public TLineSource {
 public:
   explicit TVectorLines(const std::vector<std::string> &lines) : lines_(lines) {}
@@ -79,12 +73,17 @@ private:
   size_t next_ = 0;
 };
 
-// Walks the lines as the format prescribes: NextLine past the end gives empty lines.
+// Walks the lines as the format prescribes: NextLine past the end gives empty lines. The
+// first line that does not hold what its place asks for stops the reading: it is kept as the
+// failure, and every read after it gives nothing, so a record checks Failed() only before
+// it uses what it read.
 class TLineReader {
 public:
   explicit TLineReader(TLineSource &lines) : lines_(lines) {}
 
   void NextLine() {
+    if (Failed())
+      return;
     if (!lines_.NextLine(CurrentLine))
       CurrentLine.clear();
     ++LineIndex;
@@ -94,10 +93,14 @@ public:
   // The next line read by `parse`, or a failure naming what was expected (`what`, marked for
   // translation).
   template <class T> T Number(std::optional<T> (*parse)(std::string_view), const char *what) {
+    if (Failed())
+      return T{};
     NextLine();
     std::optional<T> v = parse(CurrentLine);
-    if (!v)
+    if (!v) {
       Fail(Tr("ModelFile", what));
+      return T{};
+    }
     return *v;
   }
   int Int(const char *what) { return Number<int>(ParseInt, what); }
@@ -108,15 +111,20 @@ public:
     NextLine();
     return CurrentLine == whenSet;
   }
-  [[noreturn]] void Fail(std::string expected) const {
-    throw TLineError{LineNumber(), std::move(expected)};
+  void Fail(const std::string &expected) {
+    if (!Failed())
+      failure_ = TResult::Failure(
+          TResultKind::BadLine, Fill(Tr("ModelFile", "esperado %1"), {expected}), {}, LineNumber());
   }
+  bool Failed() const { return !failure_.Ok(); }
+  const TResult &Failure() const { return failure_; }
 
   size_t LineIndex = 0;
   std::string CurrentLine;
 
 private:
   TLineSource &lines_;
+  TResult failure_;
 };
 
 } // namespace
@@ -182,13 +190,13 @@ void TEditor::WriteLines(std::vector<std::string> &lines) const {
 
 namespace {
 
-void ReadVariable(TLineReader &in, TEditor &editor) {
+void ReadVariable(TLineReader &in, TModelRecords &model, Surface *canvas) {
   in.NextLine();
   std::unique_ptr<TVariavel> v = NewVariableOfKind(in.CurrentLine);
   if (!v)
-    in.Fail(Tr("ModelFile",
-               "o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)"));
-  v->SetCanvas(editor.Canvas);
+    return in.Fail(Tr("ModelFile",
+                      "o tipo da variável (\"VARIAVEL CONTINUA\", \"VARIAVEL LIGA-DESLIGA\"...)"));
+  v->SetCanvas(canvas);
   in.NextLine();
   v->SetName(in.CurrentLine);
   v->X =
@@ -216,71 +224,103 @@ void ReadVariable(TLineReader &in, TEditor &editor) {
   }
   // Every position stays as stored, also beyond the area: the window's area grows to show
   // it, and saving an unedited model gives back the same bytes.
-  editor.Variables.push_back(std::move(v));
+  if (in.Failed())
+    return;
+  model.Variables.push_back(std::move(v));
   in.NextLine();
   in.NextLine();
 }
 
-void ReadRelationship(TLineReader &in, TEditor &editor) {
+void ReadRelationship(TLineReader &in, TModelRecords &model, Surface *canvas) {
   auto r = std::make_unique<TRelacionamento>();
-  r->SetCanvas(editor.Canvas);
+  r->SetCanvas(canvas);
   r->X = StoredPosition(
       in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (x do relacionamento)")));
   r->Y = StoredPosition(
       in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (y do relacionamento)")));
-  const int count = static_cast<int>(editor.Variables.size());
+  const int count = static_cast<int>(model.Variables.size());
   // Worded only for a line that fails: a file has tens of thousands of good ones.
   auto range = [count] {
     return count == 0 ? Tr("ModelFile", "uma variável, mas não há variáveis")
                       : Fill(Tr("ModelFile", "a posição de uma variável, de 0 a %1"),
                              {std::to_string(count - 1)});
   };
-  int source =
-      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (origem do relacionamento)"));
-  if (source < 0 || source >= count)
-    in.Fail(range());
-  int target =
-      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (destino do relacionamento)"));
-  if (target < 0 || target >= count)
-    in.Fail(range());
-  r->Source = editor.Variables[source].get();
-  r->Target = editor.Variables[target].get();
+  const auto position = [&](const char *what) {
+    const int at = in.Int(what);
+    if (!in.Failed() && (at < 0 || at >= count))
+      in.Fail(range());
+    return at;
+  };
+  const int source =
+      position(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (origem do relacionamento)"));
+  const int target =
+      position(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (destino do relacionamento)"));
+  if (in.Failed())
+    return;
+  r->Source = model.Variables[source].get();
+  r->Target = model.Variables[target].get();
   r->Source->AddRelationship(r.get());
   r->Target->AddRelationship(r.get());
   r->UpdateAttachPoints();
-  try {
-    r->Kind = static_cast<TRelationshipKind>(
-        in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (tipo do relacionamento)")));
-    r->SameDirection = in.Flag(kw::kSameDirection);
-    r->Awake = in.Flag(kw::kRelationshipAwake);
-    r->Strength =
-        in.Double(QT_TRANSLATE_NOOP("ModelFile", "um número real (intensidade do relacionamento)"));
-  } catch (const TLineError &) {
-    // Registered with its variables but not yet owned by the model: unregister it.
+  r->Kind = static_cast<TRelationshipKind>(
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (tipo do relacionamento)")));
+  r->SameDirection = in.Flag(kw::kSameDirection);
+  r->Awake = in.Flag(kw::kRelationshipAwake);
+  r->Strength =
+      in.Double(QT_TRANSLATE_NOOP("ModelFile", "um número real (intensidade do relacionamento)"));
+  if (in.Failed()) {
+    // Registered with its variables but not owned by the model: unregister it.
     for (TVariavel *v : {r->Source, r->Target})
       std::erase(v->Relationships, r.get());
-    throw;
+    return;
   }
-  editor.Relationships.push_back(std::move(r));
+  model.Relationships.push_back(std::move(r));
   in.NextLine();
   in.NextLine();
 }
 
-void ReadEnvironment(TLineReader &in, TEditor &editor) {
-  int method = in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (método de integração)"));
-  editor.Run.SetMethodNumber(method);
-  long long clock = in.Int64(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (relógio)"));
-  editor.Run.SetClock(clock, in.CurrentLine);
+void ReadEnvironment(TLineReader &in, TModelRecords &model) {
+  const int method =
+      in.Int(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (método de integração)"));
+  if (in.Failed())
+    return;
+  model.Method = method;
+  const long long clock = in.Int64(QT_TRANSLATE_NOOP("ModelFile", "um número inteiro (relógio)"));
+  if (in.Failed())
+    return;
+  model.Clock = {clock, in.CurrentLine};
   in.NextLine();
-  editor.Run.SetTimeUnit(in.CurrentLine);
-  int interval = in.Int(
+  model.TimeUnit = in.CurrentLine;
+  const int interval = in.Int(
       QT_TRANSLATE_NOOP("ModelFile", "um número inteiro não negativo (intervalo do relógio, ms)"));
-  if (interval < 0)
+  if (!in.Failed() && interval < 0)
     in.Fail(Tr("ModelFile", "um número inteiro não negativo (intervalo do relógio, ms)"));
-  editor.Run.SetInterval(interval);
+  if (!in.Failed())
+    model.Interval = interval;
 }
 
 } // namespace
+
+TModelRead ReadModelRecords(TLineSource &lines, Surface *canvas) {
+  TModelRead read;
+  TLineReader in(lines);
+  in.NextLine();
+  if (in.CurrentLine != kw::kHeader) {
+    read.Status =
+        TResult::Failure(TResultKind::Refused, Tr("ModelFile", kRefusedFileMessage), {}, 1);
+    return read;
+  }
+  in.NextLine();
+  in.NextLine();
+  while (!in.Failed() && in.CurrentLine == kw::kVariableMarker)
+    ReadVariable(in, read.Records, canvas);
+  while (!in.Failed() && in.CurrentLine == kw::kRelationshipMarker)
+    ReadRelationship(in, read.Records, canvas);
+  if (!in.Failed() && in.CurrentLine == kw::kEnvironmentMarker)
+    ReadEnvironment(in, read.Records);
+  read.Status = in.Failure();
+  return read;
+}
 
 TResult TEditor::ReadModel(const std::vector<std::string> &lines) {
   TVectorLines source(lines);
@@ -289,30 +329,33 @@ TResult TEditor::ReadModel(const std::vector<std::string> &lines) {
 
 TResult TEditor::ReadModel(TLineSource &lines) {
   Run.SetModified(false);
-  return ReadLines(lines);
+  TModelRead read = ReadModelRecords(lines, Canvas);
+  if (read.Status.Kind == TResultKind::Refused)
+    return read.Status;
+  Clear();
+  TakeObjects(read.Records);
+  TakeRunValues(read.Records);
+  if (read.Status.Ok())
+    DrawAll();
+  return read.Status;
 }
 
-TResult TEditor::ReadLines(TLineSource &lines) {
-  TLineReader in(lines);
-  in.NextLine();
-  if (in.CurrentLine != kw::kHeader)
-    return TResult::Failure(TResultKind::Refused, Tr("ModelFile", kRefusedFileMessage), {}, 1);
-  Clear();
-  in.NextLine();
-  in.NextLine();
-  try {
-    while (in.CurrentLine == kw::kVariableMarker)
-      ReadVariable(in, *this);
-    while (in.CurrentLine == kw::kRelationshipMarker)
-      ReadRelationship(in, *this);
-    if (in.CurrentLine == kw::kEnvironmentMarker)
-      ReadEnvironment(in, *this);
-  } catch (const TLineError &e) {
-    return TResult::Failure(TResultKind::BadLine,
-                            Fill(Tr("ModelFile", "esperado %1"), {e.Expected}), {}, e.Line);
-  }
-  DrawAll();
-  return TResult::Success();
+void TEditor::TakeObjects(TModelRecords &records) {
+  Variables = std::move(records.Variables);
+  Relationships = std::move(records.Relationships);
+  records.Variables.clear();
+  records.Relationships.clear();
+}
+
+void TEditor::TakeRunValues(const TModelRecords &records) {
+  if (records.Method)
+    Run.SetMethodNumber(*records.Method);
+  if (records.Clock)
+    Run.SetClock(records.Clock->first, records.Clock->second);
+  if (records.TimeUnit)
+    Run.SetTimeUnit(*records.TimeUnit);
+  if (records.Interval)
+    Run.SetInterval(*records.Interval);
 }
 
 } // namespace causim

@@ -379,10 +379,9 @@ bool TfResultados::ExportCsv(const QString &path) {
 
 bool TfResultados::ExportChartPng(const QString &path) {
   const TChartOf of = ShownChart();
-  QByteArray png;
-  const TResult encoded =
-      PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of), png);
-  return Report(encoded, path) && Save(path, png);
+  const TResultOf<QByteArray> png =
+      PngBytes(ResultsChartImage(editor_.Results, ChartSize(), FileTexts(of), of));
+  return Report(png.Status(), path) && Save(path, *png);
 }
 
 bool TfResultados::ExportChartSvg(const QString &path) {

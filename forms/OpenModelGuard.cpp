@@ -9,10 +9,11 @@ namespace causim {
 TResult NotTheOpenModel(const QString &output, const QString &model) {
   if (model.isEmpty())
     return TResult::Success();
-  TFileIdentity modelFile, outputFile;
   const std::string path = LocalPath(output);
-  if (!IdentifyFile(LocalPath(model), modelFile).Ok() || !IdentifyFile(path, outputFile).Ok() ||
-      !(modelFile == outputFile) || modelFile.CharacterDevice)
+  const TResultOf<TFileIdentity> modelFile = IdentifyFile(LocalPath(model));
+  const TResultOf<TFileIdentity> outputFile = IdentifyFile(path);
+  if (!modelFile.Ok() || !outputFile.Ok() || !(*modelFile == *outputFile) ||
+      modelFile->CharacterDevice)
     return TResult::Success();
   return TResult::Failure(
       TResultKind::BadInput,

@@ -121,10 +121,10 @@ bool TPictureExports::ExportModelImage(const QString &path, int factor) {
                                .arg(kMaxModelImageSide)
                                .toStdString()),
           heading);
-    QByteArray png;
-    if (!ReportResult(dialogs_.ShowMessage, PngBytes(ModelImage(editor_, factor), png), heading))
+    const TResultOf<QByteArray> png = PngBytes(ModelImage(editor_, factor));
+    if (!ReportResult(dialogs_.ShowMessage, png.Status(), heading))
       return false;
-    bytes.assign(png.constData(), std::size_t(png.size()));
+    bytes.assign(png->constData(), std::size_t(png->size()));
   }
   return ReportResult(dialogs_.ShowMessage, WriteFileAtomically(LocalPath(path), bytes), heading);
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr int kPngDotsPerMeter = 3937; // 100 dpi
 } // namespace
 
-TResult PngBytes(QImage image, QByteArray &png) {
-  png.clear();
+TResultOf<QByteArray> PngBytes(QImage image) {
+  QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
@@ -23,24 +23,25 @@ TResult PngBytes(QImage image, QByteArray &png) {
   image.setDotsPerMeterX(kPngDotsPerMeter);
   image.setDotsPerMeterY(kPngDotsPerMeter);
   if (writer.write(image))
-    return TResult::Success();
-  png.clear();
+    return png;
   return TResult::Failure(TResultKind::Unexpected, writer.errorString().toStdString());
 }
 
-TResult SurfacePngBytes(const Surface &surface, const std::string &path, QByteArray &png) {
-  if (TResult encoded = PngBytes(WrapSurface(surface), png); !encoded.Ok())
-    return TResult::Failure(
-        TResultKind::FileError,
-        Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, encoded.Reason}), path);
-  return TResult::Success();
+TResultOf<QByteArray> SurfacePngBytes(const Surface &surface, const std::string &path) {
+  TResultOf<QByteArray> encoded = PngBytes(WrapSurface(surface));
+  if (encoded.Ok())
+    return encoded;
+  return TResult::Failure(
+      TResultKind::FileError,
+      Fill(Tr("OutputFile", "Não foi possível gravar \"%1\": %2"), {path, encoded.Status().Reason}),
+      path);
 }
 
 TResult SaveSurfacePng(const Surface &surface, const std::string &path) {
-  QByteArray png;
-  if (TResult encoded = SurfacePngBytes(surface, path, png); !encoded.Ok())
-    return encoded;
-  return WriteFileAtomically(path, std::string_view(png.constData(), png.size()));
+  const TResultOf<QByteArray> png = SurfacePngBytes(surface, path);
+  if (!png.Ok())
+    return png.Status();
+  return WriteFileAtomically(path, std::string_view(png->constData(), png->size()));
 }
 
 } // namespace causim

@@ -23,16 +23,16 @@ inline QImage WrapSurface(const Surface &surface) {
                 surface.BytesPerLine(), QImage::Format_RGB32);
 }
 
-// The image as PNG bytes in `png`; an Unexpected failure with the encoder's reason when it
-// cannot be encoded (a null image), `png` then empty. The resolution recorded is a fixed
+// The image as PNG bytes; an Unexpected failure with the encoder's reason when it cannot be
+// encoded (a null image). The resolution recorded is a fixed
 // 100 dpi, so that the bytes depend neither on the screen nor on whether the program has a
 // display (100 dpi is Qt's own without one). Given a temporary (or a moved image), its
 // pixels are encoded where they are, never copied: large pictures need them once.
-TResult PngBytes(QImage image, QByteArray &png);
+TResultOf<QByteArray> PngBytes(QImage image);
 
 // The surface's PNG bytes for the file `path`: a FileError naming it when they cannot be
 // made.
-TResult SurfacePngBytes(const Surface &surface, const std::string &path, QByteArray &png);
+TResultOf<QByteArray> SurfacePngBytes(const Surface &surface, const std::string &path);
 
 // Writes the surface as a PNG file through an atomic output (platform/OutputFile.h); on
 // failure (a FileError naming the file) the file on disk is as it was.

@@ -74,13 +74,12 @@ char32_t NextCodePoint(std::string_view s, std::size_t &pos) {
   return cp;
 }
 
-TResult FindFontFile(std::string &found) {
+TResultOf<std::string> FindFontFile() {
   std::string tried;
   for (const std::string &file : FontCandidates()) {
     if (FILE *probe = std::fopen(file.c_str(), "rb")) {
       std::fclose(probe);
-      found = file;
-      return TResult::Success();
+      return file;
     }
     tried += (tried.empty() ? "" : ", ") + file;
   }
@@ -124,11 +123,11 @@ FontEngine &KeepShared(std::unique_ptr<FontEngine> engine) {
 
 } // namespace
 
-TResult FontEngine::OpenFirstFace(std::unique_ptr<FontEngine> &engine) {
-  std::string file;
-  if (TResult found = FindFontFile(file); !found.Ok())
-    return found;
-  return Open(file, engine);
+TResultOf<std::unique_ptr<FontEngine>> FontEngine::OpenFirstFace() {
+  TResultOf<std::string> found = FindFontFile();
+  if (!found.Ok())
+    return found.Status();
+  return Open(*found);
 }
 
 FontEngine &FontEngine::Shared() {
@@ -137,20 +136,19 @@ FontEngine &FontEngine::Shared() {
   std::lock_guard lock(sharedMutex);
   if (sharedOwner)
     return *sharedOwner;
-  std::unique_ptr<FontEngine> engine;
-  if (TResult opened = OpenFirstFace(engine); !opened.Ok())
-    throw std::runtime_error(opened.Reason);
-  return KeepShared(std::move(engine));
+  TResultOf<std::unique_ptr<FontEngine>> opened = OpenFirstFace();
+  if (!opened.Ok())
+    throw std::runtime_error(opened.Status().Reason);
+  return KeepShared(std::move(opened).Value());
 }
 
 TResult FontEngine::CheckFace() {
-  std::unique_ptr<FontEngine> probe;
-  TResult opened = OpenFirstFace(probe);
+  TResultOf<std::unique_ptr<FontEngine>> opened = OpenFirstFace();
   if (!opened.Ok())
-    return opened;
+    return opened.Status();
   std::lock_guard lock(sharedMutex);
-  KeepShared(std::move(probe)); // dropped when Shared() has its engine already
-  return opened;
+  KeepShared(std::move(opened).Value()); // dropped when Shared() has its engine already
+  return TResult::Success();
 }
 
 void FontEngine::AllowFallbackFace() {
@@ -159,10 +157,9 @@ void FontEngine::AllowFallbackFace() {
 
 FontEngine::FontEngine() : face_(std::make_unique<Face>()) {}
 
-TResult FontEngine::Open(const std::string &fontFile, std::unique_ptr<FontEngine> &engine) {
+TResultOf<std::unique_ptr<FontEngine>> FontEngine::Open(const std::string &fontFile) {
   // Every failure is of the face the file should hold: the run cannot draw its names.
   const auto failed = [&](std::string reason) {
-    engine.reset();
     return TResult::Failure(TResultKind::FileError, std::move(reason), fontFile);
   };
   std::unique_ptr<FontEngine> opened(new FontEngine());
@@ -177,8 +174,7 @@ TResult FontEngine::Open(const std::string &fontFile, std::unique_ptr<FontEngine
   if (FT_Set_Pixel_Sizes(face.face, 0, kPixelSize) != 0)
     return failed(Fill(Tr("FontEngine", "a fonte %1 não pode ser usada a 11 pixels"), {fontFile}));
   opened->TakeMetrics();
-  engine = std::move(opened);
-  return TResult::Success();
+  return opened;
 }
 
 void FontEngine::TakeMetrics() {

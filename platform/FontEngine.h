@@ -28,7 +28,7 @@ public:
   static void AllowFallbackFace();
 
   // An engine of the face in `fontFile`, or a FileError naming the file and the package.
-  static TResult Open(const std::string &fontFile, std::unique_ptr<FontEngine> &engine);
+  static TResultOf<std::unique_ptr<FontEngine>> Open(const std::string &fontFile);
   ~FontEngine();
   FontEngine(const FontEngine &) = delete;
   FontEngine &operator=(const FontEngine &) = delete;
@@ -62,7 +62,7 @@ private:
   const Glyph &GlyphFor(char32_t codePoint); // caller holds mutex_
   // The first usable face of the candidates (Liberation Sans, or another sans face once
   // AllowFallbackFace was called).
-  static TResult OpenFirstFace(std::unique_ptr<FontEngine> &engine);
+  static TResultOf<std::unique_ptr<FontEngine>> OpenFirstFace();
 
   std::unique_ptr<Face> face_;
   int ascent_ = 0;

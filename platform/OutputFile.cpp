@@ -165,44 +165,49 @@ void RemoveLeftovers(const std::string &folder) {
   ::closedir(dir);
 }
 
+// The file an output to a path replaces, as Examine finds it.
+struct TExamined {
+  std::string Target; // after following links
+  struct stat Old {}; // what is there, when Exists
+  bool Exists = false;
+  bool Device = false; // a character device (or a pipe) to be written into, not replaced
+};
+
 // Follows the links of `path` to the file an output replaces, and refuses what may not be
-// replaced; `device` tells a character device that is to be written into instead.
-TResult Examine(const std::string &path, TDevices devices, std::string &target, struct stat &old,
-                bool &exists, bool &device) {
-  if (int err = FollowLinks(path, target))
+// replaced.
+TResultOf<TExamined> Examine(const std::string &path, TDevices devices) {
+  TExamined e;
+  if (int err = FollowLinks(path, e.Target))
     return Failed(path, err);
-  exists = ::stat(target.c_str(), &old) == 0;
+  e.Exists = ::stat(e.Target.c_str(), &e.Old) == 0;
   // A stream is asked of the kernel by the name as given: the links to open files
   // (/dev/stdout, /dev/fd/N) name a pipe that no path of links leads to.
   struct stat given {};
-  device = devices != TDevices::Refuse && ::stat(path.c_str(), &given) == 0 &&
-           (S_ISCHR(given.st_mode) ||
-            (S_ISFIFO(given.st_mode) && devices == TDevices::WriteIntoWithPipes));
-  if (device) {
-    target = path;
-    old = given;
-    exists = true;
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
-      return TResult::Success();
+  e.Device = devices != TDevices::Refuse && ::stat(path.c_str(), &given) == 0 &&
+             (S_ISCHR(given.st_mode) ||
+              (S_ISFIFO(given.st_mode) && devices == TDevices::WriteIntoWithPipes));
+  if (e.Device) {
+    e.Target = path;
+    e.Old = given;
+    e.Exists = true;
+    if (::faccessat(AT_FDCWD, e.Target.c_str(), W_OK, AT_EACCESS) == 0)
+      return e;
     return Failed(path, errno);
   }
-  if (exists && !S_ISREG(old.st_mode))
+  if (e.Exists && !S_ISREG(e.Old.st_mode))
     return Failed(path, Tr("OutputFile", "não é um arquivo comum"));
   // As an editor does: a file without write permission is not replaced, even where the
   // folder would allow the rename (or the user is the superuser).
-  if (exists &&
-      (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0))
+  if (e.Exists && (::faccessat(AT_FDCWD, e.Target.c_str(), W_OK, AT_EACCESS) != 0 ||
+                   (e.Old.st_mode & 0222) == 0))
     return Failed(path, Tr("OutputFile", "o arquivo é somente leitura"));
-  return TResult::Success();
+  return e;
 }
 
 } // namespace
 
 TResult MayReplace(const std::string &path, TDevices devices) {
-  std::string target;
-  struct stat old {};
-  bool exists = false, device = false;
-  return Examine(path, devices, target, old, exists, device);
+  return Examine(path, devices).Status();
 }
 
 bool IsTemporaryOutputName(std::string_view name) {
@@ -210,7 +215,7 @@ bool IsTemporaryOutputName(std::string_view name) {
          name.starts_with(kTempPrefix) && name.ends_with(kTempSuffix);
 }
 
-TResult IdentifyFile(const std::string &path, TFileIdentity &identity) {
+TResultOf<TFileIdentity> IdentifyFile(const std::string &path) {
   const auto unknown = [&](int err) {
     return TResult::Failure(TResultKind::FileError, "\"" + path + "\": " + Reason(err), path);
   };
@@ -218,14 +223,10 @@ TResult IdentifyFile(const std::string &path, TFileIdentity &identity) {
   if (int err = FollowLinks(path, resolved))
     return unknown(err);
   struct stat st {};
-  if (::stat(resolved.c_str(), &st) == 0) {
-    identity = {st.st_dev, st.st_ino, {}, S_ISCHR(st.st_mode)};
-    return TResult::Success();
-  }
-  if (errno == ENOENT && ::stat(FolderOf(resolved).c_str(), &st) == 0) {
-    identity = {st.st_dev, st.st_ino, NameOf(resolved)};
-    return TResult::Success();
-  }
+  if (::stat(resolved.c_str(), &st) == 0)
+    return TFileIdentity{st.st_dev, st.st_ino, {}, S_ISCHR(st.st_mode)};
+  if (errno == ENOENT && ::stat(FolderOf(resolved).c_str(), &st) == 0)
+    return TFileIdentity{st.st_dev, st.st_ino, NameOf(resolved)};
   return unknown(errno);
 }
 
@@ -237,10 +238,15 @@ TResult TOutputFile::Open(const std::string &path, TDevices devices) {
   Abort();
   shown_ = path;
   writeErrno_ = 0;
-  struct stat old {};
-  bool exists = false;
-  if (TResult examined = Examine(path, devices, target_, old, exists, device_); !examined.Ok())
-    return examined;
+  target_.clear();
+  device_ = false;
+  TResultOf<TExamined> examined = Examine(path, devices);
+  if (!examined.Ok())
+    return examined.Status();
+  target_ = examined->Target;
+  device_ = examined->Device;
+  const struct stat &old = examined->Old;
+  const bool exists = examined->Exists;
   if (device_) {
     // O_NOCTTY: a terminal written to does not become the run's controlling terminal. A
     // pipe nobody reads is refused rather than waited on.

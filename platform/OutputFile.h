@@ -25,7 +25,7 @@ struct TFileIdentity {
 
 // The identity of `path` after following its symbolic links; a FileError ("\"path\": reason")
 // when neither the file nor its folder can be found.
-TResult IdentifyFile(const std::string &path, TFileIdentity &identity);
+TResultOf<TFileIdentity> IdentifyFile(const std::string &path);
 
 // What an output does with a character device meant to be written (/dev/null, a terminal):
 // writes into it, as Unix tools do (scripts discard an output so), or refuses it as any

@@ -8,8 +8,11 @@
 // it too.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace causim {
 
@@ -41,6 +44,51 @@ struct [[nodiscard]] TResult {
                          int line = 0) {
     return {kind, std::move(file), line, std::move(reason)};
   }
+};
+
+// The answer of something that gives a value when it does not fail: the value, or the
+// failure exactly as a TResult tells it. The value is returned rather than written into a
+// parameter, so a caller cannot read a half-filled one after a failure. (TResult itself
+// stays the answer without a value: a class and a template cannot share its name.)
+template <typename T> class [[nodiscard]] TResultOf {
+  static_assert(!std::is_reference_v<T> && !std::is_same_v<std::remove_cv_t<T>, TResult>,
+                "a value held by the result itself");
+
+public:
+  // A success; implicit, so that a function returns its value as it is.
+  TResultOf(T value) : state_(std::in_place_index<1>, std::move(value)) {}
+  // A failure; implicit, so that `return TResult::Failure(...)` and `return other.Status()`
+  // pass a failure on whatever value the other would have had. A success has a value: one
+  // without is a fault of the program.
+  TResultOf(TResult failure) : state_(std::in_place_index<0>, std::move(failure)) {
+    if (std::get<0>(state_).Ok())
+      throw std::logic_error("TResultOf: a success without its value");
+  }
+
+  bool Ok() const { return state_.index() == 1; }
+  // The failure, or a success when there is the value.
+  TResult Status() const { return Ok() ? TResult::Success() : std::get<0>(state_); }
+  std::string Message() const { return Ok() ? std::string() : std::get<0>(state_).Message(); }
+
+  // The value; asking it of a failure is a fault of the program.
+  T &Value() & { return Held(*this); }
+  const T &Value() const & { return Held(*this); }
+  T &&Value() && { return std::move(Held(*this)); }
+  T &operator*() & { return Held(*this); }
+  const T &operator*() const & { return Held(*this); }
+  T &&operator*() && { return std::move(Held(*this)); }
+  T *operator->() { return &Held(*this); }
+  const T *operator->() const { return &Held(*this); }
+
+private:
+  template <typename Self> static auto &Held(Self &self) {
+    if (!self.Ok())
+      throw std::logic_error("TResultOf: the value of a failure: " +
+                             std::get<0>(self.state_).Reason);
+    return std::get<1>(self.state_);
+  }
+
+  std::variant<TResult, T> state_;
 };
 
 } // namespace causim

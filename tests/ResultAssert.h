@@ -13,4 +13,8 @@ inline ::testing::AssertionResult Succeeded(const TResult &result) {
   return ::testing::AssertionFailure() << result.Message();
 }
 
+template <typename T>::testing::AssertionResult Succeeded(const TResultOf<T> &result) {
+  return Succeeded(result.Status());
+}
+
 } // namespace causim

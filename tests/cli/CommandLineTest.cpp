@@ -37,9 +37,9 @@ protected:
     return out.str();
   }
   std::vector<std::string> SavedLines(const std::string &path) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(Succeeded(LoadModelLines(path, lines)));
-    return lines;
+    auto lines = LoadModelLines(path);
+    EXPECT_TRUE(Succeeded(lines));
+    return lines.Ok() ? std::move(lines).Value() : std::vector<std::string>{};
   }
   static std::vector<std::string> Lines(const std::string &text) {
     std::vector<std::string> lines;
@@ -278,12 +278,12 @@ TEST_F(CommandLineTest, SetValuesDriveTheAnimation) {
 TEST_F(CommandLineTest, SetErrorsNameTheParameterAndExitTwo) {
   const std::string twins = folder.Path("gemeas.csm");
   {
-    std::vector<std::string> lines;
-    ASSERT_TRUE(Succeeded(LoadModelLines(kRain, lines)));
-    for (std::string &line : lines)
+    auto lines = LoadModelLines(kRain);
+    ASSERT_TRUE(Succeeded(lines));
+    for (std::string &line : *lines)
       if (line == "Represa")
         line = "Rio";
-    ASSERT_TRUE(Succeeded(SaveModelLines(twins, lines)));
+    ASSERT_TRUE(Succeeded(SaveModelLines(twins, *lines)));
   }
   const struct {
     std::string model, set, message;

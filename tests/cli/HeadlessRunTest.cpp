@@ -145,8 +145,9 @@ TEST_F(HeadlessRunTest, WritesBothPicturesAndTheModelWithItsNewLevels) {
   // The model area shows the two boxes: the left frame column of Fonte is black.
   EXPECT_EQ(area.pixel(85, 100), qRgb(0, 0, 0));
 
-  std::vector<std::string> saved;
-  ASSERT_TRUE(Succeeded(LoadModelLines(Path("depois.csm"), saved)));
+  const auto loaded = LoadModelLines(Path("depois.csm"));
+  ASSERT_TRUE(Succeeded(loaded));
+  const std::vector<std::string> &saved = *loaded;
   ASSERT_EQ(saved.size(), RateModel().size());
   long double value = std::log(3.0L); // Alvo after ten ticks: one time unit of ln 3
   double level = static_cast<double>((std::exp(value) - 1) / (std::exp(value) + 1));
@@ -437,9 +438,9 @@ TEST_F(HeadlessRunTest, TheClockNeverOverflows) {
     const std::string model = WriteModel("relogio.csm", lines);
     ASSERT_EQ(Run({"--simulate", model, "--ticks", "20", "--save", Path("depois.csm")}), 0)
         << err.str();
-    std::vector<std::string> saved;
-    ASSERT_TRUE(Succeeded(LoadModelLines(Path("depois.csm"), saved)));
-    EXPECT_EQ(saved[42], c.savedClock);
+    const auto saved = LoadModelLines(Path("depois.csm"));
+    ASSERT_TRUE(Succeeded(saved));
+    EXPECT_EQ(saved->at(42), c.savedClock);
   }
 }
 

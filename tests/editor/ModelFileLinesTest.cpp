@@ -61,9 +61,9 @@ TEST_F(ModelFileLinesTest, GivesTheLinesOfSplittingTheWholeFile) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> lines;
-    ASSERT_TRUE(Succeeded(LoadModelLines(Put("m.csm", c.bytes), lines)));
-    EXPECT_EQ(lines, SplitLines(Cp1252ToUtf8(c.bytes)));
+    const auto lines = LoadModelLines(Put("m.csm", c.bytes));
+    ASSERT_TRUE(Succeeded(lines));
+    EXPECT_EQ(*lines, SplitLines(Cp1252ToUtf8(c.bytes)));
   }
 }
 
@@ -82,9 +82,9 @@ TEST_F(ModelFileLinesTest, RefusesWhatIsNotARegularFileWithoutWaitingOrReadingFo
   }
   // A link to a model is the model.
   fs::create_symlink(Put("m.csm", "CAUSIM - VERSAO 1.0\r\n"), dir / "ligacao.csm");
-  std::vector<std::string> lines;
-  ASSERT_TRUE(Succeeded(LoadModelLines((dir / "ligacao.csm").string(), lines)));
-  EXPECT_EQ(lines, std::vector<std::string>{"CAUSIM - VERSAO 1.0"});
+  const auto lines = LoadModelLines((dir / "ligacao.csm").string());
+  ASSERT_TRUE(Succeeded(lines));
+  EXPECT_EQ(*lines, std::vector<std::string>{"CAUSIM - VERSAO 1.0"});
 }
 
 TEST_F(ModelFileLinesTest, RefusesFilesLargerThanAnyModel) {

@@ -1,6 +1,7 @@
 // Reading models: what a file rebuilds, the header check, both decimal separators, and
 // the failures with their line numbers.
 #include "ModelFileFixture.h"
+#include "editor/ModelRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,46 @@ TEST_F(ModelReadTest, BadLinesStopWithTheirNumberAndKeepEarlierRecords) {
     for (auto &v : editor.Variables)
       EXPECT_EQ(v->Relationships.size(), c.relationshipsKept)
           << "a half-read relationship must be unregistered";
+  }
+}
+
+// Read aside, by no editor: the objects and the run values the file set before a line
+// stopped it, the clock's line as written.
+TEST_F(ModelReadTest, RecordsReadAsideHoldTheRunValuesUpToTheLineThatStopped) {
+  const struct {
+    int line; // 1-based, 0 for none
+    const char *text;
+    bool method, clock, unit, interval;
+  } cases[] = {
+      {0, "", true, true, true, true},         {42, "um", false, false, false, false},
+      {43, "sete", true, false, false, false}, {45, "-5", true, true, true, false},
+      {45, "x", true, true, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    Lines lines = WorkedExampleLines();
+    lines[42] = "007";
+    lines[43] = "dias";
+    if (c.line)
+      lines[c.line - 1] = c.text;
+    std::string kept;
+    for (const std::string &l : lines)
+      kept += l + "\n";
+    TKeptLines source(kept);
+    const TModelRead read = ReadModelRecords(source, nullptr);
+    EXPECT_EQ(read.Status.Ok(), c.line == 0);
+    EXPECT_EQ(read.Status.Line, c.line);
+    ASSERT_EQ(read.Records.Variables.size(), 2u);
+    ASSERT_EQ(read.Records.Relationships.size(), 1u);
+    EXPECT_EQ(read.Records.Relationships[0]->Target, read.Records.Variables[1].get());
+    EXPECT_EQ(read.Records.Variables[0]->Canvas, nullptr);
+    const auto when = [](bool set, auto value) {
+      return set ? std::optional(value) : std::nullopt;
+    };
+    EXPECT_EQ(read.Records.Method, when(c.method, 1));
+    EXPECT_EQ(read.Records.Clock, when(c.clock, std::pair<long long, std::string>{7, "007"}));
+    EXPECT_EQ(read.Records.TimeUnit, when(c.unit, std::string("dias")));
+    EXPECT_EQ(read.Records.Interval, when(c.interval, 100));
   }
 }
 

@@ -55,14 +55,14 @@ TEST_F(ModelWriteTest, WorkedExampleOnDiskIsWindows1252WithCrLfAndReadsBackIdent
     expected += l + "\r\n";
   EXPECT_EQ(Bytes(path), expected);
 
-  std::vector<std::string> read;
-  ASSERT_TRUE(Succeeded(LoadModelLines(path, read)));
+  const auto read = LoadModelLines(path);
+  ASSERT_TRUE(Succeeded(read));
   TPlainEditorHost otherHost;
   Surface otherArea(800, 600);
   TEditor other(otherHost);
   other.AttachCanvas(&otherArea);
   other.DecimalSeparator = ',';
-  ASSERT_TRUE(other.ReadModel(read).Ok());
+  ASSERT_TRUE(other.ReadModel(*read).Ok());
   std::vector<std::string> again;
   other.WriteModel(again);
   EXPECT_EQ(again, WorkedExampleLines());
@@ -154,9 +154,9 @@ TEST_F(ModelWriteTest, AccentsAreSingleBytesOnDiskAndRoundTrip) {
   std::string bytes = Bytes(path);
   EXPECT_NE(bytes.find("Produ\xE7\xE3o \xEA \xE0\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("m\xEAses\r\n"), std::string::npos);
-  std::vector<std::string> read;
-  ASSERT_TRUE(Succeeded(LoadModelLines(path, read)));
-  EXPECT_EQ(read, lines);
+  const auto read = LoadModelLines(path);
+  ASSERT_TRUE(Succeeded(read));
+  EXPECT_EQ(*read, lines);
 }
 
 TEST_F(ModelWriteTest, DotSeparatorIsUsedWhenTheSettingsSaySo) {

@@ -13,12 +13,10 @@
 namespace causim {
 namespace {
 
-TEST(SurfaceImageTest, ANullImageIsAFailureWithoutBytes) {
-  QByteArray png("left from before");
-  const TResult encoded = PngBytes(QImage(), png);
+TEST(SurfaceImageTest, ANullImageIsAFailureWithItsReason) {
+  const TResult encoded = PngBytes(QImage()).Status();
   EXPECT_EQ(encoded.Kind, TResultKind::Unexpected);
   EXPECT_FALSE(encoded.Reason.empty());
-  EXPECT_TRUE(png.isEmpty());
 }
 
 TEST(SurfaceImageTest, ASavedSurfaceReadsBackAndAFailedSaveNamesItsFile) {

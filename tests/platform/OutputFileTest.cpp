@@ -287,9 +287,9 @@ TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
   fs::create_symlink("m.csm", dir / "ligacao.csm");
   fs::create_directories(dir / "sub");
   auto id = [&](const std::string &path) {
-    TFileIdentity identity;
-    EXPECT_TRUE(Succeeded(IdentifyFile(path, identity)));
-    return identity;
+    const auto identity = IdentifyFile(path);
+    EXPECT_TRUE(Succeeded(identity));
+    return identity.Ok() ? *identity : TFileIdentity{};
   };
   const TFileIdentity model = id(Path("m.csm"));
   for (const char *same : {"duro.csm", "ligacao.csm", "./m.csm", "sub/../m.csm"})
@@ -297,8 +297,7 @@ TEST_F(OutputFileTest, IdentityFollowsTheFileNotItsName) {
   EXPECT_NE(id(Path("outro.csv")), model);
   EXPECT_EQ(id(Path("outro.csv")), id(Path("sub/../outro.csv"))) << "not yet written";
   EXPECT_NE(id(Path("outro.csv")), id(Path("sub/outro.csv")));
-  TFileIdentity none;
-  EXPECT_EQ(IdentifyFile(Path("sumiu/x.csv"), none).Kind, TResultKind::FileError);
+  EXPECT_EQ(IdentifyFile(Path("sumiu/x.csv")).Status().Kind, TResultKind::FileError);
 }
 
 // As the kernel's protected_symlinks rule, on or off: a link in a sticky world-writable
@@ -339,9 +338,8 @@ TEST_F(OutputFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     for (const fs::path &path : {link, chain}) {
       const std::string written = std::string("novo ") + c.name + " " + path.filename().string();
       const TResult result = WriteFileAtomically(path, written);
-      TFileIdentity identity;
       EXPECT_EQ(MayReplace(path).Ok(), c.followed) << path;
-      EXPECT_EQ(IdentifyFile(path, identity).Ok(), c.followed) << path;
+      EXPECT_EQ(IdentifyFile(path).Ok(), c.followed) << path;
       if (c.followed) {
         EXPECT_TRUE(Succeeded(result)) << path;
         EXPECT_EQ(Read(target), written);

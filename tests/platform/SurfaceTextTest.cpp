@@ -128,12 +128,10 @@ TEST(TextTest, TextIsClipped) {
 }
 
 TEST(TextTest, AMissingFontFileNamesThePackage) {
-  std::unique_ptr<FontEngine> engine;
-  const TResult opened = FontEngine::Open("/nonexistent/LiberationSans-Regular.ttf", engine);
+  const TResult opened = FontEngine::Open("/nonexistent/LiberationSans-Regular.ttf").Status();
   EXPECT_EQ(opened.Kind, TResultKind::FileError);
   EXPECT_EQ(opened.File, "/nonexistent/LiberationSans-Regular.ttf");
   EXPECT_NE(opened.Reason.find("fonts-liberation2"), std::string::npos) << opened.Reason;
-  EXPECT_EQ(engine, nullptr);
 }
 
 // Surfaces drawn on several threads at once share the one font engine: each gets the
