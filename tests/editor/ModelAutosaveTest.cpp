@@ -27,6 +27,15 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kModel = {"CAUSIM - VERSAO 1.0", "", "FIM"};
 
+// What a lost autosave's small files may have become instead: a pipe, or a huge file.
+void MakePipe(const std::string &path) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+}
+void MakeHugeFile(const std::string &path) {
+  { std::ofstream(path) << ""; }
+  fs::resize_file(path, 20 << 20);
+}
+
 class ModelAutosaveTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -178,15 +187,11 @@ TEST_F(ModelAutosaveTest, ALockThatIsNoSmallFileIsNeitherReadNorWaitedOn) {
     const char *what;
     std::function<void(const std::string &)> make;
   } cases[] = {
-      {"pipe", [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"pipe", MakePipe},
       {"link to a pipe", [&](const std::string &p) { fs::create_symlink(fifo, p); }},
       {"link to /dev/zero", [](const std::string &p) { fs::create_symlink("/dev/zero", p); }},
       {"link to /dev/null", [](const std::string &p) { fs::create_symlink("/dev/null", p); }},
-      {"20 MB, just made",
-       [](const std::string &p) {
-         { std::ofstream(p) << ""; }
-         fs::resize_file(p, 20 << 20);
-       }},
+      {"20 MB, just made", MakeHugeFile},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,13 +228,9 @@ TEST_F(ModelAutosaveTest, ANameFileThatIsNoSmallFileIsNotRead) {
     std::function<void(const std::string &)> make;
   } cases[] = {
       {"link to /dev/zero", [](const std::string &p) { fs::create_symlink("/dev/zero", p); }},
-      {"pipe", [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"pipe", MakePipe},
       {"folder", [](const std::string &p) { fs::create_directories(p); }},
-      {"20 MB",
-       [](const std::string &p) {
-         { std::ofstream(p) << ""; }
-         fs::resize_file(p, 20 << 20);
-       }},
+      {"20 MB", MakeHugeFile},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The main window's file commands as users meet them: saving, the question whether to
 // save before new, open and exit, opens that fail or are refused, saves that fail, the
 // command line, and printing the window to a PDF file.
+#include "FileBytes.h"
 #include "WindowDriver.h"
 
 #include "forms/Fconfirm.h"
@@ -39,17 +40,6 @@ namespace {
 
 const QPoint A(100, 150);
 const QPoint B(300, 150);
-
-QByteArray ReadAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
 
 // A model file of two variables, as the example models are written.
 QByteArray TwoVariableModel() {

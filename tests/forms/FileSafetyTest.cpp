@@ -1,6 +1,7 @@
 // The model's own file as users meet it: no export from the window replaces it, "Gravar"
 // notices that another window or program changed it since, and a settings file that cannot
 // be used is told in the window.
+#include "FileBytes.h"
 #include "WindowDriver.h"
 
 #include "editor/ModelFileIO.h"
@@ -18,17 +19,6 @@ using namespace causim;
 using namespace causim::test;
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
 
 QByteArray ExampleModel() {
   return ReadAll(QStringLiteral(CAUSIM_EXAMPLES_DIR "/chuva-represa-rio.csm"));
