@@ -12,7 +12,7 @@ namespace causim::bench {
 
 class FlatKernel {
 public:
-  // Reads the model as StartAnimation left it.
+  // Reads the model as the start of a run left it.
   explicit FlatKernel(const TEditor &editor);
 
   // The 100 substeps of one tick.

@@ -23,7 +23,7 @@ void BM_TickWithLoopScores(benchmark::State &state) {
   std::optional<TLoopScores> scores;
   if (state.range(2))
     scores.emplace(editor, FindFeedbackLoops(editor).Loops);
-  editor.StartAnimation();
+  editor.Run.Resume();
   editor.SaveValuesBeforeAnimation();
   if (scores)
     scores->Start();
@@ -32,7 +32,7 @@ void BM_TickWithLoopScores(benchmark::State &state) {
     if (++ticks % kTicksBetweenRestarts == 0) {
       state.PauseTiming();
       editor.RestoreValuesBeforeAnimation();
-      editor.StartAnimation();
+      editor.Run.Resume();
       if (scores)
         scores->Start();
       state.ResumeTiming();

@@ -33,13 +33,13 @@ struct Model {
   Model(int variables, bool euler) {
     BuildBenchModel(Editor, variables);
     Editor.Run.SetMethod(euler ? TMethod::Euler : TMethod::RungeKutta);
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     Editor.SaveValuesBeforeAnimation();
   }
 
   void Restart() {
     Editor.RestoreValuesBeforeAnimation();
-    Editor.StartAnimation();
+    Editor.Run.Resume();
   }
 };
 

@@ -140,7 +140,7 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
     if (OnTick)
       OnTick(tick);
   }
-  editor_.StopAnimation();
+  run.Stop();
   if (going && !stopped_ && rows && options_.Summary)
     range.AppendRow(*rows, prefix, editor_);
 }

@@ -23,7 +23,7 @@ TEditRecorder::TEditRecorder(TEditor &editor) : editor_(editor) {
 }
 
 bool TEditRecorder::HistoryAvailable() const {
-  return editor_.RunState == TRunState::Editing && editor_.Mode != TMode::Pressed &&
+  return editor_.Run.State() == TRunState::Editing && editor_.Mode != TMode::Pressed &&
          editor_.Mode != TMode::Dragging && !moveStart_;
 }
 
@@ -118,7 +118,7 @@ std::unique_ptr<TEditStep> TEditRecorder::EditSelectedByCommand() {
 }
 
 std::unique_ptr<TEditStep> TEditRecorder::DeleteSelected() {
-  if (!editor_.SelectedObject || editor_.RunState != TRunState::Editing)
+  if (!editor_.SelectedObject || editor_.Run.State() != TRunState::Editing)
     return nullptr;
   const std::string name = DescribeObject(editor_.SelectedObject);
   // Delete during a drag ends the drag first; one step undoes both.
@@ -140,7 +140,7 @@ std::unique_ptr<TEditStep> TEditRecorder::Choose(TObjGrafico *object) {
 }
 
 void TEditRecorder::MoveSelected(int dx, int dy) {
-  if (!editor_.SelectedObject || editor_.RunState != TRunState::Editing ||
+  if (!editor_.SelectedObject || editor_.Run.State() != TRunState::Editing ||
       editor_.Mode != TMode::Selecting)
     return;
   if (!moveStart_)
@@ -162,13 +162,13 @@ std::unique_ptr<TEditStep> TEditRecorder::LevelKey(TVariavel *variable, TLevelKe
   // Not while the pointer holds an object, nor during a run of moves: one edit at a time.
   const bool pointerBusy = editor_.Mode == TMode::Pressed || editor_.Mode == TMode::Dragging;
   if (!variable || !InModel(editor_, variable) || pointerBusy || moveStart_ ||
-      editor_.RunState == TRunState::Held)
+      editor_.Run.State() == TRunState::Held)
     return nullptr;
   TModelSnapshot before = TModelSnapshot::Of(editor_);
   if (!SetLevelByKey(*variable, key, threshold))
     return nullptr;
-  if (editor_.RunState == TRunState::Animating) {
-    editor_.StartAnimation();
+  if (editor_.Run.State() == TRunState::Animating) {
+    editor_.Run.Resume();
   } else {
     editor_.Run.SetModified(true);
     editor_.Repaint();

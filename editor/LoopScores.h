@@ -31,7 +31,7 @@ public:
   // long as the scores run.
   TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops);
 
-  // The state right after StartAnimation (tick 0). The model stood still before it.
+  // The state right after a run starts (tick 0). The model stood still before it.
   void Start();
   // After every Step: the scores of the tick just made.
   void Tick();

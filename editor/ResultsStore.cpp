@@ -162,7 +162,7 @@ void TResultsStore::RecordTick(const TEditor &editor, long long tick) {
 void TResultsStore::ZeroClock(const TEditor &editor) {
   ForgetVariables();
   RestartLive();
-  if (editor.RunState != TRunState::Editing) {
+  if (editor.Run.State() != TRunState::Editing) {
     Record(editor, 0, true);
     loopScores_.Start(editor, live_);
   }

@@ -1,4 +1,5 @@
-// The run's values and the start, tick and zeroing of the clock.
+// The run's values, its state, and the start, hold, tick and stop of a run and zeroing of the
+// clock.
 #include "editor/RunController.h"
 
 #include "editor/EditorHost.h"
@@ -55,10 +56,27 @@ void TRunController::SetModified(bool modified) {
 }
 
 void TRunController::Start() {
-  editor_.StartAnimation();
+  Resume();
   editor_.SaveValuesBeforeAnimation();
   if (recording_)
     editor_.Results.RecordStart(editor_, clock_);
+}
+
+void TRunController::Hold() {
+  if (state_ != TRunState::Animating)
+    return;
+  editor_.ShowAnimationStart();
+  state_ = TRunState::Held;
+}
+
+void TRunController::Resume() {
+  editor_.ShowAnimationStart();
+  state_ = TRunState::Animating;
+}
+
+void TRunController::Stop() {
+  editor_.DrawAll();
+  state_ = TRunState::Editing;
 }
 
 void TRunController::Tick() {

@@ -1,8 +1,9 @@
 // The animation as the window and the headless runs drive it alike: the method, the clock,
 // the timer's interval and the time unit (the values that travel in the model file),
-// starting and ticking with the results recorded, and whether the model was modified. Each
-// value has this one writer. The host is told of every change to the method, clock, unit
-// and interval, and of the modified state when it turns, so that a window can show it.
+// the run's state, starting, holding, resuming, ticking with the results recorded and
+// stopping, and whether the model was modified. Each value has this one writer. The host is told of
+// every change to the method, clock, unit and interval, and of the modified state when it turns, so
+// that a window can show it.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ class TEditor;
 class TEditorHost;
 
 enum class TMethod : int { RungeKutta = 0, Euler = 1 };
+
+// Editing: no run; Animating: the ticks go on; Held: a press during a run, the ticks wait
+// for the release.
+enum class TRunState { Animating = 0, Editing = 1, Held = 2 };
 
 // A method's number in the model file and the window's check marks: 1 Euler, 2
 // Runge-Kutta; any other number names neither.
@@ -61,11 +66,21 @@ public:
   bool Modified() const { return modified_; }
   void SetModified(bool modified);
 
+  TRunState State() const { return state_; }
+
   // "Animar": the animation starts (again) from the levels shown, remembering them for
   // "Reinicializar".
   void Start();
+  // A press during the run: the selection goes, the model is drawn in the run's look and
+  // the ticks wait. Does nothing unless animating.
+  void Hold();
+  // The ticks go on (or begin, from editing) from the levels shown, the structure read
+  // afresh; nothing is remembered for "Reinicializar" and nothing recorded.
+  void Resume();
   // One tick shown, counted on the clock and recorded.
   void Tick();
+  // "Parar": the model is drawn for editing again.
+  void Stop();
   // "Zerar relógio": the clock and the recorded live run start again.
   void ZeroClock();
 
@@ -80,6 +95,7 @@ private:
   std::string clockCaption_ = "0";
   std::string timeUnit_ = "segundos";
   int interval_ = 1;
+  TRunState state_ = TRunState::Editing;
   bool recording_ = true;
   bool modified_ = false;
 };

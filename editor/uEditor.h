@@ -55,8 +55,6 @@ enum class TMode {
   AfterDialog = 7,
 };
 
-enum class TRunState { Animating = 0, Editing = 1, Held = 2 };
-
 class TEditor {
 public:
   explicit TEditor(TEditorHost &host);
@@ -79,14 +77,12 @@ public:
   void DeleteRelationship(TRelacionamento *r);
   void Clear();
 
-  // Animation; TRunController (Run) drives these as "Animar" and the clock do.
-  void StartAnimation();
+  // Animation; TRunController (Run) starts, holds and stops a run and drives these.
   void SaveValuesBeforeAnimation();
   // One tick: the values, then the levels from them; draws nothing.
   void Simulate();
   // One tick shown: Simulate with the level marks, switch strips and graph kept up to date.
   void Step();
-  void StopAnimation();
   void RestoreValuesBeforeAnimation();
   void ZeroValues();
 
@@ -135,7 +131,6 @@ public:
   // Fields, in declaration order.
   Surface *Canvas = nullptr;
   TMode Mode = TMode::Selecting;
-  TRunState RunState = TRunState::Editing;
   std::vector<std::unique_ptr<TRelacionamento>> Relationships;
   std::vector<std::unique_ptr<TVariavel>> Variables;
   TObjGrafico *SelectedObject = nullptr;
@@ -150,8 +145,8 @@ public:
   bool AnyPlotted = true;
 
   TEditorHost &Host;
-  // The method, clock, interval and time unit, the ticks as "Animar" runs them, and whether
-  // the model was modified.
+  // The method, clock, interval and time unit, the run and its state as "Animar" and a
+  // press run them, and whether the model was modified.
   TRunController Run{*this, Host};
 
   // Fixes the kernel's threads for every later tick (0: its own choice, by the model's size
@@ -189,6 +184,11 @@ public:
   TObjGrafico *PressTarget = nullptr;
 
 private:
+  // The look and the structure a run starts from: the selection gone, the values from the
+  // levels, the kernel built; only TRunController starts a run.
+  friend class TRunController;
+  void ShowAnimationStart();
+
   // Editing tools.
   void ReturnToSelectionTool();
   void PrepareDrag();

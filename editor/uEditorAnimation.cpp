@@ -1,4 +1,4 @@
-// TEditor's animation: starting, one tick (Simulate computes, Step also paints), stopping,
+// TEditor's animation: the start's look, one tick (Simulate computes, Step also paints),
 // restoring and zeroing the values.
 #include "editor/uEditor.h"
 
@@ -17,10 +17,9 @@ void TEditor::UseIntegrator(TTickIntegrator *integrator) {
   integrator_ = integrator ? integrator : kernel_.get();
 }
 
-void TEditor::StartAnimation() {
+void TEditor::ShowAnimationStart() {
   Run.SetModified(true);
   ClearSelection();
-  RunState = TRunState::Animating;
   AnyPlotted = false;
   for (auto &v : Variables) {
     AnyPlotted = AnyPlotted || v->PlotInGraph;
@@ -62,11 +61,6 @@ void TEditor::Step() {
     AnimationPainter::ShowLevelMarks(*Canvas, Variables);
   if (AnyPlotted)
     PlotGraph();
-}
-
-void TEditor::StopAnimation() {
-  DrawAll();
-  RunState = TRunState::Editing;
 }
 
 void TEditor::RestoreValuesBeforeAnimation() {

@@ -60,12 +60,9 @@ void TEditor::ReturnToSelectionTool() {
 void TEditor::MouseDown(int x, int y) {
   DownX = x;
   DownY = y;
-  if (RunState == TRunState::Animating) {
-    // Takes the selection away and redraws in the animation's look; the ticks wait for
-    // the release.
-    StartAnimation();
-    RunState = TRunState::Held;
-  }
+  // Takes the selection away and redraws in the animation's look; the ticks wait for the
+  // release.
+  Run.Hold();
   switch (Mode) {
   case TMode::Selecting:
     SelectAt();
@@ -106,8 +103,8 @@ void TEditor::MouseDown(int x, int y) {
     break;
   case TMode::AfterDialog:
     Mode = TMode::Selecting;
-    if (RunState == TRunState::Held)
-      StartAnimation();
+    if (Run.State() == TRunState::Held)
+      Run.Resume();
     break;
   }
 }
@@ -161,14 +158,14 @@ void TEditor::MouseUp() {
     SelectedObject->DrawSelectionMark();
   }
   // Values are taken afresh from the levels, including one dragged during the press.
-  if (RunState == TRunState::Held)
-    StartAnimation();
+  if (Run.State() == TRunState::Held)
+    Run.Resume();
 }
 
 // --- Property dialogs ----------------------------------------------------------------
 
 void TEditor::EditSelected() {
-  if (Mode != TMode::Selecting || !SelectedObject || RunState == TRunState::Animating)
+  if (Mode != TMode::Selecting || !SelectedObject || Run.State() == TRunState::Animating)
     return;
   if (auto *r = As<TRelacionamento>(SelectedObject)) {
     TRelationshipDialogPort *dialog = Host.RelationshipDialog();
@@ -225,7 +222,7 @@ void TEditor::ApplyVariableDialog(TVariableDialogPort &dialog) {
 // --- Delete key ----------------------------------------------------------------------
 
 void TEditor::DeleteSelected() {
-  if (!SelectedObject || RunState != TRunState::Editing)
+  if (!SelectedObject || Run.State() != TRunState::Editing)
     return;
   if (Mode == TMode::Dragging)
     MouseUp();

@@ -81,7 +81,7 @@ void TAnimationController::bPlayClick() {
 
 void TAnimationController::SpeedButton2Click() {
   ShowAnimationButtons(false);
-  editor_.StopAnimation();
+  editor_.Run.Stop();
   timerEnabled_ = false;
   ApplyTimer();
   emit Stopped();
@@ -103,7 +103,7 @@ void TAnimationController::SpeedButton4Click() {
 }
 
 void TAnimationController::RelogioTimer() {
-  if (editor_.RunState != TRunState::Animating)
+  if (editor_.Run.State() != TRunState::Animating)
     return;
   editor_.Run.Tick();
   emit Ticked();

@@ -438,7 +438,7 @@ void TfResultados::DescribeDominance(bool anew) {
   if (iDominancia->accessibleDescription() == dominanceInWords_)
     return;
   const qint64 now = Now();
-  if (editor_.RunState == TRunState::Animating && dominanceDescribedAt_ &&
+  if (editor_.Run.State() == TRunState::Animating && dominanceDescribedAt_ &&
       now - *dominanceDescribedAt_ < kDescribeMilliseconds)
     return;
   iDominancia->setAccessibleDescription(dominanceInWords_);

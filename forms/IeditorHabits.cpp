@@ -107,7 +107,7 @@ void TfEditor::dropEvent(QDropEvent *event) {
 // A right click selects as a left click does; on a variable or a relationship it offers
 // its dialog and deleting it.
 void TfEditor::ShowObjectMenu(QPoint global) {
-  if (Editor.RunState != TRunState::Editing)
+  if (Editor.Run.State() != TRunState::Editing)
     return;
   if (Editor.Mode == TMode::Pressed)
     History->RecordStep(Recorder.MouseUp()); // the menu takes the release

@@ -218,14 +218,14 @@ void TModelArea::WalkObjects(bool forward) {
 void TModelArea::SelectKeyObject() {
   const bool selecting = editor_.Mode == TMode::Selecting || editor_.Mode == TMode::AfterDialog;
   TObjGrafico *object = KeyObject();
-  if (!object || !selecting || editor_.RunState != TRunState::Editing)
+  if (!object || !selecting || editor_.Run.State() != TRunState::Editing)
     return;
   if (object != editor_.SelectedObject || editor_.Mode == TMode::AfterDialog)
     Record(recorder_.Choose(object));
 }
 
 void TModelArea::Activate() {
-  if (editor_.RunState != TRunState::Editing)
+  if (editor_.Run.State() != TRunState::Editing)
     return;
   switch (editor_.Mode) {
   case TMode::PlacingContinuous:

@@ -51,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // Animate a model of modest size under both methods.
   if (editor.Relationships.size() <= 64 && editor.Variables.size() <= 64) {
-    editor.StartAnimation();
+    editor.Run.Resume();
     editor.SaveValuesBeforeAnimation();
     for (TMethod method : {TMethod::RungeKutta, TMethod::Euler}) {
       editor.Run.SetMethod(method);
       editor.Step();
       CheckState(editor);
     }
-    editor.StopAnimation();
+    editor.Run.Stop();
     editor.RestoreValuesBeforeAnimation();
     CheckState(editor);
   }

@@ -38,7 +38,7 @@ TResult TAnimationRecording::Open(const std::string &path) {
   TResult opened = gif_->Open(path);
   if (!opened.Ok())
     return opened;
-  copy_.StartAnimation();
+  copy_.Run.Resume();
   copy_.SaveValuesBeforeAnimation();
   return opened;
 }

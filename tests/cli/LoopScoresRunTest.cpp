@@ -32,7 +32,7 @@ protected:
     EXPECT_TRUE(editor.OpenFile(model).Ok());
     TLoopScores scores(editor, FindFeedbackLoops(editor).Loops);
     std::string csv = LoopScoresHeader(scores.Loops());
-    editor.StartAnimation();
+    editor.Run.Resume();
     scores.Start();
     for (int t = 1; t <= ticks; ++t) {
       editor.Step();

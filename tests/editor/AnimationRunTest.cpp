@@ -37,7 +37,7 @@ TEST_F(AnimationRunTest, RungeKuttaFollowsTheRateChainExactly) {
   auto &x2 = Driven(x1, 1);
   auto &x3 = Driven(x2, 1);
   Editor.Run.SetMethod(TMethod::RungeKutta);
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   HoldValue(source, 1);
   for (int n = 1; n <= 30; ++n) {
     Editor.Step();
@@ -59,7 +59,7 @@ TEST_F(AnimationRunTest, EulerFollowsItsOwnRecurrenceOnTheRateChain) {
   auto &x2 = Driven(x1, 1);
   auto &x3 = Driven(x2, 1);
   Editor.Run.SetMethod(TMethod::Euler);
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   HoldValue(source, 1);
   for (int n = 1; n <= 30; ++n) {
     Editor.Step();
@@ -81,7 +81,7 @@ TEST_F(AnimationRunTest, RateTargetGrowsATenthPerTickUpToSix) {
     auto &target = AddVariable(Editor, 300, 100, "Alvo");
     AddRelationship(Editor, source, target, 1);
     Editor.Run.SetMethod(method);
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     HoldValue(source, 1);
     for (int n = 1; n <= 70; ++n) {
       Editor.Step();
@@ -114,7 +114,7 @@ TEST_F(AnimationRunTest, OppositeProportionFollowsTheRate) {
                        : AddVariable(Editor, 400, 300);
     AddRelationship(Editor, x, y, 2, false, 2.0);
     Editor.Run.SetMethod(c.Method);
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     HoldValue(source, 1);
     for (int n = 1; n <= 20; ++n) {
       Editor.Step();
@@ -137,7 +137,7 @@ TEST_F(AnimationRunTest, SelfChangeDecaysExponentially) {
     v.Level = 0.5L;
     v.SelfChangeRate = a;
     Editor.Run.SetMethod(method);
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     const double y0 = std::log(3.0);
     const double factor = method == TMethod::Euler ? 1 - a : 1 - 4 * a;
     for (int n = 1; n <= 10; ++n) {
@@ -163,7 +163,7 @@ TEST_F(AnimationRunTest, InflowAndSelfChangeSettleAtTheirBalance) {
     y.Level = 0.5L;
     y.SelfChangeRate = a;
     Editor.Run.SetMethod(method);
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     HoldValue(source, c);
     const double balance = c * kStep / a;
     const double y0 = std::log(3.0);
@@ -190,7 +190,7 @@ TEST_F(AnimationRunTest, ValuesStayWithinSix) {
       source.Level = 1; // Value 6
       auto &target = Driven(source, 1, k.Same, 2.0);
       Editor.Run.SetMethod(method);
-      Editor.StartAnimation();
+      Editor.Run.Resume();
       for (int n = 1; n <= 5; ++n) {
         Editor.Step();
         ASSERT_NEAR(double(target.Value), k.Limit * 0.2 * n, 1e-12) << "tick " << n;
@@ -209,7 +209,7 @@ TEST_F(AnimationRunTest, SwitchingMethodChangesTheNextTickOnly) {
   auto &source = Source();
   auto &x1 = Driven(source, 1);
   auto &x2 = Driven(x1, 1);
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   HoldValue(source, 1);
   Editor.Run.SetMethod(TMethod::RungeKutta);
   Editor.Step();

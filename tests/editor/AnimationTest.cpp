@@ -91,7 +91,7 @@ TEST_P(AnimationTest, ProportionTargetCombinesItsSources) {
         last = &AddRelationship(Editor, s, *target, 2, c.Sources[i].Same, c.Sources[i].Strength);
         sources.push_back(&s);
       }
-      Editor.StartAnimation();
+      Editor.Run.Resume();
       for (size_t i = 0; i < sources.size(); ++i)
         HoldValue(*sources[i], c.Sources[i].Value);
       Editor.Step();
@@ -108,7 +108,7 @@ TEST_P(AnimationTest, ProportionTargetTakesTheSourcesLevel) {
   auto &target = AddVariable(Editor, 300, 100);
   AddRelationship(Editor, source, target, 2);
   source.Level = 0.375L;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.Step();
   EXPECT_EQ(target.Value, source.Value);
   EXPECT_EQ(target.Level, source.Level);
@@ -148,7 +148,7 @@ TEST_P(AnimationTest, OnOffSourceActsOnlyWhileOn) {
     source.Threshold = c.Threshold;
     source.SwitchOnBelow = c.SwitchOnBelow;
     target.Level = 0.25L;
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     const Extended targetBefore = target.Value;
     const Extended effect = c.EffectWhenOn == 1 ? source.Value * c.Strength : c.Effect;
     Editor.Step();
@@ -209,7 +209,7 @@ TEST_P(AnimationTest, SelfChangeFollowsTheRecurrence) {
       v.Level = c.Level;
       v.SelfChangeRate = c.Rate;
       v.SelfChangeDecreases = c.Decreases;
-      Editor.StartAnimation();
+      Editor.Run.Resume();
       const Extended start = v.Value;
       Ticks(c.Ticks);
       const bool rk = method == TMethod::RungeKutta;
@@ -233,7 +233,7 @@ TEST_P(AnimationTest, GrowthStopsAtSixAndLevelAtTanhThree) {
   v.Level = 0.1L;
   v.SelfChangeRate = 0.2;
   v.SelfChangeDecreases = false;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Ticks(3);
   EXPECT_EQ(v.Value, 6);
   EXPECT_DOUBLE_EQ(double(v.Level), kLevelAtSix);
@@ -259,7 +259,7 @@ TEST_P(AnimationTest, AsleepVariableKeepsItsLevelAndActsOnNothing) {
   moving.Level = 0.25L;
   moving.SelfChangeRate = 0.01;
   moving.SelfChangeDecreases = false;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   const Surface before = Area;
   const Extended targetValue = target.Value;
   Ticks(4);
@@ -288,7 +288,7 @@ TEST_P(AnimationTest, LevelAtTheEndsGivesValueSix) {
   auto &bottom = AddVariable<TVariableClass::ContinuousAnyValue>(Editor, 300, 150);
   top.Level = 1;
   bottom.Level = -1;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   EXPECT_EQ(top.Value, 6);
   EXPECT_EQ(bottom.Value, -6);
 }
@@ -307,11 +307,11 @@ TEST_P(AnimationTest, RestoreBringsBackTheLevelsOfTheStart) {
   source.Level = 0.5L;
   for (TVariavel *v : std::initializer_list<TVariavel *>{&quarter, &full, &low})
     AddRelationship(Editor, source, *v, 1, v != &low);
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.SaveValuesBeforeAnimation();
   Ticks(5);
   ASSERT_GT(quarter.Level, 0.3L); // the rate moved it
-  Editor.StopAnimation();
+  Editor.Run.Stop();
   Editor.RestoreValuesBeforeAnimation();
 
   EXPECT_DOUBLE_EQ(double(quarter.Level), 0.25);
@@ -330,9 +330,9 @@ TEST_P(AnimationTest, ZeroValuesZeroesLevelsAndThresholdsOnly) {
   v.Level = -0.5L;
   onOff.Level = 0.75L;
   onOff.Threshold = -0.25L;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   const Extended value = onOff.Value;
-  Editor.StopAnimation();
+  Editor.Run.Stop();
   Editor.Run.SetModified(false);
   Editor.ZeroValues();
   EXPECT_EQ(v.Level, 0);
@@ -371,7 +371,7 @@ TEST_P(AnimationTest, StoppingLeavesTheAreaOfARepaint) {
         asleep.Awake = false;
         asleep.Level = 0.5L;
       }
-      Editor.StartAnimation();
+      Editor.Run.Resume();
       if (floored) {
         // NextValue below 0 is carried while the floor holds Value at 0: the threshold's
         // value 0 lies between them after every tick, so the strip is repainted in copy mode.
@@ -382,7 +382,7 @@ TEST_P(AnimationTest, StoppingLeavesTheAreaOfARepaint) {
       if (floored) {
         EXPECT_TRUE(floored->ThresholdCrossed());
       }
-      Editor.StopAnimation();
+      Editor.Run.Stop();
       const auto stopped = Snapshot(Area);
       Editor.Repaint();
       EXPECT_TRUE(Unchanged(Area, stopped));
@@ -396,7 +396,7 @@ TEST_P(AnimationTest, SwitchStripIsRepaintedWhenTheThresholdIsCrossed) {
   auto &v = AddVariable<TVariableClass::OnOff>(Editor, 100, 100);
   v.SwitchOnBelow = true; // on only at level 0
   v.Level = 0.5L;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   // The on-region covers strip columns 81 to 89 on rows 123 (threshold 0) and 124; the
   // threshold mark covers columns 83 to 87.
   EXPECT_TRUE(RegionIs(Area, {81, 123, 83, 125}, kLightGrey));
@@ -424,7 +424,7 @@ TEST_P(AnimationTest, ExtremeInputsStayFinite) {
   }
   auto &zero = AddVariable(Editor, 60, 60);
   AddRelationship(Editor, zero, proportion, 2, true, 1e300);
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   for (TVariavel *s : sources)
     HoldValue(*s, 6);
   Editor.Step();
@@ -444,16 +444,41 @@ TEST_P(AnimationTest, StartAndStopSetTheRunState) {
   Editor.AnyPlotted = true;
   Editor.SelectedObject = &plotted;
   plotted.Select();
-  Editor.StartAnimation();
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  Editor.Run.Resume();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
   EXPECT_TRUE(Editor.Run.Modified());
   EXPECT_FALSE(Editor.AnyPlotted);
   EXPECT_EQ(Editor.SelectedObject, nullptr);
   plotted.PlotInGraph = true;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   EXPECT_TRUE(Editor.AnyPlotted);
-  Editor.StopAnimation();
-  EXPECT_EQ(Editor.RunState, TRunState::Editing);
+  Editor.Run.Stop();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Editing);
+}
+
+// A press holds only a running animation; the release resumes it; Stop ends a held run
+// too.
+TEST_P(AnimationTest, HoldWaitsOnlyDuringARunAndResumeAndStopEndIt) {
+  auto &variable = AddVariable(Editor, 100, 100);
+  Editor.SelectedObject = &variable;
+  variable.Select();
+  Editor.Run.Hold();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Editing);
+  EXPECT_EQ(Editor.SelectedObject, &variable);
+  EXPECT_FALSE(Editor.Run.Modified());
+
+  Editor.Run.Start();
+  Editor.SelectedObject = &variable;
+  Editor.Run.Hold();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Held);
+  EXPECT_EQ(Editor.SelectedObject, nullptr);
+  Editor.Run.Hold();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Held);
+  Editor.Run.Resume();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
+  Editor.Run.Hold();
+  Editor.Run.Stop();
+  EXPECT_EQ(Editor.Run.State(), TRunState::Editing);
 }
 
 TEST_P(AnimationTest, RunsWithoutASurface) {
@@ -466,11 +491,11 @@ TEST_P(AnimationTest, RunsWithoutASurface) {
   source.Level = 0.5L;
   source.EffectWhenOn = TOnOffOutput::Strong;
   source.PlotInGraph = true;
-  headless.StartAnimation();
+  headless.Run.Resume();
   headless.SaveValuesBeforeAnimation();
   for (int i = 0; i < 10; ++i)
     headless.Step();
-  headless.StopAnimation();
+  headless.Run.Stop();
   EXPECT_NEAR(double(target.Value), 1.0, 1e-15);
   headless.RestoreValuesBeforeAnimation();
   EXPECT_EQ(target.Level, 0);
@@ -491,7 +516,7 @@ TEST_P(AnimationTest, SimulateComputesWhatStepShowsAndDrawsNothing) {
     source.PlotInGraph = true;
     target.SelfChangeRate = 0.1;
     AddRelationship(*e, source, target, 2);
-    e->StartAnimation();
+    e->Run.Resume();
   }
   const auto area = Snapshot(Area);
   const auto graph = Snapshot(Graph);
@@ -524,7 +549,7 @@ TEST_F(EditorTest, ATickRefusesListsThatAreNoGraph) {
   relationship->SetCanvas(Editor.Canvas);
   target.AddRelationship(relationship.get());
   Editor.Relationships.push_back(std::move(relationship));
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   EXPECT_THROW(Editor.Simulate(), std::logic_error);
   target.RemoveRelationship(Editor.Relationships.back().get());
   Editor.Relationships.pop_back();

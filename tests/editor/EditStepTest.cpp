@@ -233,11 +233,11 @@ TEST(EditStep, UndoneClassChangeGivesBackTheVariableAsItWas) {
   s.B->SetLevel(0.5);
   s.C->SetLevel(0.8);
   s.C->SetThreshold(0.6);
-  s.Editor.StartAnimation();
+  s.Editor.Run.Resume();
   s.Editor.SaveValuesBeforeAnimation();
   for (int i = 0; i < 3; ++i)
     s.Editor.Step();
-  s.Editor.StopAnimation();
+  s.Editor.Run.Stop();
   s.C->Awake = false;
   struct Seen {
     TVariableClass Class;

@@ -88,7 +88,7 @@ TEST_F(GraphTest, NoPlottedVariableLeavesTheGraphUntouched) {
   auto &v = AddVariable(Editor, 100, 100);
   v.Level = 0.5L;
   v.SelfChangeRate = 0.1;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.GraphColumn = 40;
   const auto before = Snapshot(Graph);
   Ticks(5);
@@ -149,7 +149,7 @@ TEST_F(GraphTest, AsleepPlottedVariableDrawsTheSegmentItKept) {
   auto &never = Plotted(kGreen, 0, 0);
   never.Awake = false;
   never.Level = 0.75L; // an asleep variable's value is not taken from its level
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Ticks(3);
   EXPECT_EQ(Editor.GraphColumn, 3);
   EXPECT_EQ(kept.Value, 2);

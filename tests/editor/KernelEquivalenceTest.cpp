@@ -182,7 +182,7 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
   Models p(seed, variables, perVariable);
   Random rnd(seed * 7919 + 1);
   p.Edit([](TEditor &e) {
-    e.StartAnimation();
+    e.Run.Resume();
     e.SaveValuesBeforeAnimation();
   });
   int lastOn = OnOffStates(p.Reference.Editor);
@@ -230,7 +230,7 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
     case 2:
       p.Edit([&](TEditor &e) {
         e.Variables[v]->Level = 0.75L;
-        e.StartAnimation();
+        e.Run.Resume();
       });
       break;
     case 3:
@@ -242,7 +242,7 @@ void RunAndCompare(std::uint64_t seed, int variables, int perVariable, int ticks
       const TVariableClass c = kVariableClasses[(seed + tick) % kVariableClasses.size()].Class;
       p.Edit([&](TEditor &e) {
         e.Variables[v]->ChangeClass(c);
-        e.StartAnimation();
+        e.Run.Resume();
       });
       break;
     }

@@ -121,15 +121,15 @@ TEST_F(LevelKeyRecorderTest, EachPressIsOneStepOfTheHistory) {
 // During an animation the values are taken afresh from the levels, as after dragging the
 // mark, and the animation goes on; the press is still a step.
 TEST_F(LevelKeyRecorderTest, DuringAnAnimationTheValueFollowsTheLevel) {
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   EXPECT_DOUBLE_EQ(static_cast<double>(A->Value), std::log(1.5 / 0.5));
   std::unique_ptr<TEditStep> step = Recorder.LevelKey(A, TLevelKey::StepUp, false);
   EXPECT_TRUE(step);
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
   EXPECT_DOUBLE_EQ(static_cast<double>(A->Level), 0.55);
   EXPECT_DOUBLE_EQ(static_cast<double>(A->Value), std::log(1.55 / 0.45));
   Ticks(1); // the animation carries on from there
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
 }
 
 // While the pointer holds an object the keys wait: one edit at a time.

@@ -34,7 +34,7 @@ protected:
       beside.Tick();
       relative.push_back(beside.Relative());
     }
-    Editor.StopAnimation();
+    Editor.Run.Stop();
     return relative;
   }
 
@@ -93,9 +93,9 @@ TEST_F(LoopScoreRecorderTest, AKeptRunKeepsItsScoresAndAStopAndStartGoesOn) {
   EXPECT_EQ(double(kept.LoopScores->Value(9, 0)), last);
 
   // "Zerar relógio" starts the live run and its scores anew; the kept run keeps its own.
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.Run.ZeroClock();
-  Editor.StopAnimation();
+  Editor.Run.Stop();
   Animate(3);
   EXPECT_EQ(Editor.Results.Live().LoopScores->Rows(), 3u);
   EXPECT_EQ(kept.LoopScores->Rows(), 10u);
@@ -122,7 +122,7 @@ TEST_F(LoopScoreRecorderTest, NewLoopsStartANewRecordAndStoppingToAskStopsIt) {
 // Asked for during a run, or with a model changed under them, the scores start from the
 // state they find: the next tick is the first scored.
 TEST_F(LoopScoreRecorderTest, ScoresStartWhereTheyAreAskedForOrTheModelChanged) {
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.Results.RecordStart(Editor, 0);
   Editor.Step();
   Editor.Results.RecordTick(Editor, 1);

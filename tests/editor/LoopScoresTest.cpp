@@ -105,7 +105,7 @@ protected:
 
   // Runs `ticks` ticks and calls `check` after each with the tick number.
   template <class Check> void Run(TLoopScores &scores, int ticks, Check check) {
-    Editor.StartAnimation();
+    Editor.Run.Resume();
     scores.Start();
     for (int t = 1; t <= ticks; ++t) {
       Editor.Step();
@@ -239,7 +239,7 @@ TEST_P(LoopRun, APressDuringTheRunKeepsEachLoopOnItsVariables) {
         ASSERT_EQ(Editor.Relationships.back()->Target, &represa);
       }
     });
-    Editor.StopAnimation();
+    Editor.Run.Stop();
   }
   EXPECT_EQ(runs[1], runs[0]);
   for (std::size_t t = 0; t < runs[1].size(); ++t) {
@@ -280,7 +280,7 @@ TEST_P(LoopRun, EveryLoopScoresAsItDoesAlone) {
   std::vector<TLoopScores> alone;
   for (const TFeedbackLoop &loop : list.Loops)
     alone.emplace_back(Editor, std::vector<TFeedbackLoop>{loop});
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   together.Start();
   for (TLoopScores &one : alone)
     one.Start();

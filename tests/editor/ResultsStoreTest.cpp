@@ -32,12 +32,12 @@ protected:
     for (int i = 0; i < count; ++i)
       Editor.Run.Tick();
   }
-  void Stop() { Editor.StopAnimation(); }
+  void Stop() { Editor.Run.Stop(); }
 };
 
 TEST_F(ResultsStoreTest, RecordsEveryVariablesValueAndLevelEveryTick) {
   std::vector<std::vector<Extended>> expected;
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.SaveValuesBeforeAnimation();
   Editor.Results.RecordStart(Editor, 0);
   auto snapshot = [&] {

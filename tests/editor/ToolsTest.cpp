@@ -662,7 +662,7 @@ TEST(ToolsEdit, DoubleClickOpensNothingWhereItDoesNotApply) {
       {"pressed, not selecting", [](Scene &s) { s.PressOn(s.A); }},
       {"animating",
        [](Scene &s) {
-         s.Editor.StartAnimation();
+         s.Editor.Run.Resume();
          s.Editor.SelectedObject = s.A; // the guard alone must stop it
        }},
       {"a host without dialogs",
@@ -745,12 +745,12 @@ TEST(ToolsDelete, DeleteDoesNothingUnlessEditingWithASelection) {
       {"nothing selected", [](Scene &) {}},
       {"animating",
        [](Scene &s) {
-         s.Editor.StartAnimation();
+         s.Editor.Run.Resume();
          s.Editor.SelectedObject = s.A; // the guard alone must stop it
        }},
       {"held by a press during the animation",
        [](Scene &s) {
-         s.Editor.StartAnimation();
+         s.Editor.Run.Resume();
          s.PressOn(s.A);
          ASSERT_EQ(s.Editor.SelectedObject, s.A);
        }},
@@ -770,16 +770,16 @@ TEST(ToolsDelete, DeleteDoesNothingUnlessEditingWithASelection) {
 // --- Presses during an animation -----------------------------------------------------
 
 TEST_F(ToolsTest, ALevelDraggedWhileHeldIsTakenIntoTheAnimation) {
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.MouseDown(100, 173); // A's level mark at level 0
-  EXPECT_EQ(Editor.RunState, TRunState::Held);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Held);
   EXPECT_EQ(Editor.Mode, TMode::Pressed);
   Editor.MouseMove(100, 160);
   Editor.MouseMove(100, 150);
-  EXPECT_EQ(Editor.RunState, TRunState::Held);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Held);
   EXPECT_EQ(A->Value, 0) << "not yet taken";
   Editor.MouseUp();
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
   EXPECT_EQ(A->Level, 0.5);
   // ln((1 + 0.5) / (1 - 0.5)).
   EXPECT_NEAR(static_cast<double>(A->Value), std::log(3.0), 1e-15);
@@ -787,9 +787,9 @@ TEST_F(ToolsTest, ALevelDraggedWhileHeldIsTakenIntoTheAnimation) {
 }
 
 TEST_F(ToolsTest, APlainClickDuringAnAnimationResumesItOnRelease) {
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Click(kEmptyX, kEmptyY);
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
   EXPECT_EQ(Editor.Mode, TMode::Selecting);
 }
 
@@ -797,12 +797,12 @@ TEST_F(ToolsTest, APressAfterADialogResumesAHeldAnimationAtOnce) {
   Host.Variable.Ok = false;
   Select(A);
   Editor.EditSelected();
-  Editor.StartAnimation();
+  Editor.Run.Resume();
   Editor.MouseDown(kEmptyX, kEmptyY);
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
   EXPECT_EQ(Editor.Mode, TMode::Selecting);
   Editor.MouseUp();
-  EXPECT_EQ(Editor.RunState, TRunState::Animating);
+  EXPECT_EQ(Editor.Run.State(), TRunState::Animating);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ private slots:
     QVERIFY(!editor.Run.Modified());
     QCOMPARE(Window().Historico->count(), steps);
     QCOMPARE(Model().Run.Clock(), clock);
-    QCOMPARE(editor.RunState, TRunState::Editing);
+    QCOMPARE(editor.Run.State(), TRunState::Editing);
   }
 
   // The menu asks for the ticks and the file; "Cancelar" in the progress dialog stops the
@@ -208,7 +208,7 @@ private slots:
     QCOMPARE(messages_[0].Icon, QMessageBox::Critical);
     QVERIFY2(messages_[0].Detail.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
              qPrintable(messages_[0].Detail));
-    QCOMPARE(Model().RunState, TRunState::Editing);
+    QCOMPARE(Model().Run.State(), TRunState::Editing);
   }
 
   // "Exportar imagem..." of a model that reaches far: a PNG past 16384 pixels a side

@@ -810,7 +810,7 @@ private slots:
     int questions = 0;
     Window().Dialogs.AskYesNo = [&](const QString &) { return ++questions, false; };
     Action("Imprimir1")->trigger();
-    QCOMPARE(Editor().RunState, TRunState::Editing);
+    QCOMPARE(Editor().Run.State(), TRunState::Editing);
     QCOMPARE(printerAsked, 1);
     QCOMPARE(questions, 1);
     QVERIFY(!QFile::exists(pdf));

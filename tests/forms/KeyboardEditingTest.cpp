@@ -333,14 +333,14 @@ private slots:
     v->SetLevel(0.5);
     ClickButton(Button("bPlay"));
     Find<QTimer>("Relogio")->stop(); // the ticks come from here alone
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     QCOMPARE(QApplication::focusWidget(), Area());
     QVERIFY(WalkTo(v));
     const int steps = Window().Historico->count();
     Key(Qt::Key_PageUp);
     QCOMPARE(static_cast<double>(v->Level), 0.55);
     QCOMPARE(static_cast<double>(v->Value), std::log(1.55 / 0.45));
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     QCOMPARE(Window().Historico->count(), steps + 1);
     Animation().RelogioTimer();
     QCOMPARE(Model().Run.Clock(), 1LL);

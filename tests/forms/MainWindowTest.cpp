@@ -482,7 +482,7 @@ private slots:
     QVERIFY(Animation().TimerRunning());
     Find<QTimer>("Relogio")->stop();                      // the ticks below are counted by hand
     QCOMPARE(Shown(QPoint(300, 173)), QColor(Qt::black)); // B's mark at level 0
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     for (int i = 0; i < 5; ++i)
       Animation().RelogioTimer();
     QCOMPARE(Model().Run.Clock(), 5);
@@ -502,7 +502,7 @@ private slots:
     CheckAnimationButtons(false);
     QVERIFY(Button("bReinicializar")->isEnabled());
     QVERIFY(!Animation().TimerRunning());
-    QCOMPARE(Editor().RunState, TRunState::Editing);
+    QCOMPARE(Editor().Run.State(), TRunState::Editing);
     Animation().RelogioTimer(); // ticks after the stop do nothing
     QCOMPARE(Model().Run.Clock(), 5);
 
@@ -515,7 +515,7 @@ private slots:
     ClickButton(Button("bPlay"));
     Animation().RelogioTimer();
     ClickButton(Button("bZerar")); // disabled while animating
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     ClickButton(Button("bPause"));
     ClickButton(Button("bZerar"));
     QCOMPARE(a->Level, Extended(0));
@@ -530,12 +530,12 @@ private slots:
     QTRY_VERIFY(Model().Run.Clock() >= 3); // the real 1 ms timer
 
     Press(QPoint(100, 135)); // a press holds the animation until the release
-    QCOMPARE(Editor().RunState, TRunState::Held);
+    QCOMPARE(Editor().Run.State(), TRunState::Held);
     const int held = Model().Run.Clock();
     Animation().RelogioTimer();
     QCOMPARE(Model().Run.Clock(), held);
     Release(QPoint(100, 135));
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     Animation().RelogioTimer();
     QVERIFY(Model().Run.Clock() > held);
   }
@@ -579,7 +579,7 @@ private slots:
     QCOMPARE(Model().Run.Clock(), 0);
     QCOMPARE(Find<QLabel>("lTempo")->text(), QStringLiteral("0"));
     QCOMPARE(Editor().GraphColumn, 0);
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     // The graph was blanked: the old cursor column is white again, the zero line silver.
     QCOMPARE(Graph()->Picture().Pixel(4, 10), kWhite);
     QCOMPARE(Graph()->Picture().Pixel(4, 50), kSilver);
@@ -630,14 +630,14 @@ private slots:
     ClickButton(Button("bPlay"));
     answer(100, 100, true);
     Action("Velocidade2")->trigger();
-    QCOMPARE(Editor().RunState, TRunState::Editing);
+    QCOMPARE(Editor().Run.State(), TRunState::Editing);
   }
 
   void intervalZeroNeverFires() {
     Model().Run.SetInterval(0);
     BuildRateChain();
     ClickButton(Button("bPlay"));
-    QCOMPARE(Editor().RunState, TRunState::Animating);
+    QCOMPARE(Editor().Run.State(), TRunState::Animating);
     QVERIFY(!Animation().TimerRunning());
     Model().Run.SetInterval(20);
     QVERIFY(Animation().TimerRunning());
