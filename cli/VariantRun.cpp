@@ -4,6 +4,7 @@
 #include "cli/ModelOverride.h"
 #include "editor/LineSource.h"
 #include "editor/ResultsCsv.h"
+#include "editor/ResultsStore.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>
@@ -120,7 +121,10 @@ void TVariantRun::Animate(const std::string &prefix, std::string *rows,
   auto endRow = [&] { return !flush || rows->size() < kFlushBytes || flush(); };
   bool going = true;
   // Only --graph-svg reads the recorded run; sweeps and plain runs skip the recording.
-  run.SetRecording(options_.GraphSvgPath.has_value());
+  if (options_.GraphSvgPath)
+    run.Listen(editor_.Results);
+  else
+    run.StopListening(editor_.Results);
   run.Start();
   TLevelRange range(editor_);
   if (everyTick) {

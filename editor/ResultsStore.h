@@ -11,6 +11,7 @@
 #pragma once
 
 #include "editor/LoopScoreRecorder.h"
+#include "editor/RunListener.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
 
@@ -85,7 +86,8 @@ private:
   int thinnings_ = 0;
 };
 
-class TResultsStore {
+// The run's first listener: it records the start and every tick.
+class TResultsStore : public TRunListener {
 public:
   // 64 MiB: 20 plotted variables keep about 100,000 ticks (17 minutes at the fastest
   // speed) before the older half is thinned.
@@ -98,6 +100,11 @@ public:
   void RecordStart(const TEditor &editor, long long tick);
   // The state after a tick; the clock shows `tick`.
   void RecordTick(const TEditor &editor, long long tick);
+
+  void RunStarted(const TEditor &editor, long long tick) override { RecordStart(editor, tick); }
+  void RunTicked(const TEditor &editor, long long tick) override { RecordTick(editor, tick); }
+  // The run's rows stay, for a later start to go on from.
+  void RunStopped(const TEditor &) override {}
   // "Zerar relógio": the live run starts again; while animating, at tick 0 with the
   // current state.
   void ZeroClock(const TEditor &editor);

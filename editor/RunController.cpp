@@ -4,7 +4,10 @@
 
 #include "editor/EditorHost.h"
 #include "editor/ResultsStore.h"
+#include "editor/RunListener.h"
 #include "editor/uEditor.h"
+
+#include <algorithm>
 
 namespace causim {
 
@@ -55,11 +58,24 @@ void TRunController::SetModified(bool modified) {
   Show(TRunValue::Modified);
 }
 
+void TRunController::Listen(TRunListener &listener) {
+  if (!Listening(listener))
+    listeners_.push_back(&listener);
+}
+
+void TRunController::StopListening(TRunListener &listener) {
+  std::erase(listeners_, &listener);
+}
+
+bool TRunController::Listening(const TRunListener &listener) const {
+  return std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end();
+}
+
 void TRunController::Start() {
   Resume();
   editor_.SaveValuesBeforeAnimation();
-  if (recording_)
-    editor_.Results.RecordStart(editor_, clock_);
+  for (TRunListener *listener : listeners_)
+    listener->RunStarted(editor_, clock_);
 }
 
 void TRunController::Hold() {
@@ -77,14 +93,16 @@ void TRunController::Resume() {
 void TRunController::Stop() {
   editor_.DrawAll();
   state_ = TRunState::Editing;
+  for (TRunListener *listener : listeners_)
+    listener->RunStopped(editor_);
 }
 
 void TRunController::Tick() {
   editor_.Step();
   const long long next = NextClock(clock_);
   SetClock(next, std::to_string(next));
-  if (recording_)
-    editor_.Results.RecordTick(editor_, clock_);
+  for (TRunListener *listener : listeners_)
+    listener->RunTicked(editor_, clock_);
 }
 
 void TRunController::ZeroClock() {

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace causim {
 
 class TEditor;
 class TEditorHost;
+class TRunListener;
 
 enum class TMethod : int { RungeKutta = 0, Euler = 1 };
 
@@ -54,10 +56,13 @@ public:
   int Interval() const { return interval_; }
   void SetInterval(int milliseconds);
 
-  // Whether Start and Tick record the plotted values into the editor's results (they do
-  // unless a headless run has no use for them).
-  bool Recording() const { return recording_; }
-  void SetRecording(bool recording) { recording_ = recording; }
+  // The consumers of the run, told of Start, Tick and Stop in the order they were added;
+  // the editor's results are the first, from the editor's making. Adding a listener
+  // already there, or removing one that is not, changes nothing. Not owned: a listener
+  // is removed before it goes.
+  void Listen(TRunListener &listener);
+  void StopListening(TRunListener &listener);
+  bool Listening(const TRunListener &listener) const;
 
   // Whether the model differs from its file. Edits, starting the animation (so every run of
   // ticks), zeroing the values, a recovered autosave copy and an undo or redo away from the
@@ -69,17 +74,17 @@ public:
   TRunState State() const { return state_; }
 
   // "Animar": the animation starts (again) from the levels shown, remembering them for
-  // "Reinicializar".
+  // "Reinicializar"; the listeners are told.
   void Start();
   // A press during the run: the selection goes, the model is drawn in the run's look and
   // the ticks wait. Does nothing unless animating.
   void Hold();
   // The ticks go on (or begin, from editing) from the levels shown, the structure read
-  // afresh; nothing is remembered for "Reinicializar" and nothing recorded.
+  // afresh; nothing is remembered for "Reinicializar" and no listener is told.
   void Resume();
-  // One tick shown, counted on the clock and recorded.
+  // One tick shown, counted on the clock, and told to the listeners.
   void Tick();
-  // "Parar": the model is drawn for editing again.
+  // "Parar": the model is drawn for editing again; the listeners are told.
   void Stop();
   // "Zerar relógio": the clock and the recorded live run start again.
   void ZeroClock();
@@ -96,7 +101,7 @@ private:
   std::string timeUnit_ = "segundos";
   int interval_ = 1;
   TRunState state_ = TRunState::Editing;
-  bool recording_ = true;
+  std::vector<TRunListener *> listeners_;
   bool modified_ = false;
 };
 

@@ -28,7 +28,9 @@ std::string DuplicateRelationshipMessage() {
 TEditor::TEditor(TEditorHost &host)
     : Host(host), DecimalSeparator(SystemDecimalSeparator()),
       results_(std::make_unique<TResultsStore>()), Results(*results_),
-      kernel_(std::make_unique<TAnimationKernel>()), integrator_(kernel_.get()) {}
+      kernel_(std::make_unique<TAnimationKernel>()), integrator_(kernel_.get()) {
+  Run.Listen(Results);
+}
 
 TEditor::~TEditor() = default;
 

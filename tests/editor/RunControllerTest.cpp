@@ -1,11 +1,14 @@
 // The run's values and ticks as TRunController keeps them: one writer per value, the host
-// told of each change, the clock counting ticks and the results recorded only when asked.
+// told of each change, the clock counting ticks, and the listeners told of a run's start,
+// ticks and stop in their order.
 #include "EditorFixture.h"
 
 #include "editor/ResultsStore.h"
+#include "editor/RunListener.h"
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace causim::test {
 namespace {
@@ -74,7 +77,7 @@ TEST_F(RunControllerTest, TicksCountOnTheClockAndAreRecordedOnlyWhenAsked) {
   Run.ZeroClock();
   EXPECT_EQ(Run.Clock(), 0);
   EXPECT_EQ(Run.ClockCaption(), "0");
-  Run.SetRecording(false);
+  Run.StopListening(Editor.Results);
   Run.Tick();
   EXPECT_EQ(Run.Clock(), 1);
   EXPECT_EQ(Editor.Results.Live().Rows(), 1u) << "only the zeroing's row";
@@ -84,6 +87,55 @@ TEST_F(RunControllerTest, TicksCountOnTheClockAndAreRecordedOnlyWhenAsked) {
   Run.SetClock(most, std::to_string(most));
   Run.Tick();
   EXPECT_EQ(Run.Clock(), most);
+}
+
+// Notes what it hears, under its name, with the clock it was given.
+class NotingListener : public TRunListener {
+public:
+  NotingListener(std::string name, std::vector<std::string> &notes)
+      : name_(std::move(name)), notes_(notes) {}
+  void RunStarted(const TEditor &, long long tick) override {
+    notes_.push_back(name_ + " start " + std::to_string(tick));
+  }
+  void RunTicked(const TEditor &editor, long long tick) override {
+    notes_.push_back(name_ + " tick " + std::to_string(tick) + " " +
+                     std::to_string(editor.Run.Clock()));
+  }
+  void RunStopped(const TEditor &editor) override {
+    notes_.push_back(name_ + " stop " +
+                     (editor.Run.State() == TRunState::Editing ? "editing" : "?"));
+  }
+
+private:
+  std::string name_;
+  std::vector<std::string> &notes_;
+};
+
+// Start, every tick and Stop reach each listener once, in the order they were added, after
+// the controller's own change; a hold and its release are no start.
+TEST_F(RunControllerTest, ListenersHearStartTicksAndStopInTheirOrder) {
+  std::vector<std::string> notes;
+  NotingListener first("a", notes), second("b", notes), gone("c", notes);
+  Run.StopListening(Editor.Results);
+  Run.Listen(first);
+  Run.Listen(gone);
+  Run.Listen(second);
+  Run.Listen(first);
+  Run.StopListening(gone);
+  EXPECT_TRUE(Run.Listening(first));
+  EXPECT_FALSE(Run.Listening(gone));
+  AddVariable(Editor, 100, 100, "Lago");
+  Run.SetClock(7, "7");
+  Run.Start();
+  Run.Tick();
+  Run.Hold();
+  Run.Resume();
+  Run.Tick();
+  Run.Stop();
+  EXPECT_EQ(notes, (std::vector<std::string>{"a start 7", "b start 7", "a tick 8 8", "b tick 8 8",
+                                             "a tick 9 9", "b tick 9 9", "a stop editing",
+                                             "b stop editing"}));
+  EXPECT_TRUE(Editor.Results.Live().Empty()) << "the results were no longer listening";
 }
 
 } // namespace
