@@ -1,53 +1,46 @@
 // The plain flat-array kernel of the benchmarks.
 #include "FlatKernel.h"
 
+#include "editor/ModelIndex.h"
 #include "model/AnimationArithmetic.h"
-
-#include <unordered_map>
 
 namespace causim::bench {
 
 FlatKernel::FlatKernel(const TEditor &editor) {
-  const size_t n = editor.Variables.size();
-  std::unordered_map<const TVariavel *, std::uint32_t> index;
+  const TModelIndex index = TModelIndex::ListOrder(editor);
+  const size_t n = index.Variables().size();
+  auto constantOutput = [](const TVariavel &v) {
+    return v.IsOnOff() &&
+           (v.EffectWhenOn == TOnOffOutput::Weak || v.EffectWhenOn == TOnOffOutput::Strong);
+  };
   value_.assign(2 * n, 0);
   for (size_t i = 0; i < n; ++i) {
-    const TVariavel &v = *editor.Variables[i];
-    index[&v] = static_cast<std::uint32_t>(i);
+    const TVariavel &v = index.Variable(static_cast<int>(i));
     value_[i] = v.Value;
     next_.push_back(v.NextValue);
     awake_.push_back(v.Awake);
     floor_.push_back(!v.AnyValue());
-    proportion_.push_back(v.IncomingKind == TRelationshipKind::Proportion);
+    proportion_.push_back(TakesCombinedValue(v.IncomingKind));
     mode_.push_back(static_cast<int>(v.CombinationMode));
     selfChange_.push_back(SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases));
-    if (v.IsOnOff() &&
-        (v.EffectWhenOn == TOnOffOutput::Weak || v.EffectWhenOn == TOnOffOutput::Strong))
+    if (constantOutput(v))
       value_[n + i] = v.OutputValue();
   }
   stage_.assign(5 * n, 0);
-  std::unordered_map<const TRelacionamento *, std::uint32_t> relIndex;
-  for (size_t j = 0; j < editor.Relationships.size(); ++j) {
-    const TRelacionamento &r = *editor.Relationships[j];
-    relIndex[&r] = static_cast<std::uint32_t>(j);
-    const std::uint32_t s = index[r.Source];
-    const TVariavel &source = *r.Source;
-    slot_.push_back(source.IsOnOff() && (source.EffectWhenOn == TOnOffOutput::Weak ||
-                                         source.EffectWhenOn == TOnOffOutput::Strong)
-                        ? static_cast<std::uint32_t>(n + s)
-                        : s);
-    active_.push_back(r.Awake && r.Source->Awake && source.ActsOnTargets());
+  for (int j = 0; j < static_cast<int>(index.Relationships().size()); ++j) {
+    const TRelacionamento &r = index.Relationship(j);
+    const auto s = static_cast<std::uint32_t>(index.Source(j));
+    slot_.push_back(constantOutput(*r.Source) ? static_cast<std::uint32_t>(n + s) : s);
+    active_.push_back(index.ActsNow(j));
     same_.push_back(r.SameDirection);
     productTarget_.push_back(r.Target->CombinationMode == TCombination::Product);
     strength_.push_back(r.Strength);
   }
   effect_.assign(slot_.size(), 0);
   for (size_t i = 0; i < n; ++i) {
-    const TVariavel &v = *editor.Variables[i];
     inBegin_.push_back(static_cast<std::uint32_t>(inRel_.size()));
-    for (const TRelacionamento *r : v.Relationships)
-      if (r->Target == &v)
-        inRel_.push_back(relIndex[r]);
+    for (int j : index.Inputs(static_cast<int>(i)))
+      inRel_.push_back(static_cast<std::uint32_t>(j));
   }
   inBegin_.push_back(static_cast<std::uint32_t>(inRel_.size()));
 }

@@ -1,5 +1,6 @@
 // One animation tick of the bench model with and without the loop scores: what asking for
-// them costs (the loops found once, outside the timing, up to the usual cap).
+// them costs (the loops found once, outside the timing, up to the usual cap); and what
+// making the scores costs.
 #include "BenchModel.h"
 #include "editor/FeedbackLoops.h"
 #include "editor/LoopScores.h"
@@ -54,6 +55,26 @@ BENCHMARK(BM_TickWithLoopScores)
     ->ArgsProduct({{100}, {0, 1}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+
+// Making the scores for a model: each relationship found by its place, not by a search of
+// all of them, so the cost grows with the model and the loops, not with its square.
+void BM_LoopScoresMade(benchmark::State &state) {
+  TPlainEditorHost host;
+  TEditor editor(host);
+  BuildBenchModel(editor, static_cast<int>(state.range(0)));
+  const std::vector<TFeedbackLoop> loops = FindFeedbackLoops(editor).Loops;
+  for (auto _ : state) {
+    TLoopScores scores(editor, loops);
+    benchmark::DoNotOptimize(scores.Loops().data());
+  }
+  state.counters["loops"] = static_cast<double>(loops.size());
+}
+BENCHMARK(BM_LoopScoresMade)
+    ->ArgName("vars")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace causim::bench

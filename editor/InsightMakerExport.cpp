@@ -9,6 +9,7 @@
 // the rest of the tick. Variables that do not change are auxiliaries holding their value.
 #include "editor/InsightMakerExport.h"
 
+#include "editor/ModelIndex.h"
 #include "editor/UniqueNames.h"
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
@@ -84,7 +85,8 @@ struct TCell {
 
 class TExporter {
 public:
-  explicit TExporter(const TEditor &editor) : editor_(editor) {}
+  explicit TExporter(const TEditor &editor)
+      : editor_(editor), index_(TModelIndex::ListOrder(editor)) {}
 
   std::string Write(long long ticks);
 
@@ -101,25 +103,8 @@ private:
     std::string StateName, StateFlowName;
   };
 
-  int IndexOf(const TVariavel *v) const {
-    for (size_t i = 0; i < editor_.Variables.size(); ++i)
-      if (editor_.Variables[i].get() == v)
-        return static_cast<int>(i);
-    return -1;
-  }
-  // Whether the animation changes the variable.
-  bool Changes(const TVariavel &v) const {
-    if (!v.Awake)
-      return false;
-    if (v.SelfChangeRate != 0)
-      return true;
-    for (const TRelacionamento *r : v.Relationships)
-      if (r->Target == &v && r->Awake && r->Source->Awake)
-        return true;
-    return false;
-  }
-  // The relationships that may act on `v`, in the order it combines them.
-  std::vector<const TRelacionamento *> Acting(const TVariavel &v) const;
+  // The relationships that may act on variable `v`, in the order it combines them.
+  std::vector<int> Acting(int v) const;
   std::string Ref(int variable) {
     refs_.insert(cells_[variable].Id);
     return "[" + cells_[variable].Name + "]";
@@ -149,6 +134,7 @@ private:
   }
 
   const TEditor &editor_;
+  const TModelIndex index_;
   std::vector<TVariableCells> cells_;
   std::deque<TCell> out_; // references to its cells stay valid as cells are added
   std::set<int> refs_;
@@ -156,16 +142,17 @@ private:
   int nextId_ = 3; // 0 and 1 are the engine's roots, 2 the settings
 };
 
-std::vector<const TRelacionamento *> TExporter::Acting(const TVariavel &v) const {
-  std::vector<const TRelacionamento *> acting;
-  if (!v.Awake)
+std::vector<int> TExporter::Acting(int v) const {
+  std::vector<int> acting;
+  if (!index_.Variable(v).Awake)
     return acting;
-  for (const TRelacionamento *r : v.Relationships) {
-    if (r->Target != &v || !r->Awake || !r->Source->Awake)
+  for (int r : index_.Inputs(v)) {
+    if (!index_.CanAct(r))
       continue;
-    const TVariavel &source = *r->Source;
+    const int source = index_.Source(r);
     // A switch that never changes is on or off for good.
-    if (source.IsOnOff() && !Changes(source) && !source.IsOn())
+    const TVariavel &from = index_.Variable(source);
+    if (from.IsOnOff() && !index_.Changes(source) && !from.IsOn())
       continue;
     acting.push_back(r);
   }
@@ -173,7 +160,7 @@ std::vector<const TRelacionamento *> TExporter::Acting(const TVariavel &v) const
 }
 
 std::string TExporter::FlowOf(int i) {
-  const TVariavel &v = *editor_.Variables[i];
+  const TVariavel &v = index_.Variable(i);
   const std::string self = Ref(i);
   const double selfChange = SignedSelfChangeRate(v.SelfChangeRate, v.SelfChangeDecreases);
   const std::string selfPerUnit =
@@ -184,9 +171,10 @@ std::string TExporter::FlowOf(int i) {
   std::string combined, weight;
   long double fixedWeight = 0;
   bool switched = false;
-  for (const TRelacionamento *r : Acting(v)) {
-    const int source = IndexOf(r->Source);
-    const TVariavel &from = *r->Source;
+  for (int acting : Acting(i)) {
+    const TRelacionamento *r = &index_.Relationship(acting);
+    const int source = index_.Source(acting);
+    const TVariavel &from = index_.Variable(source);
     std::string output = from.IsOnOff() && HasConstantOutput(from.EffectWhenOn)
                              ? Number(static_cast<double>(OnOffOutput(from.EffectWhenOn, 0)))
                              : Ref(source);
@@ -198,7 +186,7 @@ std::string TExporter::FlowOf(int i) {
     } else {
       effect = output + "*" + Number(SignedStrength(r->Strength, r->SameDirection));
     }
-    const bool gated = from.IsOnOff() && Changes(from);
+    const bool gated = from.IsOnOff() && index_.Changes(source);
     if (gated) {
       switched = true;
       const std::string on = RefSwitch(source);
@@ -237,7 +225,7 @@ std::string TExporter::FlowOf(int i) {
 }
 
 std::string TExporter::SwitchEquation(int i) {
-  const TVariavel &v = *editor_.Variables[i];
+  const TVariavel &v = index_.Variable(i);
   const std::string state = "[" + cells_[i].StateName + "]";
   refs_.insert(cells_[i].State);
   return "IfThenElse(InicioDoPasso(), Nivel(" + Ref(i) + (v.SwitchOnBelow ? ") <= " : ") >= ") +
@@ -263,14 +251,14 @@ constexpr TUnit kUnits[] = {
 };
 
 std::string TExporter::Write(long long ticks) {
-  const auto &variables = editor_.Variables;
+  const auto &variables = index_.Variables();
   TUniqueNames names;
   cells_.resize(variables.size());
   for (size_t i = 0; i < variables.size(); ++i) {
     TVariableCells &c = cells_[i];
     c.Name = names.Take(EngineName(variables[i]->Name, "Variável " + std::to_string(i + 1)));
     c.Id = NewId();
-    c.Stock = Changes(*variables[i]);
+    c.Stock = index_.Changes(static_cast<int>(i));
   }
   // Helper names come after the variables' own, which keep theirs.
   for (size_t i = 0; i < variables.size(); ++i) {

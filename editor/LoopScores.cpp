@@ -1,7 +1,7 @@
 // Link, loop and relative loop scores per tick (docs/loops.md, "Which loop dominates").
 #include "editor/LoopScores.h"
 
-#include "editor/MadeOrder.h"
+#include "editor/ModelIndex.h"
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 
@@ -10,7 +10,6 @@
 #include <cmath>
 #include <map>
 #include <numeric>
-#include <unordered_map>
 
 namespace causim {
 
@@ -41,56 +40,35 @@ int Find(std::vector<int> &parent, int i) {
 
 TLoopScores::TLoopScores(const TEditor &editor, std::vector<TFeedbackLoop> loops)
     : loops_(std::move(loops)) {
-  const TMadeOrder order(editor);
-  variables_.assign(order.Variables.begin(), order.Variables.end());
-  relationships_.assign(order.Relationships.begin(), order.Relationships.end());
-  const auto &variables = variables_;
-  const auto &relationships = relationships_;
-  const int nv = static_cast<int>(variables.size());
-  const int nr = static_cast<int>(relationships.size());
+  const TModelIndex index = TModelIndex::MadeOrder(editor);
+  variables_ = index.Variables();
+  relationships_ = index.Relationships();
+  const int nv = static_cast<int>(variables_.size());
+  const int nr = static_cast<int>(relationships_.size());
 
   sources_.resize(nv);
   nodes_.resize(nv);
   for (int v = 0; v < nv; ++v) {
-    const TVariavel &var = *variables[v];
+    const TVariavel &var = index.Variable(v);
     sources_[v].Awake = var.Awake;
     if (var.IsOnOff())
       sources_[v].Output = var.EffectWhenOn;
-    nodes_[v].SelfRate = SignedSelfChangeRate(var.SelfChangeRate, var.SelfChangeDecreases);
-    nodes_[v].Positive = !var.AnyValue();
-    nodes_[v].How = var.CombinationMode;
-  }
-  relationshipSource_.assign(nr, -1);
-  relationshipTarget_.assign(nr, -1);
-  relationshipInput_.assign(nr, -1);
-  std::unordered_map<const TVariavel *, int> positions;
-  for (int v = nv - 1; v >= 0; --v) // the first, should one repeat
-    positions[variables[v]] = v;
-  auto position = [&positions](const TVariavel *v) {
-    const auto found = positions.find(v);
-    return found == positions.end() ? -1 : found->second;
-  };
-  for (int r = 0; r < nr; ++r) {
-    relationshipSource_[r] = position(relationships[r]->Source);
-    relationshipTarget_[r] = position(relationships[r]->Target);
-  }
-  // Inputs in the order the tick combines them: the target's own list.
-  for (int v = 0; v < nv; ++v) {
     TNode &node = nodes_[v];
-    bool canAct = false;
-    for (const TRelacionamento *rel : variables[v]->Relationships) {
-      if (rel->Target != variables[v])
-        continue;
-      const auto it = std::find(relationships.begin(), relationships.end(), rel);
-      if (it == relationships.end())
-        continue;
-      const int r = static_cast<int>(it - relationships.begin());
-      relationshipInput_[r] = static_cast<int>(node.Inputs.size());
-      node.Inputs.push_back(r);
-      const int s = relationshipSource_[r];
-      canAct = canAct || (rel->Awake && s >= 0 && sources_[s].Awake);
-    }
-    node.Stock = !(variables[v]->IncomingKind == TRelationshipKind::Proportion && canAct);
+    node.SelfRate = SignedSelfChangeRate(var.SelfChangeRate, var.SelfChangeDecreases);
+    node.Positive = !var.AnyValue();
+    node.How = var.CombinationMode;
+    // Inputs in the order the tick combines them: the target's own list.
+    const auto inputs = index.Inputs(v);
+    node.Inputs.assign(inputs.begin(), inputs.end());
+    node.Stock = index.IsStock(v);
+  }
+  relationshipSource_.resize(nr);
+  relationshipTarget_.resize(nr);
+  relationshipInput_.resize(nr);
+  for (int r = 0; r < nr; ++r) {
+    relationshipSource_[r] = index.Source(r);
+    relationshipTarget_[r] = index.Target(r);
+    relationshipInput_[r] = index.InputPlace(r);
   }
 
   // Only the links some loop goes through are scored.

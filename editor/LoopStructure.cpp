@@ -1,14 +1,13 @@
 // Copying the loop-relevant structure out of the editor.
 #include "editor/LoopStructure.h"
 
-#include "editor/MadeOrder.h"
+#include "editor/ModelIndex.h"
 #include "editor/uEditor.h"
 #include "model/AnimationArithmetic.h"
 
 #include <algorithm>
 #include <numeric>
 #include <tuple>
-#include <unordered_map>
 
 namespace causim {
 
@@ -36,31 +35,28 @@ TLoopVariable LoopVariable(const TVariavel &v) {
 } // namespace
 
 TLoopStructure TakeLoopStructure(const TEditor &editor) {
-  const TMadeOrder order(editor);
+  const TModelIndex index = TModelIndex::MadeOrder(editor);
+  const auto &variables = index.Variables();
   TLoopStructure s;
-  s.Variables.reserve(order.Variables.size());
-  std::unordered_map<const TVariavel *, int> at;
-  for (const TVariavel *v : order.Variables) {
-    at.emplace(v, static_cast<int>(s.Variables.size())); // the first, should one repeat
+  s.Variables.reserve(variables.size());
+  for (const TVariavel *v : variables)
     s.Variables.push_back(LoopVariable(*v));
-  }
-  std::vector<int> ranked(order.Variables.size());
+  std::vector<int> ranked(variables.size());
   std::iota(ranked.begin(), ranked.end(), 0);
-  std::stable_sort(ranked.begin(), ranked.end(), [&order](int a, int b) {
-    const TVariavel &x = *order.Variables[static_cast<std::size_t>(a)];
-    const TVariavel &y = *order.Variables[static_cast<std::size_t>(b)];
+  std::stable_sort(ranked.begin(), ranked.end(), [&index](int a, int b) {
+    const TVariavel &x = index.Variable(a);
+    const TVariavel &y = index.Variable(b);
     return std::tie(x.Name, x.Y, x.X) < std::tie(y.Name, y.Y, y.X);
   });
   for (std::size_t r = 0; r < ranked.size(); ++r)
     s.Variables[static_cast<std::size_t>(ranked[r])].Rank = static_cast<int>(r);
-  auto position = [&at](const TVariavel *v) {
-    const auto found = at.find(v);
-    return found == at.end() ? -1 : found->second;
-  };
-  s.Relationships.reserve(order.Relationships.size());
-  for (const TRelacionamento *r : order.Relationships)
+  const int relationships = static_cast<int>(index.Relationships().size());
+  s.Relationships.reserve(static_cast<std::size_t>(relationships));
+  for (int r = 0; r < relationships; ++r) {
+    const TRelacionamento &rel = index.Relationship(r);
     s.Relationships.push_back(
-        {position(r->Source), position(r->Target), r->Awake, r->SameDirection, r->Strength});
+        {index.Source(r), index.Target(r), rel.Awake, rel.SameDirection, rel.Strength});
+  }
   return s;
 }
 
