@@ -183,10 +183,12 @@ void TModelAutosave::Settle() {
 TResult TModelAutosave::Write(const std::vector<std::string> &lines, const QString &modelName) {
   // These are the program's own files: a device or pipe put in their place is left alone.
   const std::string name = modelName.toUtf8().toStdString();
+  // The name first: the model file is what marks a lost autosave, so a crash between the two
+  // writes must not leave a model whose name is not yet there (it would come back unnamed).
   auto write = [&] {
-    TResult written = SaveModelLines(LocalPath(path_), lines, TDevices::Refuse);
+    TResult written = WriteFileAtomically(LocalPath(namePath_), name, TDevices::Refuse);
     if (written.Ok())
-      written = WriteFileAtomically(LocalPath(namePath_), name, TDevices::Refuse);
+      written = SaveModelLines(LocalPath(path_), lines, TDevices::Refuse);
     return written;
   };
   TResult written;
@@ -233,14 +235,18 @@ std::vector<TLostAutosave> FindLostAutosaves() {
         continue; // its window is running
       lost.push_back({info.lastModified(), {info.filePath(), ReadName(base + kNameSuffix), lock}});
     }
-    // Windows that died before their first autosave leave only a lock.
+    // Windows that died before their first autosave leave only a lock (and the name, when
+    // they died between writing it and the model).
     for (const QFileInfo &info :
          folder.entryInfoList({QStringLiteral("*") + kLockSuffix},
                               QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System)) {
-      if (QFileInfo::exists(info.filePath().chopped(kLockSuffix.size()) + kModelSuffix))
+      const QString base = info.filePath().chopped(kLockSuffix.size());
+      if (QFileInfo::exists(base + kModelSuffix))
         continue;
-      if (std::shared_ptr<QLockFile> orphan = TakeLock(info.filePath()))
+      if (std::shared_ptr<QLockFile> orphan = TakeLock(info.filePath())) {
+        QFile::remove(base + kNameSuffix);
         orphan->unlock();
+      }
     }
   }
   std::stable_sort(lost.begin(), lost.end(),

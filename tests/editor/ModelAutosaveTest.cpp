@@ -128,6 +128,30 @@ TEST_F(ModelAutosaveTest, ADeviceInTheAutosavesPlaceIsLeftAlone) {
   EXPECT_EQ(QFileInfo(autosave.Path()).symLinkTarget(), QStringLiteral("/dev/null"));
 }
 
+// The name is written before the model, whose file marks a lost autosave: a window killed
+// between the two must not come back as an unnamed model. A name that cannot be written
+// leaves no model beside it; the name a dead window left without a model is cleared.
+TEST_F(ModelAutosaveTest, AModelIsNeverLeftWithoutItsName) {
+  {
+    TModelAutosave window;
+    const QString firstModel = window.Path();
+    const QString firstName = firstModel.chopped(4) + QStringLiteral(".nome");
+    ASSERT_TRUE(QDir().mkpath(firstName)); // the name's place taken: it cannot be written
+    (void)window.Write(kModel, QStringLiteral("/m/chuva.csm"));
+    EXPECT_FALSE(QFileInfo::exists(firstModel));
+    QDir().rmdir(firstName);
+  }
+  const QString where = QString::fromStdString(folder.Path("state/causim/autosave"));
+  fs::remove_all(folder.Dir / "state");
+  const std::string base = LeaveLostAutosave(where, QStringLiteral("/m/chuva.csm"));
+  fs::remove(base + ".csm");
+  folder.Put(fs::relative(base + ".lock", folder.Dir).string(), "");
+  MakeOld(base + ".lock"); // its window is gone
+  EXPECT_TRUE(FindLostAutosaves().empty());
+  EXPECT_FALSE(fs::exists(base + ".nome"));
+  EXPECT_FALSE(fs::exists(base + ".lock"));
+}
+
 // A lock no window wrote (empty, garbage, a folder) would hide its autosave for ever: it is
 // replaced and the autosave offered. One a window may be writing just now is left, and so
 // is the lock of a window that runs.
