@@ -2,9 +2,9 @@
 #include "editor/ResultsCsv.h"
 
 #include "editor/ResultsStore.h"
+#include "editor/UniqueNames.h"
 #include "platform/NumberFormat.h"
 
-#include <set>
 #include <string_view>
 
 namespace causim {
@@ -45,15 +45,11 @@ std::string CsvField(const std::string &text) {
 }
 
 std::vector<std::string> ColumnNames(const std::vector<std::string> &names) {
-  std::set<std::string> used;
+  TUniqueNames used(TUniqueNames::TCase::Kept);
   std::vector<std::string> columns;
   columns.reserve(names.size());
-  for (const std::string &name : names) {
-    std::string column = name;
-    for (int n = 2; !used.insert(column).second; ++n)
-      column = name + " (" + std::to_string(n) + ")";
-    columns.push_back(std::move(column));
-  }
+  for (const std::string &name : names)
+    columns.push_back(used.Take(name));
   return columns;
 }
 

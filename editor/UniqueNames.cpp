@@ -5,7 +5,9 @@ namespace causim {
 
 namespace {
 
-std::string Folded(std::string s) {
+std::string Folded(std::string s, TUniqueNames::TCase names) {
+  if (names == TUniqueNames::TCase::Kept)
+    return s;
   for (char &c : s)
     if (c >= 'A' && c <= 'Z')
       c = static_cast<char>(c - 'A' + 'a');
@@ -15,7 +17,7 @@ std::string Folded(std::string s) {
 } // namespace
 
 std::string TUniqueNames::Take(const std::string &name) {
-  const std::string folded = Folded(name);
+  const std::string folded = Folded(name, case_);
   if (taken_.insert(folded).second)
     return name;
   // Taken names are never given back, so a suffix found taken stays taken.
